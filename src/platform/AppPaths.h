@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace brimble::platform {
+
+/// Where the game keeps its files. The application sets the data folder at launch
+/// (SDL_GetPrefPath for the window game, `--data-dir` for the simulator) before anything
+/// reads it; the content folder defaults to the source tree's content/.
+class AppPaths {
+public:
+    /// Folder of the player's files: prefs.sqlite, remote-settings.json, analytics/.
+    static const std::filesystem::path& DataDir();
+    static void SetDataDir(std::filesystem::path dir);
+    /// Folder of the authored records and art (content/).
+    static const std::filesystem::path& ContentDir();
+    static void SetContentDir(std::filesystem::path dir);
+};
+
+}  // namespace brimble::platform
