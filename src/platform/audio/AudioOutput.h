@@ -1,0 +1,33 @@
+#pragma once
+
+namespace brimble::platform {
+
+class AudioClip;
+class AudioSource;
+
+/// Where audio sources send their sound: the window's mixer, or the headless recorder that is
+/// installed by default. One for the process; the application installs its own with
+/// `SetInstance` before the scene is built.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    /// The installed output (the headless recorder unless another was installed).
+    static AudioOutput& Instance();
+    /// Installs `output` (not owned; it must outlive its use). Null restores the headless one.
+    static void SetInstance(AudioOutput* output);
+
+    /// Plays `clip` once for `source`, over whatever else plays; `volume` 0..1.
+    virtual void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) = 0;
+    /// Starts `clip` from its beginning as the source's own sound, replacing the previous one.
+    virtual void Play(const AudioSource& source, const AudioClip& clip, bool loop,
+                      float volume) = 0;
+    /// Stops everything `source` plays (its own sound and its one-shots).
+    virtual void Stop(const AudioSource& source) = 0;
+    /// The source's own sound is playing (a looping one until stopped).
+    virtual bool IsPlaying(const AudioSource& source) const = 0;
+    /// The source's volume changed while it may be playing.
+    virtual void SetVolume(const AudioSource& /*source*/, float /*volume*/) {}
+};
+
+}  // namespace brimble::platform

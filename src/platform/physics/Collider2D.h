@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace brimble::platform {
+
+struct PhysicsBody;
+
+/// Base of the 2D shapes. A collider belongs to the Rigidbody2D on its own object; an object
+/// without one gets a hidden kinematic body that follows its transform each fixed step (so a
+/// moving pedestrian's collider still touches dynamic projectiles). Triggers report contacts
+/// and never push; a solid collider pushes dynamic bodies and reports nothing. Changing the
+/// shape while active rebuilds it, which ends its contacts and lets them begin again.
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    /// True by default: the game uses triggers only.
+    bool IsTrigger() const { return _trigger; }
+    void SetIsTrigger(bool trigger);
+    /// Centre of the shape relative to the object's position, in world units.
+    Vec2 Offset() const { return _offset; }
+    void SetOffset(Vec2 offset);
+
+protected:
+    Collider2D() = default;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Rebuilds the shape after a change (no-op while the collider is out of the simulation).
+    void Rebuild();
+    /// Adds this collider's shape to `body`, centred at `Offset()`.
+    virtual b2Fixture* CreateFixture(b2Body& body) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody2D;
+    void AttachFixture();
+    void DetachFixture();
+
+    PhysicsBody* _body = nullptr;
+    b2Fixture* _fixture = nullptr;
+    Vec2 _offset;
+    bool _trigger = true;
+};
+
+}  // namespace brimble::platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/render/AnimationClip.h"
+
+namespace brimble::platform {
+
+class Renderer;
+
+/// Plays named states, each an AnimationClip, on a renderer: the SpriteRenderer on its own
+/// object by default (frames set its picture; motion sets the renderer's offset, scale and
+/// alpha). Frames advance in Update by the frame time times `Speed()`. The first state added
+/// plays when the animator is first enabled, unless a state was played before.
+///
+/// Triggers act at once: a trigger named after a state moves to that state (from its start;
+/// nothing happens if it is the state already playing); a flash trigger (AddFlashTrigger)
+/// makes the renderer white-hot for a moment and fades back, leaving the state and the tint as
+/// they were. Unknown triggers are ignored.
+class Animator : public Component {
+public:
+    Animator() = default;
+
+    /// Adds (or replaces) the state `name` playing `clip`.
+    void AddState(std::string name, AnimationClip clip);
+    bool HasState(std::string_view name) const;
+    /// Registers `name` as a flash trigger lasting `seconds` of game time.
+    void AddFlashTrigger(std::string name, float seconds = 0.15f);
+    /// Draws on `renderer` instead of the one on this object (it must outlive the animator,
+    /// or be on this object or below it). Null goes back to the default.
+    void SetTarget(Renderer* renderer) { _target = renderer; }
+
+    /// Starts `state` at `normalizedTime` (0..1 of its clip; looping clips wrap). Only layer 0
+    /// exists. Returns false, changing nothing, when there is no such state.
+    bool Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f);
+    /// Fires the trigger `name` (see the class comment).
+    void SetTrigger(std::string_view name);
+
+    /// Playback speed factor; 1 by default, 0 holds the frame.
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    /// Name of the playing state; empty before any.
+    const std::string& CurrentState() const;
+    /// Time into the current state as a fraction of its clip (grows past 1 for looping clips).
+    float NormalizedTime() const;
+    /// Index of the frame shown now (0 when the clip has no frames).
+    int CurrentFrame() const { return _frame; }
+    /// A non-looping clip reached its end (until another state starts).
+    bool IsFinished() const { return _finished; }
+
+    /// Raised once with the state's name when a non-looping clip reaches its end (effects
+    /// destroy themselves from it). Handlers may destroy the object.
+    Event<const std::string&> ClipFinished;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    struct State {
+        std::string name;
+        AnimationClip clip;
+    };
+    struct FlashTrigger {
+        std::string name;
+        float seconds;
+    };
+    int FindState(std::string_view name) const;
+    void Enter(int state, float normalizedTime);
+    void Apply();
+    Renderer* Target();
+
+    std::vector<State> _states;
+    std::vector<FlashTrigger> _flashTriggers;
+    Renderer* _target = nullptr;
+    Renderer* _ownRenderer = nullptr;
+    int _current = -1;
+    float _time = 0.0f;  // seconds into the current state, at speed
+    int _frame = 0;
+    float _speed = 1.0f;
+    float _flashLeft = 0.0f;
+    float _flashSeconds = 0.0f;
+    bool _finished = false;
+    bool _motionApplied = false;
+};
+
+}  // namespace brimble::platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Renderer.h"
+
+namespace brimble::platform {
+
+/// Draws one picture (content/art/<id>.svg) at its object's position: `Size()` world units,
+/// with `Pivot()` (0..1 of the size, from the bottom left) on the position, mirrored
+/// horizontally with FlipX. An empty picture id draws nothing.
+class SpriteRenderer : public Renderer {
+public:
+    SpriteRenderer() : Renderer(RenderKind::Sprite) {}
+    explicit SpriteRenderer(std::string picture, Vec2 size = {1.0f, 1.0f},
+                            Vec2 pivot = {0.5f, 0.5f})
+        : Renderer(RenderKind::Sprite), _picture(std::move(picture)), _size(size),
+          _pivot(pivot) {}
+
+    /// Picture id: the art file name without ".svg".
+    const std::string& Picture() const { return _picture; }
+    void SetPicture(std::string_view picture) { _picture.assign(picture); }
+    /// Horizontal mirror.
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip) { _flipX = flip; }
+    /// Drawn size in world units (before the motion scale).
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size) { _size = size; }
+    /// The point of the picture on the object's position: (0.5, 0) bottom centre,
+    /// (0.5, 0.5) centre, (0.5, 1) top centre.
+    Vec2 Pivot() const { return _pivot; }
+    void SetPivot(Vec2 pivot) { _pivot = pivot; }
+
+private:
+    std::string _picture;
+    Vec2 _size{1.0f, 1.0f};
+    Vec2 _pivot{0.5f, 0.5f};
+    bool _flipX = false;
+};
+
+}  // namespace brimble::platform
