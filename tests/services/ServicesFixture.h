@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/AppPaths.h"
+#include "platform/Engine.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+namespace brimble::test {
+
+/// A fresh engine and a fresh data folder per test, with the process-wide settings restored.
+class ServicesFixture : public ::testing::Test {
+  protected:
+    ServicesFixture() {
+        static int counter = 0;
+        _dir = std::filesystem::temp_directory_path() /
+               ("brimble-services-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        _previousDataDir = platform::AppPaths::DataDir();
+        platform::AppPaths::SetDataDir(_dir);
+        platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Finished);
+        platform::LocalAdNetwork::SetInteractive(false);
+        platform::Random::ClearScript();
+    }
+    ~ServicesFixture() override {
+        platform::AppPaths::SetDataDir(_previousDataDir);
+        platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Finished);
+        platform::LocalAdNetwork::SetInteractive(false);
+        platform::Random::ClearScript();
+        std::error_code ec;
+        std::filesystem::remove_all(_dir, ec);
+    }
+
+    /// Runs `frames` headless frames of 1/60 s.
+    void Frames(int frames) {
+        for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60.0);
+    }
+    void Seconds(double seconds) { Frames(int(seconds * 60.0 + 0.5)); }
+
+    const std::filesystem::path& DataDir() const { return _dir; }
+    std::filesystem::path Outbox(const std::string& name) const {
+        return _dir / "analytics" / name;
+    }
+    /// Every line of an outbox file, parsed as a reader would (ordered: member order matters).
+    std::vector<nlohmann::ordered_json> ReadOutbox(const std::string& name) const {
+        std::vector<nlohmann::ordered_json> lines;
+        std::ifstream in(Outbox(name));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::ordered_json::parse(line));
+        return lines;
+    }
+    /// The raw text of an outbox file.
+    std::string RawOutbox(const std::string& name) const {
+        std::ifstream in(Outbox(name));
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    platform::Engine engine;
+    platform::LogCapture log;
+
+  private:
+    std::filesystem::path _dir;
+    std::filesystem::path _previousDataDir;
+};
+
+}  // namespace brimble::test
