@@ -1,0 +1,49 @@
+#include "data/BirdLevelDataWrapper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+
+namespace brimble::data {
+
+std::string BirdLevelDataWrapper::ToJson() const {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const BirdLevelData& entry : entries)
+        list.push_back({{"bird", int(entry.bird)}, {"level", entry.level}});
+    nlohmann::ordered_json root;
+    root["entries"] = std::move(list);
+    return root.dump();
+}
+
+std::optional<BirdLevelDataWrapper> BirdLevelDataWrapper::FromJson(std::string_view text) {
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (!root.is_object() || !root.contains("entries") || !root["entries"].is_array()) {
+        platform::Log::Warning("Owned birds: the stored text is not {\"entries\":[...]}; "
+                               "starting again with the pigeon alone");
+        return std::nullopt;
+    }
+    BirdLevelDataWrapper wrapper;
+    int index = 0;
+    for (const nlohmann::json& item : root["entries"]) {
+        const std::string where = "Owned birds: entry " + std::to_string(index++);
+        const nlohmann::json* bird = item.is_object() && item.contains("bird") ? &item["bird"]
+                                                                               : nullptr;
+        const std::optional<Bird> value =
+            bird && bird->is_number_integer() ? FromValue<Bird>(bird->get<std::int64_t>())
+                                              : std::nullopt;
+        if (!value) {
+            platform::Log::Warning(where + " names no bird (" + item.dump() + "); skipped");
+            continue;
+        }
+        BirdLevelData entry{*value, 1};
+        if (item.contains("level") && item["level"].is_number_integer() &&
+            item["level"].get<std::int64_t>() == item["level"].get<int>())
+            entry.level = item["level"].get<int>();
+        else
+            platform::Log::Warning(where + " has no integer level; it keeps level 1");
+        wrapper.entries.push_back(entry);
+    }
+    return wrapper;
+}
+
+}  // namespace brimble::data

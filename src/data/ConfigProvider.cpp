@@ -1,0 +1,61 @@
+#include "data/ConfigProvider.h"
+
+#include "data/RecordParser.h"
+#include "platform/Log.h"
+#include "platform/RemoteSettings.h"
+
+namespace brimble::data {
+
+namespace {
+int& FreeCoins() {
+    static int coins = 100;
+    return coins;
+}
+}  // namespace
+
+int ConfigProvider::InitialFreeCoins() { return FreeCoins(); }
+
+int ConfigProvider::CoinsPerHit(HumanState state) {
+    static constexpr std::array<int, EnumCount<HumanState>()> kCoins = {
+        5,   // Stand
+        10,  // Walk
+        15,  // Run
+        25,  // Angry
+        30,  // PanicRun
+        35,  // Zombie
+    };
+    return kCoins.at(std::size_t(state));
+}
+
+platform::Event<>& ConfigProvider::ConfigReceived() {
+    static platform::Event<> event = [] {
+        platform::Event<> e;
+        e.Add([] {});  // so that raising it never finds it empty
+        return e;
+    }();
+    return event;
+}
+
+void ConfigProvider::Initialize() {
+    // One subscription for the process: the handler is never removed.
+    static bool subscribed = false;
+    if (subscribed) return;
+    subscribed = true;
+    platform::RemoteSettings::Instance().Completed().Add(&RemoteSettingsCompletedHandler);
+}
+
+void ConfigProvider::RemoteSettingsCompletedHandler(bool, bool, int) {
+    platform::Log::Info("Remote settings received");
+    FreeCoins() = platform::RemoteSettings::Instance().GetInt(InitialFreeCoinsKey, FreeCoins());
+    ConfigReceived().Raise();
+}
+
+std::string ConfigProvider::LevelPath(int levelNumber) {
+    return std::string(LevelsFolder) + "/Level" + std::to_string(levelNumber);
+}
+
+std::optional<LevelData> ConfigProvider::LoadLevel(int levelNumber) {
+    return RecordParser::Load(LevelPath(levelNumber), &RecordParser::ParseLevelData);
+}
+
+}  // namespace brimble::data

@@ -1,0 +1,78 @@
+#include "data/JsonFields.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace brimble::data {
+
+JsonFields::JsonFields(const nlohmann::json& object, std::string file, std::string prefix)
+    : _object(object), _file(std::move(file)), _prefix(std::move(prefix)) {
+    if (!_object.is_object())
+        throw platform::ContentError(_file, _prefix, "expected an object { ... }");
+}
+
+std::string JsonFields::FieldName(std::string_view name) const {
+    return _prefix.empty() ? std::string(name) : _prefix + "." + std::string(name);
+}
+
+void JsonFields::Fail(std::string_view name, const std::string& reason) const {
+    throw platform::ContentError(_file, FieldName(name), reason);
+}
+
+const nlohmann::json* JsonFields::Take(std::string_view name) {
+    _read.emplace_back(name);
+    auto it = _object.find(name);
+    return it == _object.end() ? nullptr : &*it;
+}
+
+float JsonFields::Float(std::string_view name, float fallback) {
+    const nlohmann::json* value = Take(name);
+    if (!value) return fallback;
+    if (!value->is_number()) Fail(name, "expected a number");
+    const double number = value->get<double>();
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max())
+        Fail(name, "the number is out of range");
+    return float(number);
+}
+
+int JsonFields::Int(std::string_view name, int fallback) {
+    const nlohmann::json* value = Take(name);
+    if (!value) return fallback;
+    if (!value->is_number_integer()) Fail(name, "expected a whole number");
+    if (value->is_number_unsigned()) {
+        const auto number = value->get<std::uint64_t>();
+        if (number > std::uint64_t(std::numeric_limits<int>::max()))
+            Fail(name, "the number is out of range");
+        return int(number);
+    }
+    const auto number = value->get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        Fail(name, "the number is out of range");
+    return int(number);
+}
+
+platform::Vec2 JsonFields::Vector(std::string_view name, platform::Vec2 fallback) {
+    const nlohmann::json* value = Take(name);
+    if (!value) return fallback;
+    JsonFields inner(*value, _file, FieldName(name));
+    platform::Vec2 v{inner.Float("x", fallback.x), inner.Float("y", fallback.y)};
+    inner.RejectUnknown();
+    return v;
+}
+
+const nlohmann::json* JsonFields::Array(std::string_view name) {
+    const nlohmann::json* value = Take(name);
+    if (value && !value->is_array()) Fail(name, "expected a list [ ... ]");
+    return value;
+}
+
+void JsonFields::RejectUnknown() const {
+    for (const auto& [key, value] : _object.items()) {
+        if (!key.empty() && key.front() == '_') continue;
+        if (std::find(_read.begin(), _read.end(), key) == _read.end())
+            Fail(key, "unknown field (notes for authors start with \"_\")");
+    }
+}
+
+}  // namespace brimble::data

@@ -1,0 +1,12 @@
+#include "data/ObjectSource.h"
+
+#include "data/DescriptorLookup.h"
+
+namespace brimble::data {
+
+const platform::ObjectTemplate* ObjectSource::GetObject(std::string_view id) const {
+    const ObjectDescriptor* found = FindDescriptor(objects, id);
+    return found && found->objectTemplate ? &found->objectTemplate : nullptr;
+}
+
+}  // namespace brimble::data

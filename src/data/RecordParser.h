@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "data/BirdData.h"
+#include "data/BombData.h"
+#include "data/HumanData.h"
+#include "data/LevelData.h"
+#include "data/LocationData.h"
+#include "platform/ResourceStore.h"
+
+namespace brimble::data {
+
+/// Turns authored JSON into records (see JsonFields for the rules). `file` names the source
+/// in error messages.
+class RecordParser {
+public:
+    static BirdData ParseBirdData(const nlohmann::json& json, const std::string& file);
+    static BombData ParseBombData(const nlohmann::json& json, const std::string& file);
+    static HumanData ParseHumanData(const nlohmann::json& json, const std::string& file);
+    static LevelData ParseLevelData(const nlohmann::json& json, const std::string& file);
+    static LocationData ParseLocationData(const nlohmann::json& json, const std::string& file);
+
+    /// The record at resource `path` read with `parse`, or nothing when no file is there.
+    template <class Record>
+    static std::optional<Record> Load(std::string_view path,
+                                      Record (*parse)(const nlohmann::json&, const std::string&)) {
+        std::optional<nlohmann::json> json = platform::ResourceStore::Load(path);
+        if (!json) return std::nullopt;
+        return parse(*json, platform::ResourceStore::FileOf(path).string());
+    }
+};
+
+}  // namespace brimble::data

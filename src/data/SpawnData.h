@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/Enums.h"
+
+namespace brimble::data {
+
+/// A row of a level's spawn table: how many pedestrians of one kind start in each state.
+struct SpawnData {
+    Human type = Human::man1;
+    int standing = 0;
+    int walking = 0;
+    int running = 0;
+
+    int Total() const { return standing + walking + running; }
+};
+
+}  // namespace brimble::data
