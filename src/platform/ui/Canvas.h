@@ -30,7 +30,7 @@ public:
     /// Canvas pixels (y up) to screen pixels (y down), and back.
     Vec2 CanvasToScreen(Vec2 canvasPoint) const;
     Vec2 ScreenToCanvas(Vec2 screenPoint) const;
-    PixelRect CanvasToScreen(const PixelRect& canvasRect) const;
+    PixelRect CanvasRectToScreen(const PixelRect& canvasRect) const;
 
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);

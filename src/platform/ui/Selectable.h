@@ -32,9 +32,9 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
 
-    /// The image whose tint shows the look; by default the Image on this object (found when
-    /// the control wakes). It must live as long as the control (same object or a child).
-    Image* TargetImage() const { return _targetImage; }
+    /// The image whose tint shows the look; by default the Image on this object (whenever it
+    /// is added). A target set here must live as long as the control (same object or a child).
+    Image* TargetImage() const;
     void SetTargetImage(Image* image);
     const SelectableColors& Colors() const { return _colors; }
     void SetColors(const SelectableColors& colors);
@@ -55,7 +55,7 @@ public:
     virtual void OnPointerUp(const PointerEvent& event);
 
 protected:
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

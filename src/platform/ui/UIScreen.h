@@ -35,6 +35,15 @@ public:
     /// disabled or inactive ones included.
     const std::vector<Canvas*>& Canvases() const { return _canvases; }
 
+    /// The mapping every canvas shares (see Canvas): screen pixels per canvas pixel, where the
+    /// reference area lies on the screen, and points and rectangles from one space to the other.
+    /// With an empty screen the scale is 0 and screen points map to NaN (they hit nothing).
+    float CanvasScale() const;
+    PixelRect CanvasScreenRect() const;
+    Vec2 CanvasToScreen(Vec2 canvasPoint) const;
+    Vec2 ScreenToCanvas(Vec2 screenPoint) const;
+    PixelRect CanvasRectToScreen(const PixelRect& canvasRect) const;
+
     /// Walks every active, enabled top-level canvas in draw order (see UIVisitor). Inactive
     /// objects are skipped with their children. Does not allocate.
     void Walk(UIVisitor& visitor) const;

@@ -1,0 +1,92 @@
+#include "platform/ui/Selectable.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIInput.h"
+#include "platform/ui/UIRect.h"
+
+namespace brimble::platform {
+
+void Selectable::SetInteractable(bool interactable) {
+    if (interactable == _interactable) return;
+    _interactable = interactable;
+    if (!interactable) ForgetPresses();
+    ApplyLook();
+}
+
+Image* Selectable::TargetImage() const {
+    return _targetSet ? _targetImage : Object().GetComponent<Image>();
+}
+
+void Selectable::SetTargetImage(Image* image) {
+    if (Image* old = TargetImage(); old && old != image) old->SetStateTint(Color::White());
+    _targetImage = image;
+    _targetSet = true;
+    ApplyLook();
+}
+
+void Selectable::SetColors(const SelectableColors& colors) {
+    _colors = colors;
+    ApplyLook();
+}
+
+bool Selectable::IsPressedBy(int pointerId) const {
+    return std::find(_pressedBy.begin(), _pressedBy.end(), pointerId) != _pressedBy.end();
+}
+
+bool Selectable::IsHittable() const {
+    const Image* target = TargetImage();
+    return IsActiveAndEnabled() && (target == nullptr || target->IsShown());
+}
+
+PixelRect Selectable::ScreenRect() const {
+    return UIRect::ScreenRectOf(Object());
+}
+
+void Selectable::OnPointerDown(const PointerEvent& event) {
+    if (!event.primary || !_interactable || !IsActiveAndEnabled()) return;
+    if (!IsPressedBy(event.pointerId)) _pressedBy.push_back(event.pointerId);
+    ApplyLook();
+}
+
+void Selectable::OnPointerUp(const PointerEvent& event) {
+    std::erase(_pressedBy, event.pointerId);
+    ApplyLook();
+}
+
+// The default target may have been added after the control.
+void Selectable::Start() {
+    ApplyLook();
+}
+
+void Selectable::OnEnable() {
+    ApplyLook();
+}
+
+void Selectable::OnDisable() {
+    ForgetPresses();
+    ApplyLook();
+}
+
+void Selectable::OnDestroy() {
+    // The target may be going too: leave it alone.
+    _targetImage = nullptr;
+    _targetSet = true;
+    if (auto* input = GetEngine().FindSystem<UIInput>()) input->Forget(*this);
+}
+
+void Selectable::ApplyLook() {
+    Image* target = TargetImage();
+    if (target == nullptr) return;
+    target->SetStateTint(!_interactable ? _colors.disabled
+                         : IsPressed()  ? _colors.pressed
+                                        : _colors.normal);
+}
+
+void Selectable::ForgetPresses() {
+    _pressedBy.clear();
+}
+
+}  // namespace brimble::platform
