@@ -3,11 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "platform/render/WorldText.h"  // TextAlignment, shared with the world's texts
 #include "platform/ui/Graphic.h"
 
 namespace brimble::platform {
-
-enum class TextAlignment { Left, Center, Right };
 
 /// A line of text in its object's rectangle, centred vertically and aligned horizontally.
 /// The font size is in canvas pixels (the backend scales it with the canvas). Text is UTF-8;
