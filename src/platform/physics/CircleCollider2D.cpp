@@ -1,0 +1,26 @@
+#include "platform/physics/CircleCollider2D.h"
+
+#include <box2d/box2d.h>
+
+#include <cassert>
+
+namespace brimble::platform {
+
+void CircleCollider2D::SetRadius(float radius) {
+    if (_radius == radius) return;
+    _radius = radius;
+    Rebuild();
+}
+
+b2Fixture* CircleCollider2D::CreateFixture(b2Body& body) const {
+    assert(_radius > 0.0f && "a circle collider needs a positive radius");
+    b2CircleShape shape;
+    shape.m_p.Set(Offset().x, Offset().y);
+    shape.m_radius = _radius;
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = 1.0f;  // dynamic bodies need mass for gravity to act, triggers too
+    return body.CreateFixture(&def);
+}
+
+}  // namespace brimble::platform
