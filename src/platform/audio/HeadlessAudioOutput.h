@@ -37,9 +37,7 @@ public:
 private:
     struct Playing {
         const AudioSource* source;
-        std::string clipId;
-        bool loop;
-        double endTime;
+        double endTime;  // infinity while looping
     };
     std::vector<Played> _history;
     std::vector<Playing> _playing;

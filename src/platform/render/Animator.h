@@ -58,6 +58,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -72,6 +73,7 @@ private:
     int FindState(std::string_view name) const;
     void Enter(int state, float normalizedTime);
     void Apply();
+    void EndFlash();
     Renderer* Target();
 
     std::vector<State> _states;

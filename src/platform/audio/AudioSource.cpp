@@ -1,0 +1,30 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioOutput.h"
+
+namespace brimble::platform {
+
+void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
+    if (!IsActiveAndEnabled()) return;
+    AudioOutput::Instance().PlayOneShot(*this, clip, std::clamp(_volume * volumeScale, 0.0f, 1.0f));
+}
+
+void AudioSource::SetVolume(float volume) {
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+    AudioOutput::Instance().SetVolume(*this, _volume);
+}
+
+void AudioSource::Play() {
+    if (!_clip || !IsActiveAndEnabled()) return;
+    AudioOutput::Instance().Play(*this, *_clip, _loop, _volume);
+}
+
+void AudioSource::Stop() { AudioOutput::Instance().Stop(*this); }
+
+bool AudioSource::IsPlaying() const { return AudioOutput::Instance().IsPlaying(*this); }
+
+void AudioSource::OnDisable() { Stop(); }
+
+}  // namespace brimble::platform

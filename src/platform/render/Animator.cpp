@@ -1,0 +1,174 @@
+#include "platform/render/Animator.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace brimble::platform {
+
+namespace {
+// Frame times add up with rounding: 9 frames of 1/60 s must make the 0.15 s flash.
+constexpr float kTimeEpsilon = 1e-4f;
+
+float Wave(float time, float period) {
+    if (period <= 0.0f) return 0.0f;
+    return std::sin(2.0f * std::numbers::pi_v<float> * time / period);
+}
+}  // namespace
+
+void Animator::AddState(std::string name, AnimationClip clip) {
+    if (const int i = FindState(name); i >= 0) {
+        _states[std::size_t(i)].clip = std::move(clip);
+        if (i == _current) Apply();
+        return;
+    }
+    _states.push_back({std::move(name), std::move(clip)});
+    // The first state is the default one, also when states are added to a running animator.
+    if (_current < 0 && IsActiveAndEnabled()) Enter(0, 0.0f);
+}
+
+bool Animator::HasState(std::string_view name) const { return FindState(name) >= 0; }
+
+void Animator::AddFlashTrigger(std::string name, float seconds) {
+    assert(seconds > 0.0f);
+    for (auto& f : _flashTriggers) {
+        if (f.name == name) {
+            f.seconds = seconds;
+            return;
+        }
+    }
+    _flashTriggers.push_back({std::move(name), seconds});
+}
+
+int Animator::FindState(std::string_view name) const {
+    for (std::size_t i = 0; i < _states.size(); ++i)
+        if (_states[i].name == name) return int(i);
+    return -1;
+}
+
+bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    assert((layer == 0 || layer == -1) && "the animator has one layer");
+    (void)layer;
+    const int i = FindState(state);
+    if (i < 0) return false;
+    Enter(i, normalizedTime);
+    return true;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    for (const auto& f : _flashTriggers) {
+        if (f.name != name) continue;
+        _flashSeconds = f.seconds;
+        _flashLeft = f.seconds;
+        if (Renderer* r = Target()) r->SetFlash(1.0f);
+        return;
+    }
+    const int i = FindState(name);
+    if (i >= 0 && i != _current) Enter(i, 0.0f);
+}
+
+const std::string& Animator::CurrentState() const {
+    static const std::string none;
+    return _current >= 0 ? _states[std::size_t(_current)].name : none;
+}
+
+float Animator::NormalizedTime() const {
+    if (_current < 0) return 0.0f;
+    const float length = _states[std::size_t(_current)].clip.Length();
+    return length > 0.0f ? _time / length : 0.0f;
+}
+
+void Animator::Enter(int state, float normalizedTime) {
+    const AnimationClip& clip = _states[std::size_t(state)].clip;
+    if (_motionApplied && !clip.HasMotion()) {
+        if (Renderer* r = Target()) {
+            r->SetMotionOffset({});
+            r->SetMotionScale(1.0f);
+            r->SetMotionAlpha(1.0f);
+        }
+        _motionApplied = false;
+    }
+    float t = normalizedTime;
+    if (clip.loop) t -= std::floor(t);
+    else t = std::clamp(t, 0.0f, 1.0f);
+    _current = state;
+    _time = t * clip.Length();
+    _finished = false;
+    Apply();
+}
+
+void Animator::OnEnable() {
+    if (_current < 0 && !_states.empty()) Enter(0, 0.0f);
+    else if (_current >= 0) Apply();
+}
+
+void Animator::OnDisable() { EndFlash(); }
+
+void Animator::EndFlash() {
+    if (_flashLeft <= 0.0f) return;
+    _flashLeft = 0.0f;
+    if (Renderer* r = Target()) r->SetFlash(0.0f);
+}
+
+void Animator::Update() {
+    const float dt = GetEngine().DeltaTime();
+    if (_flashLeft > 0.0f) {
+        _flashLeft -= dt;
+        if (_flashLeft <= kTimeEpsilon) EndFlash();
+        else if (Renderer* r = Target()) r->SetFlash(_flashLeft / _flashSeconds);
+    }
+    if (_current < 0) return;
+    _time = std::max(0.0f, _time + dt * _speed);
+    Apply();
+    const State& state = _states[std::size_t(_current)];
+    if (state.clip.loop || _finished || _time + kTimeEpsilon < state.clip.Length()) return;
+    _finished = true;
+    // A copy: a handler may add states or destroy this object.
+    const std::string name = state.name;
+    ClipFinished.Raise(name);
+}
+
+void Animator::Apply() {
+    Renderer* r = Target();
+    if (!r || _current < 0) return;
+    const AnimationClip& clip = _states[std::size_t(_current)].clip;
+    const float length = clip.Length();
+
+    if (!clip.frames.empty()) {
+        const auto n = long(clip.frames.size());
+        long i = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
+        i = clip.loop ? i % n : std::min(i, n - 1);
+        _frame = int(i);
+        if (r->Kind() == RenderKind::Sprite) {
+            auto& sprite = static_cast<SpriteRenderer&>(*r);
+            if (sprite.Picture() != clip.frames[std::size_t(i)])
+                sprite.SetPicture(clip.frames[std::size_t(i)]);
+        }
+    } else {
+        _frame = 0;
+    }
+
+    if (!clip.HasMotion()) return;
+    float progress = 1.0f;
+    if (length > 0.0f)
+        progress = clip.loop ? std::fmod(_time, length) / length : std::min(_time / length, 1.0f);
+    const float y = clip.rise * progress + clip.bobAmplitude * Wave(_time, clip.bobPeriod);
+    r->SetMotionOffset({0.0f, y});
+    r->SetMotionAlpha(clip.fadeOut ? 1.0f - progress : 1.0f);
+    r->SetMotionScale(1.0f + clip.pulseAmount * Wave(_time, clip.pulsePeriod));
+    _motionApplied = true;
+}
+
+Renderer* Animator::Target() {
+    if (_target) return _target;
+    if (!_ownRenderer) _ownRenderer = Object().GetComponent<Renderer>();
+    return _ownRenderer;
+}
+
+}  // namespace brimble::platform

@@ -1,0 +1,53 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/SortingLayers.h"
+
+namespace brimble::platform {
+
+namespace {
+std::uint64_t NextSequence() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
+Renderer::Renderer(RenderKind kind)
+    : _kind(kind), _layerIndex(SortingLayers::DefaultIndex()), _sequence(NextSequence()) {}
+
+Renderer::~Renderer() {
+    if (_world) _world->Remove(*this);
+}
+
+void Renderer::SetSortingLayer(std::string_view name) {
+    _layerName.assign(name);
+    _layerIndex = SortingLayers::IndexOf(name);
+}
+
+void Renderer::ClearMotion() {
+    _motionOffset = {};
+    _motionScale = 1.0f;
+    _motionAlpha = 1.0f;
+    _flash = 0.0f;
+}
+
+Color Renderer::DrawnTint() const {
+    Color c = _tint;
+    c.a *= _motionAlpha;
+    return c;
+}
+
+Vec3 Renderer::DrawnPosition() const {
+    const Vec3 p = GetTransform().Position();
+    return {p.x + _motionOffset.x, p.y + _motionOffset.y, p.z};
+}
+
+void Renderer::OnEnable() { GetEngine().GetSystem<RenderWorld>().Add(*this); }
+
+void Renderer::OnDisable() {
+    if (_world) _world->Remove(*this);
+}
+
+}  // namespace brimble::platform

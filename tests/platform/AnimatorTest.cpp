@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
+
+using namespace brimble::platform;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+AnimationClip Cycle(const std::string& prefix, int frames, float rate, bool loop = true) {
+    AnimationClip clip;
+    for (int i = 0; i < frames; ++i) clip.frames.push_back(prefix + "_" + std::to_string(i));
+    clip.frameRate = rate;
+    clip.loop = loop;
+    return clip;
+}
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    AnimatorTest() {
+        SceneObject& o = engine.CreateObject("human");
+        sprite = &o.AddComponent<SpriteRenderer>();
+        animator = &o.AddComponent<Animator>();
+        animator->AddState("Walk", Cycle("man1_walk", 4, 10.0f));
+        animator->AddState("Run", Cycle("man1_run", 4, 10.0f));
+        animator->AddState("Angry", Cycle("man1_angry", 2, 10.0f, /*loop=*/false));
+        animator->AddFlashTrigger("Flash");
+    }
+    void Seconds(double s) {
+        for (int i = 0; i < int(s / kFrame + 0.5); ++i) engine.Step(kFrame);
+    }
+
+    Engine engine;
+    SpriteRenderer* sprite = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, FramesAdvanceWithTimeAndSpeed) {
+    // The first state plays from the start once enabled.
+    engine.Step(kFrame);
+    EXPECT_EQ(animator->CurrentState(), "Walk");
+    EXPECT_EQ(sprite->Picture(), "man1_walk_0");
+    Seconds(0.25 - kFrame);
+    EXPECT_EQ(sprite->Picture(), "man1_walk_2");
+    Seconds(0.2);
+    EXPECT_EQ(sprite->Picture(), "man1_walk_0") << "looping clips wrap";
+    animator->SetSpeed(2.0f);
+    Seconds(0.15);
+    EXPECT_EQ(sprite->Picture(), "man1_walk_3");
+    animator->SetSpeed(0.0f);
+    Seconds(1.0);
+    EXPECT_EQ(sprite->Picture(), "man1_walk_3");
+}
+
+TEST_F(AnimatorTest, PlayStartsAStateAtANormalisedTime) {
+    EXPECT_TRUE(animator->Play("Run", 0, 0.5f));
+    EXPECT_EQ(sprite->Picture(), "man1_run_2");
+    EXPECT_TRUE(animator->Play("Run", 0, 1.75f));
+    EXPECT_EQ(sprite->Picture(), "man1_run_3");
+    EXPECT_FALSE(animator->Play("Fly"));
+    EXPECT_EQ(animator->CurrentState(), "Run");
+}
+
+TEST_F(AnimatorTest, TriggersSwitchStatesAndTheEndEventFiresOnce) {
+    std::vector<std::string> finished;
+    animator->ClipFinished.Add([&](const std::string& state) { finished.push_back(state); });
+    engine.Step(kFrame);
+    animator->SetTrigger("Run");
+    EXPECT_EQ(animator->CurrentState(), "Run");
+    EXPECT_EQ(sprite->Picture(), "man1_run_0");
+    Seconds(0.1);
+    animator->SetTrigger("Run");  // the state already playing goes on
+    EXPECT_EQ(sprite->Picture(), "man1_run_1");
+    animator->SetTrigger("NoSuchTrigger");
+    EXPECT_EQ(animator->CurrentState(), "Run");
+
+    animator->SetTrigger("Angry");
+    Seconds(1.0);
+    EXPECT_EQ(finished, (std::vector<std::string>{"Angry"}));
+    EXPECT_EQ(sprite->Picture(), "man1_angry_1") << "a finished clip holds its last frame";
+    EXPECT_TRUE(animator->IsFinished());
+    Seconds(1.0);
+    EXPECT_EQ(finished.size(), 1u);
+}
+
+TEST_F(AnimatorTest, FlashBrieflyTurnsWhiteHotThenRestores) {
+    const Color tint{0.2f, 0.4f, 0.6f, 1.0f};
+    sprite->SetTint(tint);
+    engine.Step(kFrame);
+    animator->SetTrigger("Run");
+    animator->SetTrigger("Flash");
+    EXPECT_EQ(animator->CurrentState(), "Run") << "the flash leaves the state as it is";
+    EXPECT_FLOAT_EQ(sprite->Flash(), 1.0f);
+    Seconds(0.1);
+    EXPECT_GT(sprite->Flash(), 0.0f);
+    Seconds(0.1);
+    EXPECT_EQ(sprite->Flash(), 0.0f);
+    EXPECT_EQ(sprite->Tint(), tint);
+    EXPECT_EQ(sprite->DrawnTint(), tint);
+}
+
+TEST(AnimatorMotionTest, FloatingTextRisesFadesAndEndsItsEffect) {
+    Engine engine;
+    SceneObject& fx = engine.CreateObject("textFx");
+    auto& text = fx.AddComponent<WorldText>("Combo!");
+    auto& animator = fx.AddComponent<Animator>();
+    AnimationClip clip;
+    clip.loop = false;
+    clip.duration = 1.0f;
+    clip.rise = 1.5f;
+    clip.fadeOut = true;
+    animator.AddState("Float", clip);
+    animator.ClipFinished.Add([&](const std::string&) { engine.Destroy(fx); });
+
+    for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+    EXPECT_NEAR(text.MotionOffset().y, 0.75f, 0.03f);
+    EXPECT_NEAR(text.DrawnTint().a, 0.5f, 0.03f);
+    for (int i = 0; i < 31; ++i) engine.Step(kFrame);
+    EXPECT_EQ(engine.FindObject("textFx"), nullptr);
+}
+
+}  // namespace
