@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace brimble::platform {
+
+/// The game's sounds, made in code (no audio files to ship): mono 16-bit samples at
+/// `AudioClip::kSampleRate`. Deterministic: the same id always yields the same samples, and the
+/// game's Random is never drawn from.
+///   "shot_0" .. "shot_2"  short wet splots, one per drop;
+///   "main_theme"          a cheerful 32 s tune whose end runs seamlessly into its start;
+///   "ui_click"            a soft tick for buttons.
+class SoundSynth {
+public:
+    /// Every id `Make` knows, in a fixed order.
+    static std::span<const std::string_view> Ids();
+    /// True when `Make(id)` yields samples.
+    static bool Knows(std::string_view id);
+    /// The clip `id` with its samples; an unknown id gives a clip with the id and no samples.
+    static AudioClip Make(std::string_view id);
+
+    /// The drop sound `variant` (0..2; others wrap).
+    static std::vector<std::int16_t> Shot(int variant);
+    static std::vector<std::int16_t> MainTheme();
+    static std::vector<std::int16_t> Click();
+};
+
+}  // namespace brimble::platform
