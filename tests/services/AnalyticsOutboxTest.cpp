@@ -1,0 +1,80 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ServicesFixture.h"
+#include "platform/AnalyticsOutbox.h"
+#include "platform/MetricsClient.h"
+
+using namespace brimble;
+using platform::AnalyticsOutbox;
+using platform::MetricsClient;
+
+namespace {
+
+class AnalyticsOutboxTest : public test::ServicesFixture {};
+
+TEST_F(AnalyticsOutboxTest, EventLinesKeepMemberOrderParamOrderAndTypes) {
+    MetricsClient::Instance().ReportEvent(
+        "level_completed",
+        {{"level", 3}, {"time", 21.4f}, {"whole", 3.0f}, {"random_level", true}, {"b", "x"}});
+    MetricsClient::Instance().ReportEvent("start_game", {});
+    EXPECT_EQ(RawOutbox("metrics.jsonl"),
+              "{\"type\":\"event\",\"name\":\"level_completed\",\"params\":{\"level\":3,"
+              "\"time\":21.4,\"whole\":3.0,\"random_level\":true,\"b\":\"x\"}}\n"
+              "{\"type\":\"event\",\"name\":\"start_game\",\"params\":{}}\n");
+}
+
+TEST_F(AnalyticsOutboxTest, ProfileUpdatesAreOneLineEachWithTheirKind) {
+    platform::UserProfile profile;
+    profile.Apply(platform::UserProfileUpdate::Number("level", 2.0));
+    profile.Apply(platform::UserProfileUpdate::Number("ratio", 0.5));
+    profile.Apply(platform::UserProfileUpdate::String("segment", "A"));
+    profile.Apply(platform::UserProfileUpdate::Boolean("vip", false));
+    MetricsClient::Instance().ReportUserProfile(profile);
+    EXPECT_EQ(
+        RawOutbox("metrics.jsonl"),
+        "{\"type\":\"profile\",\"attribute\":\"level\",\"kind\":\"number\",\"value\":2}\n"
+        "{\"type\":\"profile\",\"attribute\":\"ratio\",\"kind\":\"number\",\"value\":0.5}\n"
+        "{\"type\":\"profile\",\"attribute\":\"segment\",\"kind\":\"string\",\"value\":\"A\"}\n"
+        "{\"type\":\"profile\",\"attribute\":\"vip\",\"kind\":\"boolean\",\"value\":false}\n");
+}
+
+TEST_F(AnalyticsOutboxTest, UnwritableOutboxLogsOnceDropsTheEventAndRecoversLater) {
+    // A file where the folder should be stops even a privileged user.
+    std::ofstream(DataDir() / "analytics") << "not a folder";
+    MetricsClient::Instance().ReportEvent("level_started", {{"level", 1}});
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Count("not written"), 1);
+
+    std::filesystem::remove(DataDir() / "analytics");
+    MetricsClient::Instance().ReportEvent("level_started", {{"level", 2}});
+    const auto lines = ReadOutbox("metrics.jsonl");
+    ASSERT_EQ(lines.size(), 1u) << "the dropped event stays dropped; the next one goes out";
+    EXPECT_EQ(lines[0]["params"]["level"], 2);
+}
+
+TEST_F(AnalyticsOutboxTest, ReadOnlyFolderLogsAndDrops) {
+    std::filesystem::create_directories(DataDir() / "analytics");
+    ::chmod((DataDir() / "analytics").c_str(), 0555);
+    if (::access((DataDir() / "analytics").c_str(), W_OK) == 0) {
+        ::chmod((DataDir() / "analytics").c_str(), 0755);
+        GTEST_SKIP() << "this user writes into read-only folders";
+    }
+    MetricsClient::Instance().ReportEvent("level_started", {{"level", 1}});
+    ::chmod((DataDir() / "analytics").c_str(), 0755);
+    EXPECT_EQ(log.Count("not written"), 1);
+    EXPECT_FALSE(std::filesystem::exists(Outbox("metrics.jsonl")));
+}
+
+TEST_F(AnalyticsOutboxTest, FullDiskLogsAndDropsTheEvent) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    std::filesystem::create_directories(DataDir() / "analytics");
+    std::filesystem::create_symlink("/dev/full", Outbox("metrics.jsonl"));
+    const AnalyticsOutbox outbox("metrics.jsonl");
+    EXPECT_FALSE(outbox.Append(std::string(100, 'x')));
+    EXPECT_EQ(log.Count("not written"), 1);
+}
+
+}  // namespace
