@@ -1,0 +1,35 @@
+#include "services/analytics/AttributionAnalyticsProvider.h"
+
+#include "platform/AttributionClient.h"
+
+namespace brimble::services {
+
+using platform::AttributionClient;
+
+const std::string& AttributionAnalyticsProvider::AttributionDeveloperKey() {
+    static const std::string key = AttributionClient::DeveloperKey();
+    return key;
+}
+
+AttributionAnalyticsProvider::AttributionAnalyticsProvider() {
+    AttributionClient& client = AttributionClient::Instance();
+    client.SetDeveloperKey(AttributionDeveloperKey());
+    client.SetDebugLog(true);
+    client.Init(AttributionDeveloperKey());
+}
+
+void AttributionAnalyticsProvider::LevelCompleted(int levelNumber, float /*time*/,
+                                                  bool /*isReplay*/) {
+    // The milestone is "level 5 reached", which finishing level 4 means.
+    if (levelNumber == 4)
+        AttributionClient::Instance().TrackRichEvent("af_level_achieved", {{"af_level", "5"}});
+}
+
+void AttributionAnalyticsProvider::Share(int /*levelNumber*/, AnalyticsUtil::ShareResult result,
+                                         bool /*isReplay*/) {
+    if (result != AnalyticsUtil::ShareResult::share) return;
+    AttributionClient::Instance().TrackRichEvent(
+        "af_share", {{"af_description", std::string(AnalyticsUtil::Name(result))}});
+}
+
+}  // namespace brimble::services

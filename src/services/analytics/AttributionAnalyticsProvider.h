@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "services/analytics/IAnalyticsProvider.h"
+
+namespace brimble::services {
+
+/// The install-attribution backend: the level-4 milestone and shares. Creating it starts the
+/// attribution client with this build's developer key.
+class AttributionAnalyticsProvider : public IAnalyticsProvider {
+  public:
+    AttributionAnalyticsProvider();
+
+    void FirstStart(platform::SystemLanguage, const std::string&) override {}
+    void GameStart(int) override {}
+    void UpdateSegmentProperty(const std::string&) override {}
+    void AdComplete(AnalyticsUtil::AdSource, AnalyticsUtil::AdResult, AnalyticsUtil::AdNetwork,
+                    AnalyticsUtil::AdType, int, int, bool) override {}
+    void LevelStarted(int, bool) override {}
+    void LevelCompleted(int levelNumber, float time, bool isReplay) override;
+    void LevelFailed(int, float, AnalyticsUtil::FailReason, bool) override {}
+    void Share(int levelNumber, AnalyticsUtil::ShareResult result, bool isReplay) override;
+    void Rate(int, AnalyticsUtil::RateResult, bool) override {}
+
+  private:
+    /// A build setting, read once when the type is first used; never logged.
+    static const std::string& AttributionDeveloperKey();
+};
+
+}  // namespace brimble::services
