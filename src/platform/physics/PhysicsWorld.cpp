@@ -107,6 +107,7 @@ PhysicsBody& PhysicsWorld::BodyFor(SceneObject& object) {
     def.type = b2_kinematicBody;
     def.position.Set(body.synced.x, body.synced.y);
     def.fixedRotation = true;
+    def.awake = false;  // see Configure
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
     body.body = _impl->world.CreateBody(&def);
     _impl->bodies.push_back(std::move(owned));
@@ -137,11 +138,17 @@ void PhysicsWorld::Configure(PhysicsBody& body) {
             b2MassData mass{1.0f, b2Vec2(0.0f, 0.0f), 0.0f};
             b.SetMassData(&mass);
         }
+        // Bodies the game moves stay awake: a still body must still notice what moves into it.
+        b.SetSleepingAllowed(false);
+        b.SetAwake(true);
     } else {
         b.SetType(b2_kinematicBody);
         b.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        // Hidden bodies sleep: sensors are tested against awake bodies anyway, and a sleeping
+        // body costs the simulation nothing (the crowd is most of the bodies).
+        b.SetSleepingAllowed(true);
+        b.SetAwake(false);
     }
-    b.SetAwake(true);
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -161,7 +168,6 @@ void PhysicsWorld::SyncBeforeStep() {
         if (at == body.synced) continue;
         // Code moved the object: teleport the body, keeping its velocity.
         body.body->SetTransform(b2Vec2(at.x, at.y), 0.0f);
-        body.body->SetAwake(true);
         body.synced = at;
     }
 }
