@@ -23,7 +23,7 @@ AnimationClip Cycle(const std::string& prefix, int frames, float rate, bool loop
 }
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     AnimatorTest() {
         SceneObject& o = engine.CreateObject("human");
         sprite = &o.AddComponent<SpriteRenderer>();

@@ -9,7 +9,7 @@ using namespace brimble::platform;
 namespace {
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     AudioSourceTest() { AudioOutput::SetInstance(&output); }
     ~AudioSourceTest() override { AudioOutput::SetInstance(nullptr); }
 

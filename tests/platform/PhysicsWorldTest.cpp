@@ -23,25 +23,25 @@ struct Contact {
 
 // Records the trigger callbacks its object receives; an optional reaction runs inside them.
 class TriggerLog : public Component {
-public:
+  public:
     explicit TriggerLog(std::vector<Contact>& log) : _log(log) {}
     std::function<void(Collider2D&, bool)> reaction;
 
-protected:
+  protected:
     void OnTriggerEnter2D(Collider2D& other) override { Record(other, true); }
     void OnTriggerExit2D(Collider2D& other) override { Record(other, false); }
 
-private:
+  private:
     void Record(Collider2D& other, bool enter) {
-        _log.push_back({Object().Name(), other.Object().Name(), enter,
-                        GetEngine().FixedStepCount(), GetTransform().Position().y});
+        _log.push_back({Object().Name(), other.Object().Name(), enter, GetEngine().FixedStepCount(),
+                        GetTransform().Position().y});
         if (reaction) reaction(other, enter);
     }
     std::vector<Contact>& _log;
 };
 
 class PhysicsWorldTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     SceneObject& Falling(Vec3 at) {

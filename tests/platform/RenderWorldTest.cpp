@@ -22,8 +22,7 @@ std::vector<std::string> DrawOrder(Engine& engine) {
     return names;
 }
 
-SpriteRenderer& Sprite(Engine& engine, const std::string& name, std::string_view layer,
-                       int order) {
+SpriteRenderer& Sprite(Engine& engine, const std::string& name, std::string_view layer, int order) {
     auto& sprite = engine.CreateObject(name).AddComponent<SpriteRenderer>("bomb");
     sprite.SetSortingLayer(layer);
     sprite.SetSortingOrder(order);

@@ -15,6 +15,8 @@ void AudioClip::SetSamples(std::vector<std::int16_t> samples) {
     _samples = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
 }
 
-double AudioClip::Duration() const { return double(Samples().size()) / kSampleRate; }
+double AudioClip::Duration() const {
+    return double(Samples().size()) / kSampleRate;
+}
 
 }  // namespace brimble::platform

@@ -11,7 +11,7 @@ namespace brimble::platform {
 /// synthesiser has made it, its samples (mono, 16-bit, 44100 Hz). Copies share the samples.
 /// Headless, clips usually carry only the id.
 class AudioClip {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
 
     AudioClip() = default;
@@ -26,7 +26,7 @@ public:
     /// Length in seconds (0 without samples).
     double Duration() const;
 
-private:
+  private:
     std::string _id;
     std::shared_ptr<const std::vector<std::int16_t>> _samples;
 };

@@ -17,6 +17,8 @@ AudioOutput& AudioOutput::Instance() {
     return installed ? *installed : headless;
 }
 
-void AudioOutput::SetInstance(AudioOutput* output) { Installed() = output; }
+void AudioOutput::SetInstance(AudioOutput* output) {
+    Installed() = output;
+}
 
 }  // namespace brimble::platform

@@ -9,7 +9,7 @@ class AudioSource;
 /// installed by default. One for the process; the application installs its own with
 /// `SetInstance` before the scene is built.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
 
     /// The installed output (the headless recorder unless another was installed).

@@ -21,10 +21,16 @@ void AudioSource::Play() {
     AudioOutput::Instance().Play(*this, *_clip, _loop, _volume);
 }
 
-void AudioSource::Stop() { AudioOutput::Instance().Stop(*this); }
+void AudioSource::Stop() {
+    AudioOutput::Instance().Stop(*this);
+}
 
-bool AudioSource::IsPlaying() const { return AudioOutput::Instance().IsPlaying(*this); }
+bool AudioSource::IsPlaying() const {
+    return AudioOutput::Instance().IsPlaying(*this);
+}
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace brimble::platform

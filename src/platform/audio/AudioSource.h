@@ -11,7 +11,7 @@ namespace brimble::platform {
 /// one clip of its own that may loop and can be stopped. A disabled or inactive source is
 /// silent: it plays nothing new, and switching it off stops what it plays.
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
 
     /// Plays `clip` once, over whatever this source already plays.
@@ -30,10 +30,10 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     std::optional<AudioClip> _clip;
     float _volume = 1.0f;
     bool _loop = false;

@@ -37,9 +37,8 @@ void HeadlessAudioOutput::Stop(const AudioSource& source) {
 
 bool HeadlessAudioOutput::IsPlaying(const AudioSource& source) const {
     const double now = Now();
-    return std::any_of(_playing.begin(), _playing.end(), [&](const Playing& p) {
-        return p.source == &source && now < p.endTime;
-    });
+    return std::any_of(_playing.begin(), _playing.end(),
+                       [&](const Playing& p) { return p.source == &source && now < p.endTime; });
 }
 
 int HeadlessAudioOutput::CountOf(const std::string& id) const {

@@ -11,7 +11,7 @@ namespace brimble::platform {
 /// and the simulator can read it back. A source's own non-looping clip plays for the clip's
 /// duration of game time (a clip without samples ends at once); a looping one until stopped.
 class HeadlessAudioOutput : public AudioOutput {
-public:
+  public:
     struct Played {
         std::string clipId;
         const AudioSource* source;
@@ -34,7 +34,7 @@ public:
     int StopCount() const { return _stops; }
     void Clear();
 
-private:
+  private:
     struct Playing {
         const AudioSource* source;
         double endTime;  // infinity while looping

@@ -13,9 +13,13 @@ namespace brimble::platform {
 
 Collider2D::~Collider2D() = default;
 
-void Collider2D::OnEnable() { AttachFixture(); }
+void Collider2D::OnEnable() {
+    AttachFixture();
+}
 
-void Collider2D::OnDisable() { DetachFixture(); }
+void Collider2D::OnDisable() {
+    DetachFixture();
+}
 
 void Collider2D::AttachFixture() {
     _body = &GetEngine().GetSystem<PhysicsWorld>().BodyFor(Object());

@@ -16,7 +16,7 @@ struct PhysicsBody;
 /// and never push; a solid collider pushes dynamic bodies and reports nothing. Changing the
 /// shape while active rebuilds it, which ends its contacts and lets them begin again.
 class Collider2D : public Component {
-public:
+  public:
     ~Collider2D() override;
 
     /// True by default: the game uses triggers only.
@@ -26,7 +26,7 @@ public:
     Vec2 Offset() const { return _offset; }
     void SetOffset(Vec2 offset);
 
-protected:
+  protected:
     Collider2D() = default;
     void OnEnable() override;
     void OnDisable() override;
@@ -35,7 +35,7 @@ protected:
     /// Adds this collider's shape to `body`, centred at `Offset()`.
     virtual b2Fixture* CreateFixture(b2Body& body) const = 0;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
     void AttachFixture();

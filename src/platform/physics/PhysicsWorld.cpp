@@ -30,13 +30,13 @@ struct PendingContact {
 
 // Box2D calls this from inside its step (and when contacts are destroyed); it only records.
 class ContactRecorder : public b2ContactListener {
-public:
+  public:
     explicit ContactRecorder(std::vector<PendingContact>& pending) : _pending(pending) {}
 
     void BeginContact(b2Contact* contact) override { Record(contact, true); }
     void EndContact(b2Contact* contact) override { Record(contact, false); }
 
-private:
+  private:
     void Record(b2Contact* contact, bool begin) {
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
@@ -83,7 +83,9 @@ void PhysicsWorld::SetGravity(Vec3 gravity) {
     _impl->world.SetGravity(b2Vec2(gravity.x, gravity.y));
 }
 
-int PhysicsWorld::BodyCount() const { return int(_impl->bodies.size()); }
+int PhysicsWorld::BodyCount() const {
+    return int(_impl->bodies.size());
+}
 
 int PhysicsWorld::ContactCount() const {
     int n = 0;
@@ -192,8 +194,10 @@ bool DeliverTo(SceneObject& receiver, Collider2D& other, bool begin) {
         if (receiver.IsDestroyed() || other.IsDestroyed()) return false;
         Component& c = *components[i];
         if (!c.IsActiveAndEnabled()) continue;
-        if (begin) c.SendTriggerEnter(other);
-        else c.SendTriggerExit(other);
+        if (begin)
+            c.SendTriggerEnter(other);
+        else
+            c.SendTriggerExit(other);
     }
     return true;
 }

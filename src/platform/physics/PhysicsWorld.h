@@ -30,7 +30,7 @@ struct PhysicsWorldImpl;
 /// off leaves the simulation; the other side of each of its contacts hears an exit.
 /// Contacts need one dynamic body: a kinematic body never touches another kinematic one.
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -49,7 +49,7 @@ public:
     void FixedStep(float dt) override;
     void ObjectDestroyed(SceneObject& object) override;
 
-private:
+  private:
     friend class Rigidbody2D;
     friend class Collider2D;
     /// The body of `object`, made on first need (kinematic until a Rigidbody2D says otherwise).
@@ -61,7 +61,6 @@ private:
     void SyncBeforeStep();
     void SyncAfterStep();
     void Deliver();
-
 
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
     std::unique_ptr<PhysicsWorldImpl> _impl;

@@ -12,7 +12,7 @@ struct PhysicsBody;
 /// by their velocity. Setting the transform's position in code teleports the body. No
 /// rotation: bodies keep a fixed angle. Values set while the object is off apply when it is on.
 class Rigidbody2D : public Component {
-public:
+  public:
     Rigidbody2D() = default;
     ~Rigidbody2D() override;
 
@@ -29,11 +29,11 @@ public:
     float GravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsBody* _body = nullptr;
     Vec2 _velocity;

@@ -33,7 +33,9 @@ void Animator::AddState(std::string name, AnimationClip clip) {
     if (_current < 0 && IsActiveAndEnabled()) Enter(0, 0.0f);
 }
 
-bool Animator::HasState(std::string_view name) const { return FindState(name) >= 0; }
+bool Animator::HasState(std::string_view name) const {
+    return FindState(name) >= 0;
+}
 
 void Animator::AddFlashTrigger(std::string name, float seconds) {
     assert(seconds > 0.0f);
@@ -95,8 +97,10 @@ void Animator::Enter(int state, float normalizedTime) {
         _motionApplied = false;
     }
     float t = normalizedTime;
-    if (clip.loop) t -= std::floor(t);
-    else t = std::clamp(t, 0.0f, 1.0f);
+    if (clip.loop)
+        t -= std::floor(t);
+    else
+        t = std::clamp(t, 0.0f, 1.0f);
     _current = state;
     _time = t * clip.Length();
     _finished = false;
@@ -104,11 +108,15 @@ void Animator::Enter(int state, float normalizedTime) {
 }
 
 void Animator::OnEnable() {
-    if (_current < 0 && !_states.empty()) Enter(0, 0.0f);
-    else if (_current >= 0) Apply();
+    if (_current < 0 && !_states.empty())
+        Enter(0, 0.0f);
+    else if (_current >= 0)
+        Apply();
 }
 
-void Animator::OnDisable() { EndFlash(); }
+void Animator::OnDisable() {
+    EndFlash();
+}
 
 void Animator::EndFlash() {
     if (_flashLeft <= 0.0f) return;
@@ -120,8 +128,10 @@ void Animator::Update() {
     const float dt = GetEngine().DeltaTime();
     if (_flashLeft > 0.0f) {
         _flashLeft -= dt;
-        if (_flashLeft <= kTimeEpsilon) EndFlash();
-        else if (Renderer* r = Target()) r->SetFlash(_flashLeft / _flashSeconds);
+        if (_flashLeft <= kTimeEpsilon)
+            EndFlash();
+        else if (Renderer* r = Target())
+            r->SetFlash(_flashLeft / _flashSeconds);
     }
     if (_current < 0) return;
     _time = std::max(0.0f, _time + dt * _speed);

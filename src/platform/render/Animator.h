@@ -22,7 +22,7 @@ class Renderer;
 /// makes the renderer white-hot for a moment and fades back, leaving the state and the tint as
 /// they were. Unknown triggers are ignored.
 class Animator : public Component {
-public:
+  public:
     Animator() = default;
 
     /// Adds (or replaces) the state `name` playing `clip`.
@@ -56,12 +56,12 @@ public:
     /// destroy themselves from it). Handlers may destroy the object.
     Event<const std::string&> ClipFinished;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     struct State {
         std::string name;
         AnimationClip clip;

@@ -10,7 +10,7 @@ namespace brimble::platform {
 /// A polyline through points given in its object's local space (world = object position +
 /// point), `Width()` world units wide, in the tint colour. Fewer than two points draw nothing.
 class LineRenderer : public Renderer {
-public:
+  public:
     LineRenderer() : Renderer(RenderKind::Line) {}
 
     int PositionCount() const { return int(_positions.size()); }
@@ -26,7 +26,7 @@ public:
     float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
 
-private:
+  private:
     std::vector<Vec3> _positions;
     float _width = 0.1f;
 };

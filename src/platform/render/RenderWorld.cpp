@@ -46,7 +46,8 @@ void RenderWorld::Remove(Renderer& renderer) {
 void RenderWorld::CollectVisible(std::vector<RenderItem>& out) const {
     out.clear();
     for (const Renderer* r : _renderers)
-        out.push_back({r, r->Kind(), r->SortingLayerIndex(), r->SortingOrder(), r->DrawnPosition()});
+        out.push_back(
+            {r, r->Kind(), r->SortingLayerIndex(), r->SortingOrder(), r->DrawnPosition()});
     std::sort(out.begin(), out.end(), [](const RenderItem& a, const RenderItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;

@@ -29,7 +29,7 @@ struct RenderItem {
 /// The registry of renderers the window backend draws from. Get it with
 /// `engine.GetSystem<RenderWorld>()`. Renderers add themselves while enabled and active.
 class RenderWorld : public EngineSystem {
-public:
+  public:
     explicit RenderWorld(Engine& engine) : _engine(engine) {}
 
     /// Fills `out` (cleared first) with every listed renderer, back to front: by sorting layer,
@@ -38,7 +38,7 @@ public:
     /// Number of renderers listed now.
     int Count() const { return int(_renderers.size()); }
 
-private:
+  private:
     friend class Renderer;
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);

@@ -44,7 +44,9 @@ Vec3 Renderer::DrawnPosition() const {
     return {p.x + _motionOffset.x, p.y + _motionOffset.y, p.z};
 }
 
-void Renderer::OnEnable() { GetEngine().GetSystem<RenderWorld>().Add(*this); }
+void Renderer::OnEnable() {
+    GetEngine().GetSystem<RenderWorld>().Add(*this);
+}
 
 void Renderer::OnDisable() {
     if (_world) _world->Remove(*this);

@@ -18,7 +18,7 @@ enum class RenderKind { Sprite, Line, Text };
 /// Animator lays over it (offset, scale, alpha, flash). A renderer is listed in the
 /// RenderWorld while it is enabled and its object active.
 class Renderer : public Component {
-public:
+  public:
     ~Renderer() override;
 
     RenderKind Kind() const { return _kind; }
@@ -58,12 +58,12 @@ public:
     /// Creation number: ties of layer and order are drawn in creation order.
     std::uint64_t Sequence() const { return _sequence; }
 
-protected:
+  protected:
     explicit Renderer(RenderKind kind);
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class RenderWorld;
     RenderKind _kind;
     std::string _layerName = "Default";

@@ -6,11 +6,13 @@ namespace brimble::platform {
 
 namespace {
 constexpr std::array<std::string_view, 7> kNames = {"Background", "Street", "Default", "Humans",
-                                                      "Bombs",      "Fx",     "Text"};
+                                                    "Bombs",      "Fx",     "Text"};
 constexpr int kDefault = 2;
 }  // namespace
 
-std::span<const std::string_view> SortingLayers::Names() { return kNames; }
+std::span<const std::string_view> SortingLayers::Names() {
+    return kNames;
+}
 
 int SortingLayers::IndexOf(std::string_view name) {
     for (std::size_t i = 0; i < kNames.size(); ++i)
@@ -18,6 +20,8 @@ int SortingLayers::IndexOf(std::string_view name) {
     return kDefault;
 }
 
-int SortingLayers::DefaultIndex() { return kDefault; }
+int SortingLayers::DefaultIndex() {
+    return kDefault;
+}
 
 }  // namespace brimble::platform

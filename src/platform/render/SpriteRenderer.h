@@ -10,12 +10,11 @@ namespace brimble::platform {
 /// with `Pivot()` (0..1 of the size, from the bottom left) on the position, mirrored
 /// horizontally with FlipX. An empty picture id draws nothing.
 class SpriteRenderer : public Renderer {
-public:
+  public:
     SpriteRenderer() : Renderer(RenderKind::Sprite) {}
     explicit SpriteRenderer(std::string picture, Vec2 size = {1.0f, 1.0f},
                             Vec2 pivot = {0.5f, 0.5f})
-        : Renderer(RenderKind::Sprite), _picture(std::move(picture)), _size(size),
-          _pivot(pivot) {}
+        : Renderer(RenderKind::Sprite), _picture(std::move(picture)), _size(size), _pivot(pivot) {}
 
     /// Picture id: the art file name without ".svg".
     const std::string& Picture() const { return _picture; }
@@ -31,7 +30,7 @@ public:
     Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot) { _pivot = pivot; }
 
-private:
+  private:
     std::string _picture;
     Vec2 _size{1.0f, 1.0f};
     Vec2 _pivot{0.5f, 0.5f};

@@ -11,7 +11,7 @@ enum class TextAlignment { Left, Center, Right };
 /// A line of text drawn in the world, centred on its object's position by default. The tint is
 /// the text colour. Font size maps to world height: size 50 is 0.6 world units tall.
 class WorldText : public Renderer {
-public:
+  public:
     /// World units of height per unit of font size.
     static constexpr float kWorldUnitsPerFontSize = 0.6f / 50.0f;
 
@@ -29,7 +29,7 @@ public:
     TextAlignment Alignment() const { return _alignment; }
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
 
-private:
+  private:
     std::string _text;
     float _fontSize = 50.0f;
     TextAlignment _alignment = TextAlignment::Center;
