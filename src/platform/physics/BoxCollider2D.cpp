@@ -16,10 +16,7 @@ b2Fixture* BoxCollider2D::CreateFixture(b2Body& body) const {
     assert(_size.x > 0.0f && _size.y > 0.0f && "a box collider needs a positive size");
     b2PolygonShape shape;
     shape.SetAsBox(_size.x * 0.5f, _size.y * 0.5f, b2Vec2(Offset().x, Offset().y), 0.0f);
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.density = 1.0f;  // dynamic bodies need mass for gravity to act, triggers too
-    return body.CreateFixture(&def);
+    return body.CreateFixture(&shape, kDensity);
 }
 
 }  // namespace brimble::platform

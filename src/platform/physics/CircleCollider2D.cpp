@@ -17,10 +17,7 @@ b2Fixture* CircleCollider2D::CreateFixture(b2Body& body) const {
     b2CircleShape shape;
     shape.m_p.Set(Offset().x, Offset().y);
     shape.m_radius = _radius;
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.density = 1.0f;  // dynamic bodies need mass for gravity to act, triggers too
-    return body.CreateFixture(&def);
+    return body.CreateFixture(&shape, kDensity);
 }
 
 }  // namespace brimble::platform

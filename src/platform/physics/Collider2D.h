@@ -32,6 +32,8 @@ class Collider2D : public Component {
     void OnDisable() override;
     /// Rebuilds the shape after a change (no-op while the collider is out of the simulation).
     void Rebuild();
+    /// Density of every shape: gravity acts on mass only, so triggers need it too.
+    static constexpr float kDensity = 1.0f;
     /// Adds this collider's shape to `body`, centred at `Offset()`.
     virtual b2Fixture* CreateFixture(b2Body& body) const = 0;
 
