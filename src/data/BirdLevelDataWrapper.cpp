@@ -18,18 +18,19 @@ std::string BirdLevelDataWrapper::ToJson() const {
 std::optional<BirdLevelDataWrapper> BirdLevelDataWrapper::FromJson(std::string_view text) {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (!root.is_object() || !root.contains("entries") || !root["entries"].is_array()) {
-        platform::Log::Warning("Owned birds: the stored text is not {\"entries\":[...]}; "
-                               "starting again with the pigeon alone");
+        platform::Log::Warning(
+            "Owned birds: the stored text is not {\"entries\":[...]}; "
+            "starting again with the pigeon alone");
         return std::nullopt;
     }
     BirdLevelDataWrapper wrapper;
     int index = 0;
     for (const nlohmann::json& item : root["entries"]) {
         const std::string where = "Owned birds: entry " + std::to_string(index++);
-        const nlohmann::json* bird = item.is_object() && item.contains("bird") ? &item["bird"]
-                                                                               : nullptr;
-        const std::optional<Bird> value =
-            bird && bird->is_number_integer() ? FromValue<Bird>(bird->get<std::int64_t>())
+        const nlohmann::json* bird =
+            item.is_object() && item.contains("bird") ? &item["bird"] : nullptr;
+        const std::optional<Bird> value = bird && bird->is_number_integer()
+                                              ? FromValue<Bird>(bird->get<std::int64_t>())
                                               : std::nullopt;
         if (!value) {
             platform::Log::Warning(where + " names no bird (" + item.dump() + "); skipped");

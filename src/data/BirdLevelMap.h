@@ -10,7 +10,7 @@ namespace brimble::data {
 /// The owned birds: one record per bird, keyed by the record's `bird`, in the order the birds
 /// were added (the order survives a save and a load).
 class BirdLevelMap {
-public:
+  public:
     using const_iterator = std::vector<BirdLevelData>::const_iterator;
 
     bool Contains(Bird bird) const { return Find(bird) != nullptr; }
@@ -26,7 +26,7 @@ public:
 
     bool operator==(const BirdLevelMap&) const = default;
 
-private:
+  private:
     std::vector<BirdLevelData> _entries;
 };
 

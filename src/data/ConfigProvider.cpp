@@ -13,7 +13,9 @@ int& FreeCoins() {
 }
 }  // namespace
 
-int ConfigProvider::InitialFreeCoins() { return FreeCoins(); }
+int ConfigProvider::InitialFreeCoins() {
+    return FreeCoins();
+}
 
 int ConfigProvider::CoinsPerHit(HumanState state) {
     static constexpr std::array<int, EnumCount<HumanState>()> kCoins = {

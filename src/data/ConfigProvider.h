@@ -14,7 +14,7 @@ namespace brimble::data {
 /// The game's tuning constants and tables, the level records by number, and the one remote
 /// setting (the coins of a first start). Static; lives for the whole process.
 class ConfigProvider {
-public:
+  public:
     static constexpr int DefaultLevelNumber = 1;
     /// The number of authored levels (not the player's progress: see PlayerData).
     static constexpr int MaxLevelNumber = 50;

@@ -62,13 +62,13 @@ struct EnumNames;
 
 template <>
 struct EnumNames<Bird> {
-    static constexpr std::array<std::string_view, 5> names = {"Pigeon", "Crow", "Seagull",
-                                                              "Toucan", "Pelican"};
+    static constexpr std::array<std::string_view, 5> names = {"Pigeon", "Crow", "Seagull", "Toucan",
+                                                              "Pelican"};
 };
 template <>
 struct EnumNames<Human> {
     static constexpr std::array<std::string_view, 11> names = {
-        "man1",  "man2",   "man3",   "man4",   "policeman", "policewoman",
+        "man1", "man2",   "man3",   "man4",   "policeman", "policewoman",
         "swat", "woman1", "woman2", "woman3", "woman4"};
 };
 template <>
@@ -104,7 +104,9 @@ struct EnumNames<RateUsResult> {
 };
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::names; };
+concept NamedEnum = requires {
+    EnumNames<E>::names;
+};
 
 /// Number of values of `E`.
 template <NamedEnum E>
@@ -142,12 +144,18 @@ constexpr std::optional<E> FromValue(std::int64_t value) {
     return E(value);
 }
 
-constexpr std::optional<Bird> TryParseBird(std::string_view n) { return TryParse<Bird>(n); }
-constexpr std::optional<Human> TryParseHuman(std::string_view n) { return TryParse<Human>(n); }
+constexpr std::optional<Bird> TryParseBird(std::string_view n) {
+    return TryParse<Bird>(n);
+}
+constexpr std::optional<Human> TryParseHuman(std::string_view n) {
+    return TryParse<Human>(n);
+}
 constexpr std::optional<HumanState> TryParseHumanState(std::string_view n) {
     return TryParse<HumanState>(n);
 }
-constexpr std::optional<Gender> TryParseGender(std::string_view n) { return TryParse<Gender>(n); }
+constexpr std::optional<Gender> TryParseGender(std::string_view n) {
+    return TryParse<Gender>(n);
+}
 constexpr std::optional<LevelGoal> TryParseLevelGoal(std::string_view n) {
     return TryParse<LevelGoal>(n);
 }

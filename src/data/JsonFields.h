@@ -17,7 +17,7 @@ namespace brimble::data {
 /// ContentError with the file and the field (nested fields as "people[2].walking").
 /// Members whose name starts with "_" are notes for the authors and are ignored.
 class JsonFields {
-public:
+  public:
     JsonFields(const nlohmann::json& object, std::string file, std::string prefix = {});
 
     float Float(std::string_view name, float fallback);
@@ -40,7 +40,7 @@ public:
     std::string FieldName(std::string_view name) const;
     [[noreturn]] void Fail(std::string_view name, const std::string& reason) const;
 
-private:
+  private:
     const nlohmann::json* Take(std::string_view name);
 
     const nlohmann::json& _object;

@@ -31,18 +31,19 @@ State& S() {
     return state;
 }
 
-platform::PreferenceStore& Store() { return platform::PreferenceStore::Instance(); }
+platform::PreferenceStore& Store() {
+    return platform::PreferenceStore::Instance();
+}
 
 // A value stored with the other type counts as absent; say so, since only a damaged or foreign
 // file can hold one.
 bool HasWrongType(const char* key, platform::PreferenceType expected) {
     const auto type = Store().TypeOf(key);
     if (!type || *type == expected) return false;
-    platform::Log::Warning(std::string("Player data: \"") + key + "\" is stored as " +
-                           (*type == platform::PreferenceType::Int ? "an int" : "a text") +
-                           ", not as " +
-                           (expected == platform::PreferenceType::Int ? "an int" : "a text") +
-                           "; using its default");
+    platform::Log::Warning(
+        std::string("Player data: \"") + key + "\" is stored as " +
+        (*type == platform::PreferenceType::Int ? "an int" : "a text") + ", not as " +
+        (expected == platform::PreferenceType::Int ? "an int" : "a text") + "; using its default");
     return true;
 }
 
@@ -79,36 +80,83 @@ BirdLevelMap ReadBirds() {
 
 }  // namespace
 
-const std::string& PlayerData::Segment() { return S().segment; }
-void PlayerData::SetSegment(std::string segment) { S().segment = std::move(segment); }
-int PlayerData::Coins() { return S().coins; }
-void PlayerData::SetCoins(int coins) { S().coins = coins; }
-int PlayerData::MaxLevelNumber() { return S().maxLevelNumber; }
-std::optional<int> PlayerData::ReplayLevelNumber() { return S().replayLevelNumber; }
-void PlayerData::SetReplayLevelNumber(std::optional<int> level) { S().replayLevelNumber = level; }
-int PlayerData::LevelNumber() { return S().replayLevelNumber.value_or(S().maxLevelNumber); }
-int PlayerData::RewardedAdsWatched() { return S().rewardedAdsWatched; }
-void PlayerData::SetRewardedAdsWatched(int count) { S().rewardedAdsWatched = count; }
-bool PlayerData::SoundEnabled() { return S().sound; }
-void PlayerData::SetSoundEnabled(bool enabled) { S().sound = enabled; }
-bool PlayerData::MusicEnabled() { return S().music; }
-void PlayerData::SetMusicEnabled(bool enabled) { S().music = enabled; }
-bool PlayerData::HapticsEnabled() { return S().haptics; }
-void PlayerData::SetHapticsEnabled(bool enabled) { S().haptics = enabled; }
-Bird PlayerData::SelectedBird() { return S().selectedBird; }
-void PlayerData::SetSelectedBird(Bird bird) { S().selectedBird = bird; }
-BirdLevelMap& PlayerData::Birds() { return S().birds; }
-void PlayerData::SetBirds(BirdLevelMap birds) { S().birds = std::move(birds); }
-data::RateUsResult PlayerData::RateUsResult() { return S().rateUsResult; }
-void PlayerData::SetRateUsResult(data::RateUsResult result) { S().rateUsResult = result; }
-bool PlayerData::IsSaved() { return Store().HasKey(LevelNumberKey); }
+const std::string& PlayerData::Segment() {
+    return S().segment;
+}
+void PlayerData::SetSegment(std::string segment) {
+    S().segment = std::move(segment);
+}
+int PlayerData::Coins() {
+    return S().coins;
+}
+void PlayerData::SetCoins(int coins) {
+    S().coins = coins;
+}
+int PlayerData::MaxLevelNumber() {
+    return S().maxLevelNumber;
+}
+std::optional<int> PlayerData::ReplayLevelNumber() {
+    return S().replayLevelNumber;
+}
+void PlayerData::SetReplayLevelNumber(std::optional<int> level) {
+    S().replayLevelNumber = level;
+}
+int PlayerData::LevelNumber() {
+    return S().replayLevelNumber.value_or(S().maxLevelNumber);
+}
+int PlayerData::RewardedAdsWatched() {
+    return S().rewardedAdsWatched;
+}
+void PlayerData::SetRewardedAdsWatched(int count) {
+    S().rewardedAdsWatched = count;
+}
+bool PlayerData::SoundEnabled() {
+    return S().sound;
+}
+void PlayerData::SetSoundEnabled(bool enabled) {
+    S().sound = enabled;
+}
+bool PlayerData::MusicEnabled() {
+    return S().music;
+}
+void PlayerData::SetMusicEnabled(bool enabled) {
+    S().music = enabled;
+}
+bool PlayerData::HapticsEnabled() {
+    return S().haptics;
+}
+void PlayerData::SetHapticsEnabled(bool enabled) {
+    S().haptics = enabled;
+}
+Bird PlayerData::SelectedBird() {
+    return S().selectedBird;
+}
+void PlayerData::SetSelectedBird(Bird bird) {
+    S().selectedBird = bird;
+}
+BirdLevelMap& PlayerData::Birds() {
+    return S().birds;
+}
+void PlayerData::SetBirds(BirdLevelMap birds) {
+    S().birds = std::move(birds);
+}
+data::RateUsResult PlayerData::RateUsResult() {
+    return S().rateUsResult;
+}
+void PlayerData::SetRateUsResult(data::RateUsResult result) {
+    S().rateUsResult = result;
+}
+bool PlayerData::IsSaved() {
+    return Store().HasKey(LevelNumberKey);
+}
 
 void PlayerData::Load() {
     State& s = S();
     s.segment = ReadText(SegmentKey).value_or("");
     s.coins = ReadInt(CoinsKey).value_or(-1);
-    s.maxLevelNumber = std::max(ReadInt(LevelNumberKey).value_or(ConfigProvider::DefaultLevelNumber),
-                                ConfigProvider::DefaultLevelNumber);
+    s.maxLevelNumber =
+        std::max(ReadInt(LevelNumberKey).value_or(ConfigProvider::DefaultLevelNumber),
+                 ConfigProvider::DefaultLevelNumber);
     if (std::optional<int> replay = ReadInt(ReplayLevelNumberKey)) s.replayLevelNumber = replay;
     s.rewardedAdsWatched = ReadInt(RewardedAdsWatchedKey).value_or(0);
     // A switch is on only when stored as exactly 1.

@@ -12,7 +12,7 @@ namespace brimble::data {
 /// platform::PreferenceStore::Instance(). `Load` reads it all once at start-up; `Save` writes
 /// it all and flushes. In between the properties change in memory only.
 class PlayerData {
-public:
+  public:
     // The stored keys; their texts are the stored format.
     static constexpr const char* SegmentKey = "Segment";
     static constexpr const char* CoinsKey = "Coins";

@@ -64,9 +64,9 @@ const HumanData& RecordLoader::HumanRecord(Human kind) {
     if (record.type != kind) {
         const std::string found(ToString(record.type));
         slot.reset();
-        throw platform::ContentError(platform::ResourceStore::FileOf(path).string(), "type",
-                                     "is " + found + " in the record of " +
-                                         std::string(ToString(kind)));
+        throw platform::ContentError(
+            platform::ResourceStore::FileOf(path).string(), "type",
+            "is " + found + " in the record of " + std::string(ToString(kind)));
     }
     return record;
 }
@@ -88,6 +88,8 @@ void RecordLoader::CheckAll() {
                 "the level record is missing");
 }
 
-void RecordLoader::ClearCache() { TheCache() = Cache{}; }
+void RecordLoader::ClearCache() {
+    TheCache() = Cache{};
+}
 
 }  // namespace brimble::data

@@ -16,7 +16,7 @@ namespace brimble::data {
 /// The cached accessors read each file once and keep the record, read-only, for the process;
 /// a required record that is missing or malformed throws platform::ContentError.
 class RecordLoader {
-public:
+  public:
     static constexpr std::string_view StreetPath = "Config/Street";
     static constexpr std::string_view BombPath = "Config/Bomb";
     /// "Config/Birds/{0}" with the `Bird` name, e.g. Config/Birds/Seagull.

@@ -48,7 +48,8 @@ LevelData RecordParser::ParseLevelData(const nlohmann::json& json, const std::st
     d.goalCount = f.Int("goalCount", d.goalCount);
     if (const nlohmann::json* people = f.Array("people")) {
         for (std::size_t i = 0; i < people->size(); ++i) {
-            JsonFields row((*people)[i], file, f.FieldName("people") + "[" + std::to_string(i) + "]");
+            JsonFields row((*people)[i], file,
+                           f.FieldName("people") + "[" + std::to_string(i) + "]");
             SpawnData s;
             s.type = row.Enum("type", s.type);
             s.standing = row.Int("standing", s.standing);

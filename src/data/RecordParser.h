@@ -18,7 +18,7 @@ namespace brimble::data {
 /// Turns authored JSON into records (see JsonFields for the rules). `file` names the source
 /// in error messages.
 class RecordParser {
-public:
+  public:
     static BirdData ParseBirdData(const nlohmann::json& json, const std::string& file);
     static BombData ParseBombData(const nlohmann::json& json, const std::string& file);
     static HumanData ParseHumanData(const nlohmann::json& json, const std::string& file);

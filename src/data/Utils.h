@@ -5,7 +5,7 @@
 namespace brimble::data {
 
 class Utils {
-public:
+  public:
     /// The visible world width, W: 2 x the main camera's half-height x its aspect, computed
     /// afresh each call (the window may change shape). Without a camera, 10 x 16/9.
     static float GetScreenWidth();

@@ -9,7 +9,7 @@ namespace brimble::platform {
 /// type, an unknown enum name). Thrown by the loaders, caught once at start-up, where the
 /// message names the file and the field.
 class ContentError : public std::runtime_error {
-public:
+  public:
     /// `field` may be empty when the whole file is at fault (for example not JSON at all).
     ContentError(std::string file, std::string field, std::string reason)
         : std::runtime_error(Compose(file, field, reason)),
@@ -21,7 +21,7 @@ public:
     const std::string& Field() const { return _field; }
     const std::string& Reason() const { return _reason; }
 
-private:
+  private:
     static std::string Compose(const std::string& file, const std::string& field,
                                const std::string& reason) {
         std::string text = "content error in " + file;

@@ -16,7 +16,9 @@ std::string MemoryPreferenceStore::GetText(std::string_view key, std::string_vie
     return value ? *value : std::string(fallback);
 }
 
-bool MemoryPreferenceStore::HasKey(std::string_view key) const { return _values.contains(key); }
+bool MemoryPreferenceStore::HasKey(std::string_view key) const {
+    return _values.contains(key);
+}
 
 std::optional<PreferenceType> MemoryPreferenceStore::TypeOf(std::string_view key) const {
     auto it = _values.find(key);

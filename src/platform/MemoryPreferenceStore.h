@@ -11,7 +11,7 @@ namespace brimble::platform {
 /// A preference store that lives in memory only: the default store, the store of tests, and
 /// the values the SQLite store keeps between flushes. `Flush` always succeeds and keeps nothing.
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
@@ -27,11 +27,11 @@ public:
     /// Every key with its value, in key order.
     const Values& All() const { return _values; }
 
-protected:
+  protected:
     /// Replaces every value at once (a store that loads from disk uses it).
     void ReplaceAll(Values values) { _values = std::move(values); }
 
-private:
+  private:
     Values _values;
 };
 

@@ -19,6 +19,8 @@ PreferenceStore& PreferenceStore::Instance() {
     return *Installed();
 }
 
-void PreferenceStore::SetInstance(PreferenceStore* store) { Installed() = store; }
+void PreferenceStore::SetInstance(PreferenceStore* store) {
+    Installed() = store;
+}
 
 }  // namespace brimble::platform

@@ -14,7 +14,7 @@ enum class PreferenceType { Int, Text };
 /// `DeleteKey` change the values in memory only; `Flush` makes them permanent. One instance
 /// for the process (`Instance`), installed by the application before the player data loads.
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     /// The installed store; an in-memory one until the application installs another.

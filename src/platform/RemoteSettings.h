@@ -16,7 +16,7 @@ class Engine;
 /// no overrides; a broken file is logged once and also means no overrides. Only integer
 /// settings are read.
 class RemoteSettings {
-public:
+  public:
     /// (updatedFromServer, settingsChanged, serverResponse): raised on the main loop after each
     /// fetch, once the answer has been applied.
     using CompletedEvent = Event<bool, bool, int>;
@@ -40,7 +40,7 @@ public:
     /// Tests: another answer file (empty: back to the default).
     void SetFile(std::filesystem::path file) { _file = std::move(file); }
 
-private:
+  private:
     void ApplyAnswer();
 
     std::filesystem::path _file;

@@ -12,7 +12,7 @@ namespace brimble::platform {
 /// "Config/Levels/Level7" names the file `AppPaths::ContentDir()/Config/Levels/Level7.json`.
 /// Only src/data reads it (it turns the JSON into records).
 class ResourceStore {
-public:
+  public:
     /// The file behind `path`.
     static std::filesystem::path FileOf(std::string_view path);
     /// The parsed JSON at `path`, or nothing when no file is there. A file that cannot be read

@@ -74,12 +74,14 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file
     }
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Close();
+}
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(bool loadRows) {
     const bool existed = std::filesystem::exists(_file);
-    int rc = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return existed ? OpenResult::Unreadable : OpenResult::Failed;
     sqlite3_busy_timeout(_db, kBusyTimeoutMs);
 
@@ -95,9 +97,10 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(bool loadRows) {
     // the rollback journal, which is still atomic.
     rc = Query(_db, "PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK) rc = Query(_db, "PRAGMA synchronous=FULL");
-    if (rc == SQLITE_OK) rc = Query(_db,
-                                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type "
-                                    "TEXT NOT NULL CHECK (type IN ('int','text')), value NOT NULL)");
+    if (rc == SQLITE_OK)
+        rc = Query(_db,
+                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type "
+                   "TEXT NOT NULL CHECK (type IN ('int','text')), value NOT NULL)");
     if (rc != SQLITE_OK) return OpenResult::Failed;
     if (loadRows && !LoadRows()) return OpenResult::Unreadable;
     return Prepare() ? OpenResult::Opened : OpenResult::Failed;
@@ -147,7 +150,8 @@ bool SqlitePreferenceStore::LoadRows() {
 }
 
 bool SqlitePreferenceStore::Prepare() {
-    return sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
+    return sqlite3_prepare_v2(_db,
+                              "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
                               -1, &_upsert, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) ==
                SQLITE_OK;
@@ -171,8 +175,9 @@ void SqlitePreferenceStore::MoveAside() {
     std::error_code ec;
     std::filesystem::rename(_file, target, ec);
     if (ec) {
-        Log::Error("Preferences: " + _file.string() + " is unreadable and could not be moved aside (" +
-                   ec.message() + "); it is left untouched");
+        Log::Error("Preferences: " + _file.string() +
+                   " is unreadable and could not be moved aside (" + ec.message() +
+                   "); it is left untouched");
         return;
     }
     // The journal files belong to the old database; keep them beside it for anyone recovering it.

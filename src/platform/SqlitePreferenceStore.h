@@ -23,7 +23,7 @@ namespace brimble::platform {
 /// and the store starts empty; the old file is never deleted. A failed flush (read-only,
 /// disk full, locked) logs one line, keeps the values in memory and is retried next flush.
 class SqlitePreferenceStore : public MemoryPreferenceStore {
-public:
+  public:
     /// The default file: `AppPaths::DataDir() / "prefs.sqlite"`.
     static std::filesystem::path DefaultFile();
 
@@ -45,7 +45,7 @@ public:
     /// True while a database connection is open (false only when even a fresh file failed).
     bool IsOpen() const { return _db != nullptr; }
 
-private:
+  private:
     enum class OpenResult { Opened, Unreadable, Failed };
 
     OpenResult Open(bool loadRows);

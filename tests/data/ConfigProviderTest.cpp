@@ -13,9 +13,9 @@ using brimble::testing::TempContentDir;
 using brimble::testing::TempDataDir;
 
 TEST(ConfigProviderTest, TablesHoldTheTunedValues) {
-    const std::pair<HumanState, int> coins[] = {{HumanState::Stand, 5},  {HumanState::Walk, 10},
-                                                {HumanState::Run, 15},   {HumanState::Angry, 25},
-                                                {HumanState::PanicRun, 30}, {HumanState::Zombie, 35}};
+    const std::pair<HumanState, int> coins[] = {
+        {HumanState::Stand, 5},  {HumanState::Walk, 10},     {HumanState::Run, 15},
+        {HumanState::Angry, 25}, {HumanState::PanicRun, 30}, {HumanState::Zombie, 35}};
     for (auto [state, value] : coins) EXPECT_EQ(ConfigProvider::CoinsPerHit(state), value);
     EXPECT_EQ(ConfigProvider::ComboPoints, (std::array<int, 4>{5, 10, 15, 20}));
     EXPECT_EQ(ConfigProvider::ComboText[0], "Combo!");

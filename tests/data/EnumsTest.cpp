@@ -32,7 +32,8 @@ TEST(EnumsTest, ParsingIsExactAndRoundTrips) {
     EXPECT_EQ(TryParseHuman("SWAT"), std::nullopt);
     EXPECT_EQ(TryParseHumanState("Angry"), HumanState::Angry);
     for (Human h : EnumValues<Human>()) EXPECT_EQ(TryParse<Human>(ToString(h)), h);
-    for (RateUsResult r : EnumValues<RateUsResult>()) EXPECT_EQ(TryParseRateUsResult(ToString(r)), r);
+    for (RateUsResult r : EnumValues<RateUsResult>())
+        EXPECT_EQ(TryParseRateUsResult(ToString(r)), r);
     EXPECT_EQ(FromValue<Bird>(4), Bird::Pelican);
     EXPECT_EQ(FromValue<Bird>(5), std::nullopt);
     EXPECT_EQ(FromValue<Bird>(-1), std::nullopt);

@@ -18,10 +18,12 @@ using brimble::testing::TempDataDir;
 
 namespace {
 
-std::vector<BirdLevelData> Owned() { return PlayerData::Birds().Entries(); }
+std::vector<BirdLevelData> Owned() {
+    return PlayerData::Birds().Entries();
+}
 
 class PlayerDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         PlayerData::SetReplayLevelNumber(std::nullopt);  // Load leaves it alone when absent
         Reopen();
@@ -50,8 +52,8 @@ protected:
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             std::string row;
             for (int c = 0; c < 4; ++c)
-                row += (c ? "|" : "") + std::string(reinterpret_cast<const char*>(
-                                            sqlite3_column_text(stmt, c)));
+                row += (c ? "|" : "") +
+                       std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
             rows.push_back(row);
         }
         sqlite3_finalize(stmt);
@@ -132,8 +134,8 @@ TEST_F(PlayerDataTest, SaveAndLoadRestoreEveryProperty) {
     EXPECT_TRUE(PlayerData::MusicEnabled());
     EXPECT_FALSE(PlayerData::HapticsEnabled());
     EXPECT_EQ(PlayerData::SelectedBird(), Bird::Toucan);
-    EXPECT_EQ(Owned(), (std::vector<BirdLevelData>{
-                           {Bird::Pigeon, 1}, {Bird::Toucan, 1}, {Bird::Crow, 1}}));
+    EXPECT_EQ(Owned(),
+              (std::vector<BirdLevelData>{{Bird::Pigeon, 1}, {Bird::Toucan, 1}, {Bird::Crow, 1}}));
     EXPECT_EQ(PlayerData::RateUsResult(), RateUsResult::Postponed);
 
     // Without a replay level the key goes.
@@ -159,9 +161,12 @@ TEST_F(PlayerDataTest, StoredValuesAreReadByTheRulesOfEachKey) {
         {"Sound", 0, [] { EXPECT_FALSE(PlayerData::SoundEnabled()); }},
         {"Music", 1, [] { EXPECT_TRUE(PlayerData::MusicEnabled()); }},
         {"Haptics", -1, [] { EXPECT_FALSE(PlayerData::HapticsEnabled()); }},
-        {"SelectedBird", std::string("Crow"), [] { EXPECT_EQ(PlayerData::SelectedBird(), Bird::Crow); }},
-        {"SelectedBird", std::string("crow"), [] { EXPECT_EQ(PlayerData::SelectedBird(), Bird::Pigeon); }},
-        {"SelectedBird", std::string(""), [] { EXPECT_EQ(PlayerData::SelectedBird(), Bird::Pigeon); }},
+        {"SelectedBird", std::string("Crow"),
+         [] { EXPECT_EQ(PlayerData::SelectedBird(), Bird::Crow); }},
+        {"SelectedBird", std::string("crow"),
+         [] { EXPECT_EQ(PlayerData::SelectedBird(), Bird::Pigeon); }},
+        {"SelectedBird", std::string(""),
+         [] { EXPECT_EQ(PlayerData::SelectedBird(), Bird::Pigeon); }},
         {"RateUsResult", 3, [] { EXPECT_EQ(PlayerData::RateUsResult(), RateUsResult::Rejected); }},
         {"RateUsResult", 7, [] { EXPECT_EQ(int(PlayerData::RateUsResult()), 7); }},
         {"ReplayLevelNumber", 9, [] { EXPECT_EQ(PlayerData::ReplayLevelNumber(), 9); }},
@@ -195,7 +200,8 @@ TEST_F(PlayerDataTest, AValueOfTheWrongTypeReadsAsItsDefaultWithOneLogLine) {
     EXPECT_EQ(PlayerData::SelectedBird(), Bird::Pigeon);
     EXPECT_EQ(Owned(), (std::vector<BirdLevelData>{{Bird::Pigeon, 1}}));
     EXPECT_TRUE(PlayerData::SoundEnabled());
-    EXPECT_EQ(PlayerData::ReplayLevelNumber(), 8) << "an unreadable replay level is absent: untouched";
+    EXPECT_EQ(PlayerData::ReplayLevelNumber(), 8)
+        << "an unreadable replay level is absent: untouched";
     EXPECT_EQ(log.Lines().size(), 5u);
     EXPECT_EQ(log.Count("\"Coins\" is stored as a text"), 1);
 }
@@ -213,9 +219,11 @@ TEST_F(PlayerDataTest, BadBirdsTextsFallBackQuietlyButSayWhy) {
         {R"({"birds":[{"bird":2,"level":1}]})", {{Bird::Pigeon, 1}}, 1},
         {R"({"entries":[]})", {}, 0},
         {R"({"entries":[{"bird":9,"level":1},{"bird":3,"level":1},{"bird":"Crow"},7,{"bird":-1}]})",
-         {{Bird::Toucan, 1}}, 4},
+         {{Bird::Toucan, 1}},
+         4},
         {R"({"entries":[{"bird":3,"level":1},{"bird":0,"level":1},{"bird":3,"level":5}]})",
-         {{Bird::Toucan, 1}, {Bird::Pigeon, 1}}, 1},
+         {{Bird::Toucan, 1}, {Bird::Pigeon, 1}},
+         1},
         {R"({"entries":[{"bird":1}]})", {{Bird::Crow, 1}}, 1},
         {R"({"entries":[{"bird":1,"level":4}]})", {{Bird::Crow, 4}}, 0},
     };

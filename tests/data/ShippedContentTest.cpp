@@ -17,8 +17,12 @@ constexpr int kMaxCrowd = 40;
 constexpr int kHitsPerZombie = 3;  // angry, panicking, zombie
 constexpr int kTeachingLevels = 3;
 
-bool IsPolice(Human kind) { return kind == Human::policeman || kind == Human::policewoman; }
-bool IsOrdinary(Human kind) { return !IsPolice(kind) && kind != Human::swat; }
+bool IsPolice(Human kind) {
+    return kind == Human::policeman || kind == Human::policewoman;
+}
+bool IsOrdinary(Human kind) {
+    return !IsPolice(kind) && kind != Human::swat;
+}
 
 int Count(const LevelData& level, bool (*which)(Human)) {
     int n = 0;
@@ -27,7 +31,7 @@ int Count(const LevelData& level, bool (*which)(Human)) {
 }
 
 class ShippedContentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RecordLoader::ClearCache(); }
 };
 
@@ -61,7 +65,8 @@ TEST_F(ShippedContentTest, BirdsAreDistinctAndDearerBirdsAreStronger) {
         prices.insert(b->price);
         EXPECT_GT(b->bombCooldown, 0.0f);
     }
-    for (const auto size : {speeds.size(), boosts.size(), cooldowns.size(), bombs.size(), prices.size()})
+    for (const auto size :
+         {speeds.size(), boosts.size(), cooldowns.size(), bombs.size(), prices.size()})
         EXPECT_EQ(size, 5u);
     EXPECT_EQ(RecordLoader::BirdRecord(Bird::Pigeon).price, 0) << "the starter is free";
     for (Bird cheaper : EnumValues<Bird>())

@@ -14,7 +14,8 @@ brimble::platform::ObjectTemplate Named(const char* name) {
 }  // namespace
 
 TEST(SourceLookupTest, ObjectSourceTakesTheFirstExactMatch) {
-    ObjectSource source{{{"Pigeon", Named("first")}, {"Crow", Named("crow")}, {"Pigeon", Named("second")}}};
+    ObjectSource source{
+        {{"Pigeon", Named("first")}, {"Crow", Named("crow")}, {"Pigeon", Named("second")}}};
     Engine engine;
     const auto* pigeon = source.GetObject("Pigeon");
     ASSERT_NE(pigeon, nullptr);

@@ -12,7 +12,7 @@ namespace brimble::testing {
 
 /// A fresh folder under the system's temp folder, removed with everything in it at the end.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "brimble-XXXXXX").string();
         _path = mkdtemp(pattern.data());
@@ -35,30 +35,23 @@ public:
         return file;
     }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 
-/// Points the game's data folder at a temp folder for one test and back afterwards.
-class TempDataDir : public TempDir {
-public:
-    TempDataDir() : _previous(platform::AppPaths::DataDir()) { platform::AppPaths::SetDataDir(Path()); }
-    ~TempDataDir() { platform::AppPaths::SetDataDir(_previous); }
+/// Points one of the game's folders at a temp folder for one test, and back afterwards.
+template <const std::filesystem::path& (*Get)(), void (*Set)(std::filesystem::path)>
+class TempAppDir : public TempDir {
+  public:
+    TempAppDir() : _previous(Get()) { Set(Path()); }
+    ~TempAppDir() { Set(_previous); }
 
-private:
+  private:
     std::filesystem::path _previous;
 };
 
-/// Points the content folder at a temp folder for one test and back afterwards.
-class TempContentDir : public TempDir {
-public:
-    TempContentDir() : _previous(platform::AppPaths::ContentDir()) {
-        platform::AppPaths::SetContentDir(Path());
-    }
-    ~TempContentDir() { platform::AppPaths::SetContentDir(_previous); }
-
-private:
-    std::filesystem::path _previous;
-};
+using TempDataDir = TempAppDir<&platform::AppPaths::DataDir, &platform::AppPaths::SetDataDir>;
+using TempContentDir =
+    TempAppDir<&platform::AppPaths::ContentDir, &platform::AppPaths::SetContentDir>;
 
 }  // namespace brimble::testing

@@ -13,9 +13,8 @@ TEST(UtilsTest, FormatNumberTruncatesToKAndM) {
         int number;
         const char* text;
     } cases[] = {
-        {0, "0"},       {999, "999"},       {1000, "1k"},       {1999, "1k"},
-        {999999, "999k"}, {1000000, "1m"},  {2500000, "2m"},    {2147483647, "2147m"},
-        {-1, "-1"},     {-5000, "-5000"},
+        {0, "0"},        {999, "999"},    {1000, "1k"},          {1999, "1k"}, {999999, "999k"},
+        {1000000, "1m"}, {2500000, "2m"}, {2147483647, "2147m"}, {-1, "-1"},   {-5000, "-5000"},
     };
     for (const auto& c : cases) EXPECT_EQ(Utils::FormatNumber(c.number), c.text) << c.number;
 }

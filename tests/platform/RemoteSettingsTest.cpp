@@ -14,7 +14,7 @@ using brimble::testing::TempDataDir;
 namespace {
 
 class RemoteSettingsTest : public ::testing::Test {
-protected:
+  protected:
     RemoteSettingsTest() {
         settings.Completed().Add([this](bool fromServer, bool changed, int response) {
             reports.emplace_back(fromServer, changed, response);

@@ -17,13 +17,14 @@ namespace {
 
 // A second, plain connection: what another program would see in the file.
 class RawDb {
-public:
+  public:
     explicit RawDb(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &_db); }
     ~RawDb() { sqlite3_close(_db); }
     std::vector<std::string> Rows(const char* sql) const {
         std::vector<std::string> rows;
         sqlite3_stmt* stmt = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(_db, sql, -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(_db);
+        EXPECT_EQ(sqlite3_prepare_v2(_db, sql, -1, &stmt, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(_db);
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             std::string row;
             for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
@@ -37,7 +38,7 @@ public:
     }
     int Exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr); }
 
-private:
+  private:
     sqlite3* _db = nullptr;
 };
 
@@ -57,7 +58,7 @@ std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& dir) 
 }
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
-protected:
+  protected:
     TempDataDir dir;
     std::filesystem::path file = dir / "prefs.sqlite";
 };
@@ -112,7 +113,8 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsE
         std::function<void()> make;
     };
     const std::vector<Case> cases = {
-        {"not a database", [&] { std::ofstream(file) << "these are not the prefs you are looking for"; }},
+        {"not a database",
+         [&] { std::ofstream(file) << "these are not the prefs you are looking for"; }},
         {"another schema",
          [&] {
              RawDb raw(file);
@@ -142,7 +144,8 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsE
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(aside[0], store.MovedAsideTo());
         // prefs.sqlite.unreadable-YYYYMMDDTHHMMSSZ
-        EXPECT_EQ(aside[0].filename().string().size(), std::string("prefs.sqlite.unreadable-").size() + 16);
+        EXPECT_EQ(aside[0].filename().string().size(),
+                  std::string("prefs.sqlite.unreadable-").size() + 16);
         EXPECT_EQ(ReadFile(aside[0]), original) << "the player's old file is kept as it was";
 
         store.SetInt("Coins", 7);
@@ -177,10 +180,12 @@ TEST_F(SqlitePreferenceStoreTest, AFailedFlushLogsKeepsTheValuesAndSucceedsLater
 TEST_F(SqlitePreferenceStoreTest, RowsOfTheWrongShapeAreSkippedNotFatal) {
     {
         RawDb raw(file);
-        raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
-                 "('int','text')), value NOT NULL)");
-        raw.Exec("INSERT INTO prefs VALUES('Coins', 'int', 'lots'), ('Big', 'int', 9999999999), "
-                 "('Sound', 'int', 1)");
+        raw.Exec(
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+            "('int','text')), value NOT NULL)");
+        raw.Exec(
+            "INSERT INTO prefs VALUES('Coins', 'int', 'lots'), ('Big', 'int', 9999999999), "
+            "('Sound', 'int', 1)");
     }
     LogCapture log;
     SqlitePreferenceStore store;
