@@ -1,0 +1,19 @@
+#pragma once
+
+namespace brimble::platform {
+class Engine;
+class SceneObject;
+}  // namespace brimble::platform
+
+namespace brimble::scene {
+
+/// Builds the interface: a canvas carrying the screen manager, with the eight screens below
+/// it, one object each. Call it inside the scene's build scope, after the game controller
+/// exists: the manager registers the screens when it wakes.
+class UserInterfaceBuilder {
+public:
+    /// Returns the manager's object.
+    static platform::SceneObject& Build(platform::Engine& engine);
+};
+
+}  // namespace brimble::scene
