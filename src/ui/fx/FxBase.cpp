@@ -1,0 +1,17 @@
+#include "ui/fx/FxBase.h"
+
+#include <cassert>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+
+namespace brimble::ui {
+
+void FxBase::OnCompleted() {
+    platform::Transform* instance = GetTransform().Parent();
+    assert(instance != nullptr && "FxBase sits on a child of the effect's root");
+    GetEngine().Destroy(instance->Object());
+}
+
+}  // namespace brimble::ui

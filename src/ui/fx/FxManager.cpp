@@ -1,0 +1,61 @@
+#include "ui/fx/FxManager.h"
+
+#include <cassert>
+
+#include "data/ConfigProvider.h"
+#include "platform/SceneObject.h"
+#include "platform/render/WorldText.h"
+
+namespace brimble::ui {
+
+FxManager::FxManager(platform::Transform* root, platform::ObjectTemplate coinFx,
+                     platform::ObjectTemplate textFx)
+    : _root(root), _coinFx(std::move(coinFx)), _textFx(std::move(textFx)) {
+    assert(_coinFx && _textFx);
+}
+
+void FxManager::Awake() { _instance = this; }
+
+void FxManager::OnDestroy() {
+    // Only at shutdown (or between tests): never leave a dangling singleton behind.
+    if (_instance == this) _instance = nullptr;
+}
+
+void FxManager::ShowCoinFx(platform::Vec3 position) { ShowCoinFx(position, _root); }
+
+void FxManager::ShowCoinFx(platform::Vec3 position, platform::Transform* parent) {
+    GetEngine().Instantiate(_coinFx, parent, position);
+}
+
+void FxManager::ShowTextFx(platform::Vec3 position, std::string_view text,
+                           platform::Color32 color, float size) {
+    ShowTextFx(position, _root, text, color, size);
+}
+
+void FxManager::ShowTextFx(platform::Vec3 position, platform::Transform* parent,
+                           std::string_view text, platform::Color32 color, float size) {
+    platform::SceneObject& instance = GetEngine().Instantiate(_textFx, parent, position);
+    SetTextProperties(instance, text, color, size);
+}
+
+void FxManager::ShowComboFx(platform::Vec3 position, int comboLevel) {
+    const auto& texts = data::ConfigProvider::ComboText;
+    assert(comboLevel >= 0 && std::size_t(comboLevel) < texts.size());
+    ShowTextFx(position + platform::Vec3{0.0f, 1.0f, 0.0f}, texts[std::size_t(comboLevel)],
+               ComboColor, 50.0f + 10.0f * float(comboLevel));
+}
+
+void FxManager::ShowPenaltyFx(platform::Vec3 position) {
+    ShowTextFx(position, PenaltyText, PenaltyColor, PenaltySize);
+}
+
+void FxManager::SetTextProperties(platform::SceneObject& object, std::string_view text,
+                                  platform::Color32 color, float size) {
+    auto* label = object.GetComponentInChildren<platform::WorldText>();
+    assert(label != nullptr && "the text effect holds an active world text");
+    label->SetText(text);
+    label->SetTint(platform::Color::From(color));
+    label->SetFontSize(size);
+}
+
+}  // namespace brimble::ui

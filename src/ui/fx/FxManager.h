@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Math.h"
+
+namespace brimble::platform {
+class SceneObject;
+class Transform;
+}  // namespace brimble::platform
+
+namespace brimble::ui {
+
+/// Spawns the short-lived effects of the street: a coin where coins are earned and floating
+/// texts for combos and penalties. Each effect removes itself when its animation ends.
+class FxManager : public platform::Component {
+public:
+    static constexpr platform::Color32 ComboColor{0, 255, 0, 255};
+    static constexpr platform::Color32 PenaltyColor{255, 0, 0, 255};
+    static constexpr std::string_view PenaltyText = "Penalty";
+    static constexpr float PenaltySize = 50.0f;
+
+    /// `root`: parent of effects spawned without an explicit one; `coinFx`: the coin effect;
+    /// `textFx`: the floating text, holding a world text in itself or a child.
+    FxManager(platform::Transform* root, platform::ObjectTemplate coinFx,
+              platform::ObjectTemplate textFx);
+
+    static FxManager* Instance() { return _instance; }
+
+    void ShowCoinFx(platform::Vec3 position);
+    void ShowCoinFx(platform::Vec3 position, platform::Transform* parent);
+    void ShowTextFx(platform::Vec3 position, std::string_view text, platform::Color32 color,
+                    float size);
+    void ShowTextFx(platform::Vec3 position, platform::Transform* parent, std::string_view text,
+                    platform::Color32 color, float size);
+    /// The combo text of `comboLevel` (from 0) one unit above `position`.
+    void ShowComboFx(platform::Vec3 position, int comboLevel);
+    void ShowPenaltyFx(platform::Vec3 position);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static void SetTextProperties(platform::SceneObject& object, std::string_view text,
+                                  platform::Color32 color, float size);
+
+    static inline FxManager* _instance = nullptr;
+    platform::Transform* _root;
+    platform::ObjectTemplate _coinFx;
+    platform::ObjectTemplate _textFx;
+};
+
+}  // namespace brimble::ui
