@@ -1,0 +1,130 @@
+#include "actors/BirdController.h"
+
+#include <array>
+#include <cassert>
+
+#include "data/PlayerData.h"
+#include "data/Utils.h"
+#include "platform/Device.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "ui/fx/SoundManager.h"
+
+namespace brimble::actors {
+
+BirdController::BirdController(data::BirdData birdData, data::BombData bombData,
+                               data::LocationData locationData, Parts parts)
+    : birdData(birdData),
+      bombData(bombData),
+      locationData(locationData),
+      _parts(std::move(parts)) {
+    assert(_parts.bird && _parts.animator && _parts.bombAnchor && _parts.bombTemplate);
+}
+
+bool BirdController::CanShoot() const {
+    return _enabled && (_bombCount > 0 || _infiniteAmmo) && _currentCooldown <= 0.0f;
+}
+
+platform::Transform& BirdController::Root() const {
+    platform::Transform* parent = GetTransform().Parent();
+    assert(parent != nullptr && "a bird flies under the bird spawn root");
+    return *parent;
+}
+
+void BirdController::Awake() {
+    // The drop point and the mirroring follow the direction from the start.
+    SetDirection(_direction);
+}
+
+void BirdController::OnEnable() { _currentSpeed = birdData.speed; }
+
+void BirdController::FixedUpdate() {
+    const float dt = platform::Time::FixedDeltaTime();
+    if (_currentCooldown > 0.0f) _currentCooldown -= dt;
+
+    platform::Transform& root = Root();
+    root.TranslateX(_currentSpeed * dt * float(_direction));
+
+    // Not clamped: the bird may pass a turning point by up to one step before it turns.
+    const float x = root.LocalPosition().x;
+    const float halfWidth = data::Utils::GetScreenWidth() / 2.0f;
+    if (_direction >= 1 && x >= locationData.length - halfWidth) SetDirection(-1);
+    else if (_direction <= 0 && x <= halfWidth) SetDirection(1);
+}
+
+void BirdController::SetDirection(int direction) {
+    _direction = direction;
+    const platform::Vec3 anchor = _parts.bombAnchor->LocalPosition();
+    _bombOrigin = {anchor.x * float(-_direction), anchor.y, 0.0f};
+    // The picture faces left when not mirrored.
+    _parts.bird->SetFlipX(_direction > 0);
+}
+
+void BirdController::TurnAround() { SetDirection(-_direction); }
+
+void BirdController::SetBoost(bool value) {
+    _boost = value;
+    _currentSpeed = birdData.speed * (value ? birdData.boost : 1.0f);
+    _parts.animator->SetSpeed(value ? birdData.boost : 1.0f);
+}
+
+void BirdController::Shoot() {
+    if (!_enabled) return;
+    if (_bombCount <= 0 && !_infiniteAmmo) return;
+    if (_currentCooldown > 0.0f) return;
+
+    _bombCount -= 1;
+    _currentCooldown = birdData.bombCooldown;
+
+    const platform::Vec3 at = _parts.bird->GetTransform().Position() + _bombOrigin;
+    platform::SceneObject& bomb = GetEngine().Instantiate(_parts.bombTemplate, nullptr, at);
+    // The bird's own speed is not added: every drop leaves the same way.
+    if (auto* body = bomb.GetComponent<platform::Rigidbody2D>())
+        body->SetVelocity({float(_direction), LaunchSpeedY});
+
+    ui::SoundManager::Instance()->PlayShotFx();
+    if (data::PlayerData::HapticsEnabled())
+        platform::Device::Instance().Vibrate(VibrationMilliseconds, VibrationAmplitude);
+}
+
+void BirdController::Reload(bool infinite) {
+    _infiniteAmmo = infinite;
+    _bombCount = birdData.bombCount;
+}
+
+void BirdController::Enable(bool value) {
+    _enabled = value;
+    SetBoost(false);
+}
+
+void BirdController::ResetPosition() {
+    platform::Transform& root = Root();
+    const platform::Vec3 local = root.LocalPosition();
+    root.SetLocalPosition({data::Utils::GetScreenWidth() / 2.0f, local.y, 0.0f});
+    _currentSpeed = birdData.speed;
+    SetDirection(1);
+}
+
+void BirdController::DrawTargetLine() {
+    if (!_parts.targetLine) return;
+    const platform::Vec3 velocity{(bombData.impulse.x + _currentSpeed) * float(_direction),
+                                  bombData.impulse.y, 0.0f};
+    std::array<platform::Vec3, TargetLinePoints> points;
+    for (int i = 0; i < TargetLinePoints; ++i)
+        points[std::size_t(i)] = PlotTrajectoryAtTime(_bombOrigin, velocity, float(i) * TargetLineStep);
+    _parts.targetLine->SetPositions(points);
+}
+
+platform::Vec3 BirdController::PlotTrajectoryAtTime(platform::Vec3 start,
+                                                    platform::Vec3 startVelocity,
+                                                    float time) const {
+    const platform::Vec3 g = GetEngine().GetSystem<platform::PhysicsWorld>().Gravity();
+    return start + startVelocity * time + g * (0.5f * time * time);
+}
+
+}  // namespace brimble::actors

@@ -1,0 +1,136 @@
+#include "actors/HumanController.h"
+
+#include <cassert>
+#include <cmath>
+#include <optional>
+
+#include "actors/BirdController.h"
+#include "data/Utils.h"
+#include "gameplay/GameController.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace brimble::actors {
+
+using data::HumanState;
+
+namespace {
+// The state a hit leads to, and the tag for which it does not happen.
+struct Reaction {
+    HumanState next;
+    const char* exceptTag;
+};
+
+std::optional<Reaction> ReactionTo(HumanState state) {
+    switch (state) {
+        case HumanState::Stand:
+        case HumanState::Walk:
+        case HumanState::Run: return Reaction{HumanState::Angry, "Soldier"};
+        case HumanState::Angry: return Reaction{HumanState::PanicRun, "Soldier"};
+        case HumanState::PanicRun: return Reaction{HumanState::Zombie, "Police"};
+        case HumanState::Zombie: return std::nullopt;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+HumanController::HumanController(data::HumanData humanData, data::LocationData locationData,
+                                 Parts parts)
+    : _humanData(humanData), _locationData(locationData), _parts(parts) {
+    assert(_parts.human && _parts.fxAnchor && _parts.animator && _parts.pointer);
+}
+
+void HumanController::SetInitialState(HumanState state) {
+    _state = state;
+    if (platform::Random::Value() > 0.5f) {
+        _direction = 1;
+        _parts.human->SetFlipX(false);
+    } else {
+        _direction = -1;
+        _parts.human->SetFlipX(true);
+    }
+    UpdateTarget();
+    // A random phase, so that pedestrians do not move in step.
+    _parts.animator->Play(data::ToString(state), 0, platform::Random::Value());
+}
+
+void HumanController::SetState(HumanState state) {
+    _state = state;
+    UpdateTarget();
+    _parts.animator->SetTrigger(data::ToString(state));
+}
+
+void HumanController::Mirror() { _parts.human->SetFlipX(_direction < 0); }
+
+void HumanController::Reverse() {
+    _direction = -_direction;
+    Mirror();
+}
+
+void HumanController::UpdateTarget() {
+    const float h = data::Utils::GetScreenWidth() / 2.0f;
+    const float length = _locationData.length;
+    const float x = GetTransform().LocalPosition().x;
+    if (_direction >= 1 && length - h - x < h) Reverse();
+    else if (_direction <= -1 && x - h < h) Reverse();
+
+    if (_direction >= 1) _targetX = platform::Random::Range(x + h, length - h);
+    else _targetX = platform::Random::Range(h, x - h);
+}
+
+float HumanController::GetSpeed() const {
+    switch (_state) {
+        case HumanState::Stand: return 0.0f;
+        case HumanState::Walk: return _humanData.walkSpeed;
+        case HumanState::Run: return _humanData.runSpeed;
+        case HumanState::Angry: return 0.0f;
+        case HumanState::PanicRun: return _humanData.panicSpeed;
+        case HumanState::Zombie: return _humanData.zombieSpeed;
+    }
+    return 0.0f;
+}
+
+float HumanController::GetDistanceToBird() const {
+    const gameplay::GameController* game = gameplay::GameController::Instance();
+    const BirdController* bird = game ? game->Bird() : nullptr;
+    if (!bird) return 0.0f;
+    return std::fabs(GetTransform().LocalPosition().x - bird->GetTransform().Position().x);
+}
+
+void HumanController::FixedUpdate() {
+    if (_state == HumanState::Stand || _state == HumanState::Angry) return;
+    const float dt = platform::Time::FixedDeltaTime();
+    platform::Transform& transform = GetTransform();
+    transform.TranslateX(GetSpeed() * dt * float(_direction));
+
+    const float x = transform.LocalPosition().x;
+    const bool reachedTarget =
+        (_direction >= 1 && x >= _targetX) || (_direction <= -1 && x <= _targetX);
+    const bool fledTooFar = _state == HumanState::PanicRun &&
+                            GetDistanceToBird() > PanicTurnDistanceFactor * data::Utils::GetScreenWidth();
+    if (!reachedTarget && !fledTooFar) return;
+
+    _direction = -_direction;
+    UpdateTarget();
+    Mirror();
+    // The extra move keeps the pedestrian from stopping on its target.
+    transform.TranslateX(2.0f * GetSpeed() * dt * float(_direction));
+}
+
+void HumanController::HandleHit() {
+    if (const auto reaction = ReactionTo(_state);
+        reaction && !Object().CompareTag(reaction->exceptTag))
+        SetState(reaction->next);
+    _parts.animator->SetTrigger("Flash");
+}
+
+void HumanController::EnablePointer(bool enable) {
+    _parts.pointer->Object().SetActive(enable);
+    if (enable) _parts.pointer->Play("Pointer", 0, platform::Random::Value());
+}
+
+}  // namespace brimble::actors

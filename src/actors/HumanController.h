@@ -1,0 +1,66 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "data/HumanData.h"
+#include "data/LocationData.h"
+#include "platform/Component.h"
+
+namespace brimble::platform {
+class Animator;
+class SpriteRenderer;
+class Transform;
+}  // namespace brimble::platform
+
+namespace brimble::actors {
+
+/// A pedestrian. In the moving states it walks towards a random turning point and picks the
+/// next one there; each hit moves it one step along calm -> angry -> panic -> zombie (police
+/// stop at panic, SWAT never change). It can show a pointer marking it as a goal target.
+class HumanController : public platform::Component {
+public:
+    static constexpr float PanicTurnDistanceFactor = 0.75f;
+
+    /// The parts of the pedestrian's template the controller works with.
+    struct Parts {
+        platform::SpriteRenderer* human = nullptr;  // faces right unmirrored
+        platform::Transform* fxAnchor = nullptr;
+        platform::Animator* animator = nullptr;  // a state and a trigger per HumanState, "Flash"
+        platform::Animator* pointer = nullptr;   // on a child; its state is "Pointer"
+    };
+
+    HumanController(data::HumanData humanData, data::LocationData locationData, Parts parts);
+
+    data::Gender Gender() const { return _humanData.gender; }
+    data::Human Type() const { return _humanData.type; }
+    data::HumanState State() const { return _state; }
+    platform::Transform* FxAnchor() const { return _parts.fxAnchor; }
+    int CoinsPerHit() const { return _humanData.coinsPerHit; }
+    int Direction() const { return _direction; }
+    float TargetX() const { return _targetX; }
+
+    /// Puts a new pedestrian in its first state: random facing, first target, random phase.
+    void SetInitialState(data::HumanState state);
+    /// The reaction to being struck (after the game controller has scored the hit).
+    void HandleHit();
+    void EnablePointer(bool enable);
+
+protected:
+    void FixedUpdate() override;
+
+private:
+    void SetState(data::HumanState state);
+    void UpdateTarget();
+    float GetSpeed() const;
+    float GetDistanceToBird() const;
+    void Reverse();
+    void Mirror();
+
+    data::HumanData _humanData;
+    data::LocationData _locationData;
+    Parts _parts;
+    data::HumanState _state = data::HumanState::Stand;
+    int _direction = 1;
+    float _targetX = 0.0f;
+};
+
+}  // namespace brimble::actors
