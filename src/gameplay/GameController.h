@@ -1,0 +1,107 @@
+#pragma once
+
+#include <vector>
+
+#include "data/Enums.h"
+#include "data/LevelData.h"
+#include "data/LocationData.h"
+#include "data/ObjectSource.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Task.h"
+
+namespace brimble::platform {
+class Transform;
+}
+
+namespace brimble::actors {
+class BirdController;
+class HumanController;
+}  // namespace brimble::actors
+
+namespace brimble::gameplay {
+
+/// The course of play: start-up, the demo behind the lobby, a level from its start sequence
+/// to its end, a continue after a lost level, the level clock, and the flying bird. Scoring
+/// lives in GameControllerScoring.cpp, the crowd in GameControllerCrowd.cpp.
+class GameController : public platform::Component {
+public:
+    /// What the scene wires in; the game never changes it.
+    struct Wiring {
+        data::LocationData locationData;
+        data::ObjectSource humanTemplates;   // one per Human name
+        platform::Transform* humanSpawnRoot = nullptr;
+        data::ObjectSource birdTemplates;    // one per Bird name
+        platform::Transform* birdSpawnRoot = nullptr;  // the bird moves it along the street
+    };
+
+    explicit GameController(Wiring wiring);
+
+    static GameController* Instance() { return _instance; }
+
+    actors::BirdController* Bird() const { return _bird; }
+    /// False while the bird is in play; true from StartGame until play begins and from EndGame.
+    bool IsPaused() const { return _isPaused; }
+    const data::LevelData& CurrentLevel() const { return _currentLevel; }
+    data::GameMode GameMode() const { return _gameMode; }
+    int HitCount() const { return _hits; }
+    int Reward() const { return _reward; }
+    data::FailReason FailReason() const { return _failReason; }
+    int ComboCount() const { return _comboCount; }
+    /// Seconds since the level was started (reported to analytics; no time limit).
+    float LevelTime() const { return _levelTime; }
+    bool RewardedVideoWatched() const { return _rewardedVideoWatched; }
+    void SetRewardedVideoWatched(bool watched) { _rewardedVideoWatched = watched; }
+
+    void StartDemo();
+    void StartGame(data::GameMode gameMode);
+    void ContinueGame();
+    void EndGame(data::FailReason reason);
+    /// Replaces the flying bird by PlayerData::SelectedBird, in the same place and direction.
+    void SpawnBird();
+
+    void HandleHit(actors::HumanController& target);
+    void HandleMiss();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    platform::Task StartSequence();
+    bool TryShowRateAlert() const;
+    void HandleConfigReceived();
+    void LoadCurrentLevel();
+
+    // The crowd (GameControllerCrowd.cpp).
+    std::vector<actors::HumanController*> SpawnPeople();
+    int GetTotalPeopleCount() const;
+    std::vector<platform::Vec2> GetSpawnPositions(int count) const;
+    const platform::ObjectTemplate* LoadTemplate(data::Human type) const;
+    actors::HumanController* SpawnWithState(const platform::ObjectTemplate& objectTemplate,
+                                            data::HumanState state, platform::Vec2 position);
+
+    static inline GameController* _instance = nullptr;
+
+    data::LocationData _locationData;
+    data::ObjectSource _humanTemplates;
+    platform::Transform* _humanSpawnRoot;
+    data::ObjectSource _birdTemplates;
+    platform::Transform* _birdSpawnRoot;
+
+    data::GameMode _gameMode = data::GameMode::Demo;
+    int _hits = 0;
+    int _comboCount = 0;
+    int _reward = 0;
+    data::FailReason _failReason = data::FailReason::None;
+    float _levelTime = 0.0f;
+    actors::BirdController* _bird = nullptr;
+    bool _isPaused = false;
+    data::LevelData _currentLevel;
+    bool _rewardedVideoWatched = false;
+};
+
+}  // namespace brimble::gameplay

@@ -1,0 +1,86 @@
+// Turning each projectile's one report, a hit or a miss, into goal progress, coins, combos,
+// penalties, effects and the end of the level.
+#include <algorithm>
+
+#include "actors/BirdController.h"
+#include "actors/HumanController.h"
+#include "data/ConfigProvider.h"
+#include "gameplay/GameController.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "ui/fx/FxManager.h"
+
+namespace brimble::gameplay {
+
+using data::ConfigProvider;
+using data::FailReason;
+using data::HumanState;
+using data::LevelGoal;
+
+void GameController::HandleHit(actors::HumanController& target) {
+    // A projectile still falling when its level ended lands after the end: the pedestrian
+    // reacts and the splash shows, but it is not scored and cannot end the level again.
+    if (_isPaused) return;
+
+    const platform::SceneObject& object = target.Object();
+    if (object.CompareTag("Soldier")) {
+        EndGame(FailReason::HitSwat);
+        return;
+    }
+
+    ui::FxManager& fx = *ui::FxManager::Instance();
+    const platform::Vec3 at = target.FxAnchor()->Position();
+    const bool human = object.CompareTag("Human");
+    if (object.CompareTag("Police")) {
+        fx.ShowPenaltyFx(at);
+        _bird->SetBombCount(_bird->BombCount() - 1);
+    }
+
+    switch (_currentLevel.goal) {
+        case LevelGoal::hitCount:
+            if (target.Type() == _currentLevel.goalType) {
+                _reward += ConfigProvider::CoinsPerHit(target.State());
+                fx.ShowCoinFx(at);
+                _hits += 1;
+            } else if (human) {
+                fx.ShowCoinFx(at);
+                _reward += target.CoinsPerHit();
+            }
+            break;
+        case LevelGoal::zombieCount:
+            if (human) {
+                _reward += target.CoinsPerHit();
+                fx.ShowCoinFx(at);
+                // This hit turns the panicking pedestrian into a zombie.
+                if (target.State() == HumanState::PanicRun) {
+                    target.EnablePointer(false);
+                    _reward += ConfigProvider::CoinsPerHit(HumanState::PanicRun);
+                    _hits += 1;
+                }
+            }
+            break;
+    }
+
+    if (human) {
+        _comboCount += 1;
+        if (_comboCount >= 2) {
+            const int comboLevel =
+                std::min(_comboCount - 2, int(ConfigProvider::ComboPoints.size()) - 1);
+            _reward += ConfigProvider::ComboPoints[std::size_t(comboLevel)];
+            fx.ShowComboFx(at, comboLevel);
+        }
+    } else {
+        _comboCount = 0;
+    }
+
+    if (_hits == _currentLevel.goalCount) EndGame(FailReason::None);
+    else if (_bird->BombCount() <= 0) EndGame(FailReason::OutOfAmmo);
+}
+
+void GameController::HandleMiss() {
+    if (_isPaused) return;  // a late landing, as in HandleHit
+    _comboCount = 0;
+    if (_bird->BombCount() <= 0) EndGame(FailReason::OutOfAmmo);
+}
+
+}  // namespace brimble::gameplay
