@@ -1,0 +1,62 @@
+#include "scene/BirdTemplates.h"
+
+#include <string>
+
+#include "actors/BirdController.h"
+#include "data/RecordLoader.h"
+#include "platform/render/Animator.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scene/BombTemplate.h"
+#include "scene/SceneLayout.h"
+
+namespace brimble::scene {
+
+namespace {
+constexpr platform::Vec2 kBirdSize{1.6f, 1.2f};
+// Under the body, towards the tail of a bird facing left.
+constexpr platform::Vec3 kBombAnchor{0.15f, -0.45f, 0.0f};
+constexpr float kFlapRate = 10.0f;
+}  // namespace
+
+platform::ObjectTemplate BirdTemplates::Create(data::Bird bird) {
+    const data::BirdData birdData = data::RecordLoader::BirdRecord(bird);
+    const data::BombData bombData = data::RecordLoader::Bomb();
+    const data::LocationData street = data::RecordLoader::Street();
+    platform::ObjectTemplate bombTemplate = BombTemplate::Create();
+    const std::string name(data::ToString(bird));
+
+    return [=](platform::Engine& engine) -> platform::SceneObject& {
+        platform::SceneObject& root = engine.CreateObject(name);
+        root.GetTransform().SetLocalPosition({0.0f, SceneLayout::BirdHeight, 0.0f});
+
+        platform::AnimationClip fly;
+        for (int i = 0; i < 4; ++i) fly.frames.push_back("bird_" + name + "_fly_" + std::to_string(i));
+        fly.frameRate = kFlapRate;
+        auto& sprite = root.AddComponent<platform::SpriteRenderer>(fly.frames[0], kBirdSize);
+        auto& animator = root.AddComponent<platform::Animator>();
+        animator.AddState("Fly", fly);
+
+        platform::SceneObject& anchor = engine.CreateObject("BombAnchor", &root.GetTransform());
+        anchor.GetTransform().SetLocalPosition(kBombAnchor);
+        platform::SceneObject& line = engine.CreateObject("TargetLine", &root.GetTransform());
+        auto& targetLine = line.AddComponent<platform::LineRenderer>();
+        targetLine.SetSortingLayer("Fx");
+        targetLine.SetTint({1.0f, 1.0f, 1.0f, 0.5f});
+
+        root.AddComponent<actors::BirdController>(
+            birdData, bombData, street,
+            actors::BirdController::Parts{&sprite, bombTemplate, &animator, &targetLine,
+                                          &anchor.GetTransform()});
+        return root;
+    };
+}
+
+data::ObjectSource BirdTemplates::Source() {
+    data::ObjectSource source;
+    for (data::Bird bird : data::EnumValues<data::Bird>())
+        source.objects.push_back({std::string(data::ToString(bird)), Create(bird)});
+    return source;
+}
+
+}  // namespace brimble::scene

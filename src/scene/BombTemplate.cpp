@@ -1,0 +1,60 @@
+#include "scene/BombTemplate.h"
+
+#include <string>
+
+#include "actors/BombController.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace brimble::scene {
+
+namespace {
+constexpr float kRadius = 0.2f;
+
+platform::AnimationClip Frames(const std::string& prefix, int count, float rate, bool loop) {
+    platform::AnimationClip clip;
+    for (int i = 0; i < count; ++i) clip.frames.push_back(prefix + std::to_string(i));
+    clip.frameRate = rate;
+    clip.loop = loop;
+    return clip;
+}
+}  // namespace
+
+platform::ObjectTemplate BombTemplate::Create() {
+    return [](platform::Engine& engine) -> platform::SceneObject& {
+        platform::SceneObject& root = engine.CreateObject("Bomb");
+        auto& sprite =
+            root.AddComponent<platform::SpriteRenderer>("bomb", platform::Vec2{0.45f, 0.55f});
+        sprite.SetSortingLayer("Bombs");
+        // Dynamic from the start: gravity adds to the launch velocity during the fall.
+        root.AddComponent<platform::Rigidbody2D>();
+        root.AddComponent<platform::CircleCollider2D>(kRadius);
+
+        // The trail hangs above the projectile (its picture's top centre on the object).
+        platform::SceneObject& plume = engine.CreateObject("Plume", &root.GetTransform());
+        plume.GetTransform().SetLocalPosition({0.0f, 0.95f, 0.0f});
+        auto& trail = plume.AddComponent<platform::SpriteRenderer>(
+            "bomb_trail_0", platform::Vec2{0.35f, 0.9f}, platform::Vec2{0.5f, 1.0f});
+        trail.SetSortingLayer("Bombs");
+        trail.SetSortingOrder(-1);
+        auto& plumeAnimator = plume.AddComponent<platform::Animator>();
+        plumeAnimator.AddState("Trail", Frames("bomb_trail_", 3, 12.0f, true));
+
+        platform::SceneObject& drop = engine.CreateObject("Splash", &root.GetTransform());
+        auto& splash = drop.AddComponent<platform::SpriteRenderer>("splash_0",
+                                                                   platform::Vec2{1.2f, 0.8f});
+        splash.SetSortingLayer("Fx");
+        auto& dropAnimator = drop.AddComponent<platform::Animator>();
+        platform::AnimationClip splashClip = Frames("splash_", 4, 10.0f, false);
+        splashClip.duration = 1.0f;  // the projectile goes 1 s after striking
+        splashClip.fadeOut = true;
+        dropAnimator.AddState("Splash", splashClip);
+
+        root.AddComponent<actors::BombController>(&plumeAnimator, &dropAnimator);
+        return root;
+    };
+}
+
+}  // namespace brimble::scene

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace brimble::scene {
+
+/// The projectile: picture, a dynamic body (so gravity adds to the launch velocity), a
+/// trigger collider, the trail and the splash on child objects, and its BombController.
+class BombTemplate {
+public:
+    static platform::ObjectTemplate Create();
+};
+
+}  // namespace brimble::scene

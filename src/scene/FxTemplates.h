@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace brimble::scene {
+
+/// The effect templates: each plays one animation on a child of its root and ends through
+/// FxBase at the clip's end.
+class FxTemplates {
+public:
+    /// A spinning coin rising and fading.
+    static platform::ObjectTemplate CoinFx();
+    /// A floating text rising and fading; FxManager sets its text, colour and size.
+    static platform::ObjectTemplate TextFx();
+};
+
+}  // namespace brimble::scene

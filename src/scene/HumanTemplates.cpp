@@ -1,0 +1,104 @@
+#include "scene/HumanTemplates.h"
+
+#include <string>
+
+#include "actors/HumanController.h"
+#include "data/RecordLoader.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace brimble::scene {
+
+namespace {
+constexpr platform::Vec2 kSize{1.0f, 2.0f};
+constexpr platform::Vec2 kBottomCentre{0.5f, 0.0f};
+constexpr platform::Vec2 kColliderSize{0.7f, 1.8f};
+constexpr float kFxAnchorHeight = 1.9f;
+constexpr float kPointerHeight = 2.15f;
+
+struct StateArt {
+    data::HumanState state;
+    const char* picture;  // the pictures' middle part: <kind>_<picture>_<i>
+    int frames;
+    float rate;
+};
+constexpr StateArt kStates[] = {
+    {data::HumanState::Stand, "stand", 2, 3.0f},   {data::HumanState::Walk, "walk", 4, 8.0f},
+    {data::HumanState::Run, "run", 4, 12.0f},      {data::HumanState::Angry, "angry", 2, 4.0f},
+    {data::HumanState::PanicRun, "panic", 4, 14.0f}, {data::HumanState::Zombie, "zombie", 4, 6.0f},
+};
+
+platform::AnimationClip Clip(const std::string& kind, const StateArt& art) {
+    platform::AnimationClip clip;
+    for (int i = 0; i < art.frames; ++i)
+        clip.frames.push_back(kind + "_" + art.picture + "_" + std::to_string(i));
+    clip.frameRate = art.rate;
+    return clip;
+}
+
+platform::AnimationClip PointerClip() {
+    platform::AnimationClip clip;
+    clip.frames = {"pointer"};
+    clip.duration = 0.8f;
+    clip.bobAmplitude = 0.12f;
+    clip.bobPeriod = 0.8f;
+    return clip;
+}
+}  // namespace
+
+std::string_view HumanTemplates::TagOf(data::Human kind) {
+    switch (kind) {
+        case data::Human::policeman:
+        case data::Human::policewoman: return "Police";
+        case data::Human::swat: return "Soldier";
+        default: return "Human";
+    }
+}
+
+platform::ObjectTemplate HumanTemplates::Create(data::Human kind) {
+    const data::HumanData record = data::RecordLoader::HumanRecord(kind);
+    const data::LocationData street = data::RecordLoader::Street();
+    const std::string name(data::ToString(kind));
+    const std::string tag(TagOf(kind));
+
+    return [=](platform::Engine& engine) -> platform::SceneObject& {
+        platform::SceneObject& root = engine.CreateObject(name);
+        root.SetTag(tag);
+        auto& sprite = root.AddComponent<platform::SpriteRenderer>(name + "_stand_0", kSize,
+                                                                   kBottomCentre);
+        sprite.SetSortingLayer("Humans");
+        auto& animator = root.AddComponent<platform::Animator>();
+        for (const StateArt& art : kStates)
+            animator.AddState(std::string(data::ToString(art.state)), Clip(name, art));
+        animator.AddFlashTrigger("Flash");
+        auto& collider = root.AddComponent<platform::BoxCollider2D>(kColliderSize);
+        collider.SetOffset({0.0f, kColliderSize.y / 2.0f});
+
+        platform::SceneObject& anchor = engine.CreateObject("FxAnchor", &root.GetTransform());
+        anchor.GetTransform().SetLocalPosition({0.0f, kFxAnchorHeight, 0.0f});
+
+        platform::SceneObject& pointer = engine.CreateObject("Pointer", &root.GetTransform());
+        pointer.GetTransform().SetLocalPosition({0.0f, kPointerHeight, 0.0f});
+        auto& marker = pointer.AddComponent<platform::SpriteRenderer>(
+            "pointer", platform::Vec2{0.6f, 0.7f}, kBottomCentre);
+        marker.SetSortingLayer("Fx");
+        auto& pointerAnimator = pointer.AddComponent<platform::Animator>();
+        pointerAnimator.AddState("Pointer", PointerClip());
+
+        root.AddComponent<actors::HumanController>(
+            record, street,
+            actors::HumanController::Parts{&sprite, &anchor.GetTransform(), &animator,
+                                           &pointerAnimator});
+        return root;
+    };
+}
+
+data::ObjectSource HumanTemplates::Source() {
+    data::ObjectSource source;
+    for (data::Human kind : data::EnumValues<data::Human>())
+        source.objects.push_back({std::string(data::ToString(kind)), Create(kind)});
+    return source;
+}
+
+}  // namespace brimble::scene
