@@ -1,0 +1,26 @@
+#include "ui/widgets/LinkButton.h"
+
+#include <cassert>
+
+#include "platform/Device.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace brimble::ui {
+
+void LinkButton::Awake() {
+    _button = Object().GetComponent<platform::Button>();
+    assert(_button != nullptr && "a link sits on a push button's object");
+}
+
+void LinkButton::OnEnable() {
+    _button->OnClick().Add([this] { OpenUrl(); }, this);
+}
+
+void LinkButton::OnDisable() { _button->OnClick().RemoveAll(this); }
+
+void LinkButton::OpenUrl() {
+    if (!url.empty()) platform::Device::Instance().OpenUrl(url);
+}
+
+}  // namespace brimble::ui

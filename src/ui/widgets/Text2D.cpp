@@ -1,0 +1,17 @@
+#include "ui/widgets/Text2D.h"
+
+#include <cassert>
+
+#include "platform/SceneObject.h"
+#include "platform/render/Renderer.h"
+
+namespace brimble::ui {
+
+void Text2D::Awake() {
+    auto* renderer = Object().GetComponent<platform::Renderer>();
+    assert(renderer != nullptr && "Text2D sits on an object with a renderer");
+    renderer->SetSortingLayer(sortingLayer);
+    renderer->SetSortingOrder(sortingOrder);
+}
+
+}  // namespace brimble::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+
+namespace brimble::platform {
+class Graphic;
+}
+
+namespace brimble::ui {
+
+/// An on/off switch on a push button's object: each click flips the state, raises
+/// `OnValueChanged` and shows the graphic of the new state. The scene starts it with its
+/// graphics already matching the state (nothing redraws them on creation).
+class ToggleButton : public platform::Component {
+public:
+    explicit ToggleButton(bool isOn = false) : _isOn(isOn) {}
+
+    /// Shown while on / while off; either may be left unset.
+    platform::Graphic* onGraphic = nullptr;
+    platform::Graphic* offGraphic = nullptr;
+
+    /// Raised with the new state when `SetIsOn` changes it (clicks included).
+    platform::Event<bool>& OnValueChanged() { return _onValueChanged; }
+
+    bool IsOn() const { return _isOn; }
+    /// Changes the state, raises the event, then redraws; the same state does nothing.
+    void SetIsOn(bool value);
+    /// Changes the state and redraws without raising the event: shows a stored setting.
+    void SetState(bool value);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateVisuals();
+    void ToggleGraphic();
+
+    platform::Event<bool> _onValueChanged;
+    bool _isOn;
+};
+
+}  // namespace brimble::ui

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Device.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/render/WorldText.h"
+#include "platform/UITestScene.h"
+#include "ui/widgets/LinkButton.h"
+#include "ui/widgets/Text2D.h"
+#include "ui/widgets/ToggleButton.h"
+#include "ui/widgets/TouchButton.h"
+
+using namespace brimble;
+using platform::PointerButton;
+using platform::testing::UIScene;
+
+namespace {
+
+class ToggleButtonTest : public ::testing::Test {
+protected:
+    // A toggle with an on and an off icon below its button; `withOff` false leaves it out.
+    ui::ToggleButton& MakeToggle(bool isOn, bool withOff = true) {
+        platform::Button& button = scene.AddButton("Toggle", {500, 500});
+        auto& toggle = button.Object().AddComponent<ui::ToggleButton>(isOn);
+        platform::SceneObject& on = scene.Box("On", {500, 500}, {80, 80}, &button.Object());
+        toggle.onGraphic = &on.AddComponent<platform::Image>("icon_sound_on");
+        on.SetActive(isOn);
+        if (withOff) {
+            platform::SceneObject& off = scene.Box("Off", {500, 500}, {80, 80}, &button.Object());
+            toggle.offGraphic = &off.AddComponent<platform::Image>("icon_sound_off");
+            off.SetActive(!isOn);
+        }
+        toggle.OnValueChanged().Add([this](bool v) { raised.push_back(v); });
+        _button = &button;
+        return toggle;
+    }
+    bool OnShown(ui::ToggleButton& t) { return t.onGraphic->Object().ActiveSelf(); }
+    bool OffShown(ui::ToggleButton& t) { return t.offGraphic->Object().ActiveSelf(); }
+
+    UIScene scene;
+    platform::Button* _button = nullptr;
+    std::vector<bool> raised;
+};
+
+TEST_F(ToggleButtonTest, EachClickFlipsTheStateRaisesOnceAndSwapsTheIcons) {
+    ui::ToggleButton& toggle = MakeToggle(false);
+    ASSERT_TRUE(scene.Input().Press(*_button));
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(raised, std::vector<bool>{true});
+    EXPECT_TRUE(OnShown(toggle));
+    EXPECT_FALSE(OffShown(toggle));
+    ASSERT_TRUE(scene.Input().Press(*_button));
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(OnShown(toggle));
+    EXPECT_TRUE(OffShown(toggle));
+}
+
+TEST_F(ToggleButtonTest, WritingTheSameStateDoesNothingAndSetStateStaysSilent) {
+    ui::ToggleButton& toggle = MakeToggle(true);
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(OnShown(toggle));
+    EXPECT_FALSE(OffShown(toggle));
+
+    toggle.SetState(false);
+    EXPECT_TRUE(raised.empty()) << "SetState shows a stored value without telling listeners";
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_FALSE(OnShown(toggle));
+    EXPECT_TRUE(OffShown(toggle));
+}
+
+TEST_F(ToggleButtonTest, AMissingGraphicIsSkipped) {
+    ui::ToggleButton& toggle = MakeToggle(false, /*withOff=*/false);
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(OnShown(toggle));
+    toggle.SetIsOn(false);
+    EXPECT_FALSE(OnShown(toggle));
+    EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+}
+
+class TouchButtonTest : public ::testing::Test {
+protected:
+    TouchButtonTest() {
+        platform::SceneObject& o = scene.Box("Boost", {500, 500}, {200, 200});
+        o.AddComponent<platform::Image>("ui_button_round");
+        button = &o.AddComponent<ui::TouchButton>();
+        button->OnTouchStart().Add([this] { events.push_back("start"); });
+        button->OnTouchEnd().Add([this] { events.push_back("end"); });
+    }
+    UIScene scene;
+    ui::TouchButton* button;
+    std::vector<std::string> events;
+};
+
+TEST_F(TouchButtonTest, ReportsPressAndReleaseOfThePrimaryPointerOnly) {
+    scene.Input().PointerDown(-2, PointerButton::Right, scene.At({500, 500}));
+    scene.Input().PointerUp(-2, scene.At({500, 500}));
+    EXPECT_TRUE(events.empty()) << "the right mouse button is no touch";
+
+    scene.Input().PointerDown(0, PointerButton::Touch, scene.At({500, 500}));
+    EXPECT_EQ(events, std::vector<std::string>{"start"});
+    scene.Input().PointerUp(0, scene.At({500, 500}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "end"}));
+}
+
+TEST_F(TouchButtonTest, TheReleaseComesEvenOffTheButtonButNotOnceItIsDisabled) {
+    scene.Input().PointerDown(0, PointerButton::Touch, scene.At({500, 500}));
+    scene.Input().PointerUp(0, scene.At({1500, 900}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "end"}));
+
+    events.clear();
+    ASSERT_TRUE(scene.Input().Hold(*button, true));
+    button->SetInteractable(false);
+    scene.Input().Hold(*button, false);
+    EXPECT_EQ(events, std::vector<std::string>{"start"}) << "a disabled button reports nothing";
+    scene.Input().PointerDown(1, PointerButton::Touch, scene.At({500, 500}));
+    EXPECT_EQ(events, std::vector<std::string>{"start"});
+}
+
+TEST(Text2DTest, PutsTheRendererOnItsLayerAndOrder) {
+    platform::Engine engine;
+    platform::SceneObject& plain = engine.CreateObject("Plain");
+    {
+        platform::Engine::BuildScope scope(engine);
+        plain.AddComponent<platform::WorldText>("Combo!").SetSortingOrder(7);
+        plain.AddComponent<ui::Text2D>();
+    }
+    EXPECT_EQ(plain.GetComponent<platform::WorldText>()->SortingLayer(), "Default");
+    EXPECT_EQ(plain.GetComponent<platform::WorldText>()->SortingOrder(), 0);
+
+    platform::SceneObject& set = engine.CreateObject("Set");
+    {
+        platform::Engine::BuildScope scope(engine);
+        set.AddComponent<platform::WorldText>("Mega Combo!");
+        auto& text = set.AddComponent<ui::Text2D>();
+        text.sortingLayer = "Fx";
+        text.sortingOrder = 12;
+    }
+    EXPECT_EQ(set.GetComponent<platform::WorldText>()->SortingLayer(), "Fx");
+    EXPECT_EQ(set.GetComponent<platform::WorldText>()->SortingOrder(), 12);
+}
+
+TEST(LinkButtonTest, OpensItsAddressAndAnEmptyOneOpensNothing) {
+    platform::HeadlessDevice device;
+    platform::Device::SetInstance(&device);
+    UIScene scene;
+    platform::Button& site = scene.AddButton("Site", {400, 400});
+    site.Object().AddComponent<ui::LinkButton>("https://example.org/brimble");
+    platform::Button& empty = scene.AddButton("Empty", {1200, 400});
+    empty.Object().AddComponent<ui::LinkButton>();
+    scene.Input().Press(empty);
+    EXPECT_TRUE(device.OpenedUrls().empty());
+    scene.Input().Press(site);
+    EXPECT_EQ(device.OpenedUrls(), std::vector<std::string>{"https://example.org/brimble"});
+    platform::Device::SetInstance(nullptr);
+}
+
+}  // namespace
