@@ -1,0 +1,196 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "actors/BirdController.h"
+#include "actors/BombController.h"
+#include "actors/HumanController.h"
+#include "data/PlayerData.h"
+#include "data/RecordLoader.h"
+#include "data/Utils.h"
+#include "gameplay/GameController.h"
+#include "platform/AppPaths.h"
+#include "platform/Engine.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "scene/GameScene.h"
+#include "ui/UIManager.h"
+
+namespace brimble::test {
+
+using data::FailReason;
+using data::GameMode;
+using data::GameScreen;
+using data::HumanState;
+
+/// The whole game scene on a fresh engine, a memory preference store, a headless device and
+/// audio, a private data folder and a private copy of the content whose levels a test may
+/// rewrite. Frames are exactly 1/60 s; the random source starts from a fixed seed.
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr std::uint64_t kSeed = 20241223;
+
+    GameFixture() {
+        static int counter = 0;
+        _root = std::filesystem::temp_directory_path() /
+                ("brimble-gameplay-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(_root);
+        std::filesystem::create_directories(_root / "data");
+        std::filesystem::create_directories(_root / "content");
+        std::filesystem::copy(platform::AppPaths::ContentDir() / "Config", _root / "content" / "Config",
+                              std::filesystem::copy_options::recursive);
+        _previousContent = platform::AppPaths::ContentDir();
+        _previousData = platform::AppPaths::DataDir();
+        platform::AppPaths::SetContentDir(_root / "content");
+        platform::AppPaths::SetDataDir(_root / "data");
+        data::RecordLoader::ClearCache();
+        platform::PreferenceStore::SetInstance(&store);
+        platform::Device::SetInstance(&device);
+        platform::AudioOutput::SetInstance(&audio);
+        platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Finished);
+        platform::Random::ClearScript();
+        platform::Random::Seed(kSeed);
+    }
+
+    ~GameFixture() override {
+        _engine.reset();  // saves the player data into the store, which must still be there
+        platform::AudioOutput::SetInstance(nullptr);
+        platform::Device::SetInstance(nullptr);
+        platform::PreferenceStore::SetInstance(nullptr);
+        platform::AppPaths::SetContentDir(_previousContent);
+        platform::AppPaths::SetDataDir(_previousData);
+        data::RecordLoader::ClearCache();
+        platform::Random::ClearScript();
+        std::error_code ec;
+        std::filesystem::remove_all(_root, ec);
+    }
+
+    /// Replaces level `number`'s record with `json`.
+    void WriteLevel(int number, const std::string& json) {
+        std::ofstream(_root / "content" / "Config" / "Levels" /
+                      ("Level" + std::to_string(number) + ".json"))
+            << json;
+    }
+
+    /// Builds the scene and runs the first frame, which runs the game's start-up.
+    void Launch() {
+        _engine = std::make_unique<platform::Engine>();
+        scene = scene::BuildGame(*_engine);
+        Frames(1);
+    }
+
+    /// Closes the game: the engine goes, and the game controller saves as it is destroyed.
+    void Shutdown() { _engine.reset(); }
+
+    platform::Engine& Engine() { return *_engine; }
+    gameplay::GameController& Game() { return *scene.gameController; }
+    actors::BirdController& Bird() { return *Game().Bird(); }
+    ui::UIManager& Screens() { return *scene.uiManager; }
+    float W() const { return data::Utils::GetScreenWidth(); }
+
+    void Frames(int frames) {
+        for (int i = 0; i < frames; ++i) _engine->Step(1.0 / 60.0);
+    }
+    void Seconds(double seconds) { Frames(int(std::lround(seconds * 60.0))); }
+
+    /// StartGame(Count) and the 2 seconds of the goal screen: the level is in play.
+    void StartLevel() {
+        Game().StartGame(GameMode::Count);
+        Seconds(2.0);
+        Frames(1);
+        ASSERT_FALSE(Game().IsPaused());
+    }
+
+    /// The current crowd, in the spawn root's order.
+    std::vector<actors::HumanController*> Crowd() const {
+        std::vector<actors::HumanController*> people;
+        for (platform::Transform* child : scene.humanSpawnRoot->Children())
+            if (auto* h = child->Object().GetComponent<actors::HumanController>())
+                people.push_back(h);
+        return people;
+    }
+    std::vector<actors::HumanController*> CrowdOf(data::Human kind) const {
+        std::vector<actors::HumanController*> people;
+        for (auto* h : Crowd())
+            if (h->Type() == kind) people.push_back(h);
+        return people;
+    }
+
+    /// Live projectiles.
+    std::vector<actors::BombController*> Bombs() const {
+        std::vector<actors::BombController*> bombs;
+        _engine->FindComponents(bombs);
+        return bombs;
+    }
+
+    /// Waits for the cooldown, puts the bird where a projectile lands on `x` (leading a moving
+    /// target by its measured speed), drops, and runs until the projectile has struck.
+    void DropAt(float x, actors::HumanController* target = nullptr) {
+        for (int i = 0; i < 600 && !Bird().CanShoot(); ++i) Frames(1);
+        ASSERT_TRUE(Bird().CanShoot());
+        float speed = 0.0f;
+        if (target) {
+            const float before = target->GetTransform().Position().x;
+            const auto steps = Engine().FixedStepCount();
+            Frames(3);
+            speed = (target->GetTransform().Position().x - before) /
+                    (float(Engine().FixedStepCount() - steps) * platform::Engine::kFixedDeltaTime);
+            x = target->GetTransform().Position().x;
+        }
+        // The fall to head height takes about this long; the projectile drifts 1 unit/s.
+        constexpr float kFall = 0.17f;
+        const int direction = Bird().Direction();
+        const float rootX = x + speed * kFall - Bird().BombOrigin().x - float(direction) * kFall;
+        platform::Vec3 root = scene.birdSpawnRoot->LocalPosition();
+        scene.birdSpawnRoot->SetLocalPosition({rootX, root.y, root.z});
+        const int before = Bird().BombCount();
+        Bird().Shoot();
+        ASSERT_EQ(Bird().BombCount(), before - 1);
+        for (int i = 0; i < 120; ++i) {
+            Frames(1);
+            bool falling = false;
+            for (auto* b : Bombs()) falling = falling || b->IsActive();
+            if (!falling) return;
+        }
+        FAIL() << "the projectile never struck anything";
+    }
+    void DropOn(actors::HumanController& target) { DropAt(0.0f, &target); }
+    /// A drop where nobody stands.
+    void DropMiss() {
+        const float length = data::RecordLoader::Street().length;
+        for (float x = W() / 2.0f; x < length - W() / 2.0f; x += 0.25f) {
+            bool clear = true;
+            for (auto* h : Crowd())
+                clear = clear && std::fabs(h->GetTransform().Position().x - x) > 2.0f;
+            if (clear) return DropAt(x);
+        }
+        FAIL() << "no clear spot in the street";
+    }
+
+    platform::LogCapture log;
+    platform::MemoryPreferenceStore store;
+    platform::HeadlessDevice device;
+    platform::HeadlessAudioOutput audio;
+    scene::GameScene scene;
+
+private:
+    std::filesystem::path _root;
+    std::filesystem::path _previousContent;
+    std::filesystem::path _previousData;
+    std::unique_ptr<platform::Engine> _engine;
+};
+
+}  // namespace brimble::test
