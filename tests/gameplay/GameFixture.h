@@ -28,6 +28,8 @@
 #include "platform/headless/HeadlessDevice.h"
 #include "scene/GameScene.h"
 #include "ui/UIManager.h"
+#include "ui/fx/FxManager.h"
+#include "ui/fx/SoundManager.h"
 
 namespace brimble::test {
 
