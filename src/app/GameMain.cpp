@@ -1,7 +1,220 @@
-// brimble: the game in a window. Until the window exists it says so.
-#include <cstdio>
+// brimble: the game in a window.
+//   brimble [--data-dir DIR] [--software] [--seed S] [--size WxH]
+//           [--frames N] [--capture FILE.png]
+// With no display at all it says so and plays the headless game (brimble-sim) instead.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <unistd.h>
 
-int main() {
-    std::puts("brimble: the window is not built yet; run build/release/brimble-sim");
-    return 0;
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actors/BirdController.h"
+#include "gameplay/GameController.h"
+#include "platform/AppPaths.h"
+#include "platform/ContentError.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/sdl/GameWindow.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+using namespace brimble;
+namespace fs = std::filesystem;
+
+struct Options {
+    std::optional<fs::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    bool software = false;
+    int width = 960;
+    int height = 540;
+    int frames = 0;  // 0: until the window closes
+    std::optional<fs::path> capture;
+    std::optional<fs::path> screenshots;
+};
+
+void Usage() {
+    std::fputs(
+        "usage: brimble [--data-dir DIR] [--software] [--seed S] [--size WxH]\n"
+        "               [--frames N] [--capture FILE.png]\n"
+        "  --data-dir DIR   keep the saved game in DIR (default: the system's folder for Brimble)\n"
+        "  --software       draw with SDL's software renderer (no GPU needed)\n"
+        "  --seed S         seed the game's random numbers\n"
+        "  --size WxH       window size in points (default 960x540)\n"
+        "  --frames N       quit after N frames\n"
+        "  --capture FILE   write the last frame to FILE as a PNG when the game ends\n",
+        stderr);
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        try {
+            if (arg == "--software") o.software = true;
+            else if (arg == "--data-dir" && hasValue) o.dataDir = fs::path(argv[++i]);
+            else if (arg == "--seed" && hasValue) o.seed = std::stoull(argv[++i]);
+            else if (arg == "--frames" && hasValue) o.frames = std::max(0, std::stoi(argv[++i]));
+            else if (arg == "--capture" && hasValue) o.capture = fs::path(argv[++i]);
+            else if (arg == "--screenshots" && hasValue) o.screenshots = fs::path(argv[++i]);
+            else if (arg == "--size" && hasValue) {
+                const std::string size = argv[++i];
+                const std::size_t x = size.find('x');
+                if (x == std::string::npos) return std::nullopt;
+                o.width = std::stoi(size.substr(0, x));
+                o.height = std::stoi(size.substr(x + 1));
+                if (o.width < 160 || o.height < 90) return std::nullopt;
+            } else {
+                return std::nullopt;
+            }
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+// The player's folder: --data-dir, else SDL's per-user folder for the game.
+std::optional<fs::path> DataDir(const Options& options) {
+    if (options.dataDir) {
+        std::error_code ec;
+        fs::create_directories(*options.dataDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "brimble: cannot use %s: %s\n", options.dataDir->c_str(),
+                         ec.message().c_str());
+            return std::nullopt;
+        }
+        return *options.dataDir;
+    }
+    char* pref = SDL_GetPrefPath("Quorvane", "Brimble");
+    if (pref == nullptr) {
+        std::fprintf(stderr, "brimble: no folder to save the game in (%s); use --data-dir DIR\n",
+                     SDL_GetError());
+        return std::nullopt;
+    }
+    fs::path dir(pref);
+    SDL_free(pref);
+    return dir;
+}
+
+// No display: the same game, headless, one level played by the bot.
+int PlayHeadless(const Options& options, const std::string& why) {
+    fs::path sim;
+    if (char* base = SDL_GetBasePath()) {
+        sim = fs::path(base) / "brimble-sim";
+        SDL_free(base);
+    }
+    std::error_code ec;
+    if (sim.empty() || !fs::is_regular_file(sim, ec)) {
+        std::fprintf(stderr, "brimble: no display (%s); run brimble-sim play to play headless\n",
+                     why.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "brimble: no display (%s); playing the headless game instead\n",
+                 why.c_str());
+    std::fflush(stderr);
+    const auto dataDir = DataDir(options);
+    if (!dataDir) return 1;
+    std::vector<std::string> args = {sim.string(), "play", "--levels", "1", "--data-dir",
+                                     dataDir->string()};
+    if (options.seed) {
+        args.push_back("--seed");
+        args.push_back(std::to_string(*options.seed));
+    }
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(sim.c_str(), argv.data());
+    std::perror("brimble: cannot start brimble-sim");
+    return 1;
+}
+
+std::optional<int> BirdFacing() {
+    const auto* game = gameplay::GameController::Instance();
+    const auto* bird = game ? game->Bird() : nullptr;
+    if (bird == nullptr) return std::nullopt;
+    return bird->Direction();
+}
+
+int Play(const Options& options) {
+    const auto dataDir = DataDir(options);
+    if (!dataDir) return 1;
+    platform::AppPaths::SetDataDir(*dataDir);
+    platform::Random::Seed(options.seed ? *options.seed
+                                        : std::uint64_t(std::chrono::steady_clock::now()
+                                                            .time_since_epoch()
+                                                            .count()));
+
+    platform::sdl::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.software = options.software;
+    windowOptions.artDir = platform::AppPaths::ContentDir() / "art";
+    platform::sdl::GameWindow window(windowOptions);
+    if (!window.Open()) return 1;
+
+    platform::Device::SetInstance(&window.Device());
+    platform::AudioOutput::SetInstance(&window.Audio());
+    platform::LocalAdNetwork::SetInteractive(true);
+    int status = 0;
+    {
+        auto engine = std::make_unique<platform::Engine>();
+        try {
+            scene::BuildGame(*engine);
+        } catch (const platform::ContentError& e) {
+            std::fprintf(stderr, "brimble: %s\n", e.what());
+            status = 1;
+        }
+        if (status == 0) {
+            window.Attach(*engine);
+            window.Keys()->SetFacingProvider(&BirdFacing);
+            window.Run(options.frames);
+            if (options.capture && !window.Capture(*options.capture)) status = 1;
+            window.Detach();
+        }
+        // Destroying the engine ends the game as closing it does: the game saves.
+        engine.reset();
+    }
+    platform::AudioOutput::SetInstance(nullptr);
+    platform::Device::SetInstance(nullptr);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = Parse(argc, argv);
+    if (!options) {
+        Usage();
+        return 2;
+    }
+    if (options->screenshots) {
+        std::fputs("brimble: --screenshots is not available yet\n", stderr);
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, "Brimble");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const std::string why = SDL_GetError();
+        SDL_Quit();
+        return PlayHeadless(*options, why);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        platform::Log::Info(std::string("gamepads: not available: ") + SDL_GetError());
+    const int status = Play(*options);
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+    return status;
 }

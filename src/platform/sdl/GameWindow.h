@@ -1,0 +1,126 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Math.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Gamepads.h"
+#include "platform/sdl/KeyBindings.h"
+#include "platform/sdl/MixerAudioOutput.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/Toast.h"
+
+namespace brimble::platform::sdl {
+
+class AdvertOverlay;
+class Painter;
+class PictureCache;
+class PointerRouter;
+class TextCache;
+class UIPainter;
+class WorldPainter;
+
+struct WindowOptions {
+    std::string title = "Brimble";
+    /// Logical size (points); high-DPI screens draw it with more pixels.
+    int width = 960;
+    int height = 540;
+    /// SDL's software renderer instead of the accelerated (OpenGL) one.
+    bool software = false;
+    /// Folder of the pictures (content/art).
+    std::filesystem::path artDir;
+};
+
+/// The game in a window: SDL2 window and renderer, input, sound and device services, and the
+/// main loop around an Engine. Landscape, resizable and high-DPI aware; F11 toggles full
+/// screen; the main camera's aspect follows the window, so the world shown widens with it.
+///
+/// Life of the application: minimising the window, losing its focus, or (on phones) going to
+/// the background pauses the game (`Engine::SetApplicationPaused(true)`: the game saves) and
+/// its sound; coming back resumes. Closing the window ends `Run`; the caller then destroys the
+/// engine, which ends the game as destruction does.
+///
+/// SDL's video subsystem must be initialised before `Open`; one GameWindow at a time.
+class GameWindow {
+public:
+    explicit GameWindow(WindowOptions options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    /// Creates the window and renderer (the accelerated one, else software) and opens the audio
+    /// device (silent without one). False, with a log line, when no window can be made.
+    bool Open();
+    /// Drives `engine` from now on (input, drawing, pauses); it must stay alive until Detach.
+    void Attach(Engine& engine);
+    void Detach();
+
+    /// Frames at the engine's target frame rate until the window is closed, or for
+    /// `maxFrames` frames when that is positive.
+    void Run(int maxFrames = 0);
+    /// One frame of `dt` seconds: events, the engine's step (not while paused), drawing and
+    /// presenting. Returns false once the player has closed the window.
+    bool Frame(double dt);
+    /// Draws the frame and writes it to `file` as a PNG, then presents it.
+    bool Capture(const std::filesystem::path& file);
+
+    bool Paused() const { return _minimized || _focusLost || _background; }
+    bool QuitRequested() const { return _quit; }
+    void RequestQuit() { _quit = true; }
+
+    /// Handles one SDL event as the loop would (tests feed events through it).
+    void HandleEvent(const SDL_Event& event);
+
+    SDL_Window* Window() const { return _window; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+    bool IsSoftware() const { return _software; }
+    /// Drawing size in pixels.
+    Vec2 OutputSize() const;
+    SdlDevice& Device() { return _device; }
+    MixerAudioOutput& Audio() { return _audio; }
+    KeyBindings* Keys() { return _keys.get(); }
+    Toast& Messages() { return _toast; }
+    PictureCache* Pictures() { return _pictures.get(); }
+
+private:
+    static int EventFilter(void* self, SDL_Event* event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetPauseReason(bool& reason, bool value);
+    void SyncSizes();
+    void Draw();
+    void ToggleFullscreen();
+
+    WindowOptions _options;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _software = false;
+    Engine* _engine = nullptr;
+
+    Gamepads _pads;
+    Toast _toast;
+    SdlDevice _device{&_pads, &_toast};
+    MixerAudioOutput _audio;
+    FramePacer _pacer;
+    std::unique_ptr<PictureCache> _pictures;
+    std::unique_ptr<TextCache> _texts;
+    std::unique_ptr<Painter> _painter;
+    std::unique_ptr<WorldPainter> _world;
+    std::unique_ptr<UIPainter> _ui;
+    std::unique_ptr<PointerRouter> _pointers;
+    std::unique_ptr<KeyBindings> _keys;
+    std::unique_ptr<AdvertOverlay> _advert;
+
+    Vec2 _output;
+    Vec2 _windowSize;
+    bool _minimized = false;
+    bool _focusLost = false;
+    bool _background = false;
+    bool _quit = false;
+};
+
+}  // namespace brimble::platform::sdl

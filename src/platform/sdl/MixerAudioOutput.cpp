@@ -1,0 +1,145 @@
+#include "platform/sdl/MixerAudioOutput.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/SoundSynth.h"
+
+namespace brimble::platform::sdl {
+
+namespace {
+int MixVolume(float volume) { return std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME); }
+}  // namespace
+
+MixerAudioOutput::~MixerAudioOutput() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+        for (auto& c : _chunks) Mix_FreeChunk(c->chunk);
+        Mix_CloseAudio();
+    }
+    if (_startedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudioOutput::Open() {
+    if (_open) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
+        return false;
+    }
+    _startedAudio = true;
+    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Info(std::string("sound: no audio device (") + Mix_GetError() + "); playing silently");
+        return false;
+    }
+    Mix_QuerySpec(&_frequency, &_format, &_deviceChannels);
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(kReservedChannels);
+    _open = true;
+    return true;
+}
+
+void MixerAudioOutput::SetPaused(bool paused) {
+    _paused = paused;
+    if (!_open) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
+Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClip& clip) {
+    const bool own = clip.HasSamples();
+    const void* key = own ? static_cast<const void*>(&clip.Samples()) : nullptr;
+    for (auto& c : _chunks)
+        if (own ? c->key == key : (c->key == nullptr && c->clip.Id() == clip.Id())) return c->chunk;
+    AudioClip source = own ? clip : SoundSynth::Make(clip.Id());
+    if (!source.HasSamples()) return nullptr;
+    const auto& samples = source.Samples();
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kSampleRate, _format,
+                          Uint8(_deviceChannels), _frequency) < 0)
+        return nullptr;
+    auto converted = std::make_unique<Converted>();
+    converted->clip = own ? clip : AudioClip(clip.Id());
+    converted->key = key;
+    cvt.len = int(samples.size() * sizeof(std::int16_t));
+    converted->buffer.resize(std::size_t(cvt.len) * std::size_t(std::max(1, cvt.len_mult)));
+    std::memcpy(converted->buffer.data(), samples.data(), std::size_t(cvt.len));
+    cvt.buf = converted->buffer.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+    const Uint32 bytes = Uint32(cvt.needed ? cvt.len_cvt : cvt.len);
+    converted->chunk = Mix_QuickLoad_RAW(converted->buffer.data(), bytes);
+    if (!converted->chunk) return nullptr;
+    Mix_Chunk* chunk = converted->chunk;
+    _chunks.push_back(std::move(converted));
+    return chunk;
+}
+
+bool MixerAudioOutput::StillPlaying(const Playing& p) const {
+    return Mix_Playing(p.channel) != 0 && Mix_GetChunk(p.channel) == p.chunk;
+}
+
+void MixerAudioOutput::Prune() {
+    std::erase_if(_playing, [this](const Playing& p) { return !StillPlaying(p); });
+}
+
+int MixerAudioOutput::Start(Mix_Chunk* chunk, bool own, bool loop, float volume) {
+    int channel = -1;
+    if (own)
+        for (int c = 0; c < kReservedChannels; ++c)
+            if (!Mix_Playing(c)) {
+                channel = c;
+                break;
+            }
+    channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    return channel;
+}
+
+void MixerAudioOutput::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
+    if (!_open) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    Prune();
+    const int channel = Start(chunk, false, false, volume);
+    if (channel >= 0) _playing.push_back({&source, channel, chunk, false});
+}
+
+void MixerAudioOutput::Play(const AudioSource& source, const AudioClip& clip, bool loop,
+                            float volume) {
+    if (!_open) return;
+    Prune();
+    // The source's previous own sound gives way to the new one.
+    std::erase_if(_playing, [&](const Playing& p) {
+        if (p.source != &source || !p.own) return false;
+        Mix_HaltChannel(p.channel);
+        return true;
+    });
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    const int channel = Start(chunk, true, loop, volume);
+    if (channel >= 0) _playing.push_back({&source, channel, chunk, true});
+}
+
+void MixerAudioOutput::Stop(const AudioSource& source) {
+    if (!_open) return;
+    std::erase_if(_playing, [&](const Playing& p) {
+        if (p.source != &source) return false;
+        if (StillPlaying(p)) Mix_HaltChannel(p.channel);
+        return true;
+    });
+}
+
+bool MixerAudioOutput::IsPlaying(const AudioSource& source) const {
+    if (!_open) return false;
+    return std::any_of(_playing.begin(), _playing.end(), [&](const Playing& p) {
+        return p.source == &source && p.own && StillPlaying(p);
+    });
+}
+
+void MixerAudioOutput::SetVolume(const AudioSource& source, float volume) {
+    if (!_open) return;
+    for (const Playing& p : _playing)
+        if (p.source == &source && p.own && StillPlaying(p)) Mix_Volume(p.channel, MixVolume(volume));
+}
+
+}  // namespace brimble::platform::sdl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "platform/Math.h"
+#include "platform/render/WorldText.h"
+#include "platform/ui/PixelRect.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/TextCache.h"
+
+namespace brimble::platform::sdl {
+
+/// The drawing primitives of the window, in screen pixels (y down): plain rectangles,
+/// pictures and text. The world, the interface and the overlays all paint through it.
+class Painter {
+public:
+    /// The colour of the art's outlines, used for outlined text.
+    static constexpr Color kOutline{0x2b / 255.0f, 0x22 / 255.0f, 0x33 / 255.0f, 1.0f};
+
+    Painter(SDL_Renderer* renderer, PictureCache& pictures, TextCache& texts);
+
+    SDL_Renderer* Renderer() const { return _renderer; }
+    PictureCache& Pictures() { return _pictures; }
+    TextCache& Texts() { return _texts; }
+    /// Size of the drawing area in pixels.
+    Vec2 OutputSize() const;
+
+    void FillRect(const PixelRect& rect, Color color);
+    /// Picture `id` stretched over `rect` (or, with `preserveAspect`, fitted and centred),
+    /// multiplied by `tint`, mirrored with `flipX`, whitened by `flash` (0..1).
+    void DrawPicture(std::string_view id, const PixelRect& rect, Color tint, bool flipX = false,
+                     bool preserveAspect = false, float flash = 0.0f);
+    /// Text in `rect`: lines broken at "\n", each aligned, the block centred vertically. With
+    /// `shrinkToFit` a block wider than the rectangle is drawn smaller so that it fits.
+    void DrawText(std::string_view text, const PixelRect& rect, float pixels,
+                  TextAlignment alignment, Color color, bool bold, bool outline,
+                  bool shrinkToFit = true);
+    /// A filled convex quad (four corners in order), for lines.
+    void FillQuad(const Vec2 (&corners)[4], Color color);
+
+private:
+    void DrawLine(std::string_view line, float x, float y, int pixels, Color color, bool bold,
+                  bool outline);
+
+    SDL_Renderer* _renderer;
+    PictureCache& _pictures;
+    TextCache& _texts;
+};
+
+/// An 8-bit channel from 0..1.
+inline Uint8 Channel(float v) { return Uint8(v <= 0.0f ? 0 : v >= 1.0f ? 255 : int(v * 255.0f + 0.5f)); }
+
+}  // namespace brimble::platform::sdl

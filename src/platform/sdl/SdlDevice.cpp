@@ -1,0 +1,40 @@
+#include "platform/sdl/SdlDevice.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/sdl/Gamepads.h"
+#include "platform/sdl/Toast.h"
+
+namespace brimble::platform::sdl {
+
+SystemLanguage SdlDevice::Language() const {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        SystemLanguage found = SystemLanguage::Unknown;
+        if (locales[0].language) found = SystemLanguageFromLocale(locales[0].language);
+        SDL_free(locales);
+        if (found != SystemLanguage::Unknown) return found;
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value)
+            return SystemLanguageFromLocale(value);
+    return SystemLanguage::Unknown;
+}
+
+void SdlDevice::OpenUrl(const std::string& url) { _opener.Open(url); }
+
+void SdlDevice::Vibrate(int milliseconds, int amplitude) {
+    if (_pads) _pads->Rumble(milliseconds, amplitude);
+}
+
+void SdlDevice::Share(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Info(std::string("share: the clipboard is not available: ") + SDL_GetError());
+        return;
+    }
+    if (_toast) _toast->Show(kSharedMessage);
+}
+
+}  // namespace brimble::platform::sdl

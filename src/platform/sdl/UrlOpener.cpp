@@ -1,0 +1,65 @@
+#include "platform/sdl/UrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Log.h"
+
+extern char** environ;
+
+namespace brimble::platform::sdl {
+
+const char* UrlOpener::DefaultProgram() {
+#if defined(__APPLE__)
+    return "open";
+#else
+    return "xdg-open";
+#endif
+}
+
+bool UrlOpener::LooksLikeUrl(std::string_view url) {
+    const std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0) return false;
+    if (!std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    for (std::size_t i = 1; i < colon; ++i) {
+        const auto ch = static_cast<unsigned char>(url[i]);
+        if (!std::isalnum(ch) && ch != '+' && ch != '-' && ch != '.') return false;
+    }
+    return true;
+}
+
+UrlOpener::~UrlOpener() { Reap(); }
+
+pid_t UrlOpener::Open(const std::string& url) {
+    Reap();
+    if (!LooksLikeUrl(url)) {
+        Log::Warning("open url: refused an address without a scheme");
+        return -1;
+    }
+    std::string program = _program;
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = -1;
+    const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        Log::Info("open url: no " + _program + " to open links with (" + std::strerror(error) + ")");
+        return -1;
+    }
+    _children.push_back(pid);
+    return pid;
+}
+
+int UrlOpener::Reap() {
+    std::erase_if(_children, [](pid_t pid) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        return done == pid || (done < 0 && errno == ECHILD);
+    });
+    return int(_children.size());
+}
+
+}  // namespace brimble::platform::sdl
