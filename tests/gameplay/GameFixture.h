@@ -27,6 +27,7 @@
 #include "platform/audio/HeadlessAudioOutput.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "scene/GameScene.h"
+#include "ui/ScreenController.h"
 #include "ui/UIManager.h"
 #include "ui/fx/FxManager.h"
 #include "ui/fx/SoundManager.h"
@@ -92,6 +93,12 @@ protected:
         _engine = std::make_unique<platform::Engine>();
         scene = scene::BuildGame(*_engine);
         Frames(1);
+    }
+
+    /// The text of an analytics outbox ("metrics.jsonl", ...).
+    std::string Outbox(const char* name) const {
+        std::ifstream in(platform::AppPaths::DataDir() / "analytics" / name);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     /// Closes the game: the engine goes, and the game controller saves as it is destroyed.

@@ -1,7 +1,4 @@
 // Whole levels played through the bird and real projectiles, from the lobby to the end screen.
-#include <fstream>
-#include <sstream>
-
 #include "GameFixture.h"
 
 namespace brimble::test {
@@ -11,12 +8,6 @@ using data::Human;
 
 class LevelPlayTest : public GameFixture {
 protected:
-    std::string Outbox(const char* name) const {
-        std::ifstream in(platform::AppPaths::DataDir() / "analytics" / name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     /// Runs the second between the end of a level and its end screen.
     void AwaitEndScreen(GameScreen expected) {
         EXPECT_NE(Screens().CurrentScreen(), expected);
