@@ -1,0 +1,150 @@
+// The bird's flight, turning points, cooldown, stock, boost, drop point and what a drop does.
+#include "GameFixture.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace brimble::test {
+namespace {
+
+class BirdControllerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 5, "people": []})");
+        Launch();
+    }
+    void FixedSteps(int steps) {
+        const auto target = Engine().FixedStepCount() + std::uint64_t(steps);
+        while (Engine().FixedStepCount() < target) Frames(1);
+    }
+    void PutRootAt(float x) {
+        const platform::Vec3 p = scene.birdSpawnRoot->LocalPosition();
+        scene.birdSpawnRoot->SetLocalPosition({x, p.y, p.z});
+    }
+    float RootX() const { return scene.birdSpawnRoot->LocalPosition().x; }
+    float Length() const { return data::RecordLoader::Street().length; }
+};
+
+TEST_F(BirdControllerTest, TurnsAtHalfAVisibleWidthFromEitherEndWithoutClamping) {
+    PutRootAt(Length() - W() / 2.0f + 0.01f);
+    Bird().SetDirection(1);
+    FixedSteps(1);
+    EXPECT_EQ(Bird().Direction(), -1);
+    EXPECT_GT(RootX(), Length() - W() / 2.0f);  // passed the line by one step
+
+    PutRootAt(W() / 2.0f);
+    Bird().SetDirection(-1);
+    FixedSteps(1);
+    EXPECT_EQ(Bird().Direction(), 1);
+    EXPECT_LT(RootX(), W() / 2.0f);
+
+    // Back and forth for good, always inside the street.
+    for (int i = 0; i < 2000; ++i) {
+        FixedSteps(1);
+        ASSERT_GT(RootX(), W() / 2.0f - 0.1f);
+        ASSERT_LT(RootX(), Length() - W() / 2.0f + 0.1f);
+    }
+}
+
+TEST_F(BirdControllerTest, ADropWaitsForTheCooldownAndTheStock) {
+    StartLevel();
+    Bird().SetBombCount(2);
+    Bird().Shoot();
+    EXPECT_EQ(Bird().BombCount(), 1);
+    EXPECT_FALSE(Bird().CanShoot());
+    const int steps = int(std::ceil(Bird().birdData.bombCooldown / platform::Engine::kFixedDeltaTime));
+    FixedSteps(steps - 1);
+    EXPECT_FALSE(Bird().CanShoot());
+    Bird().Shoot();
+    EXPECT_EQ(Bird().BombCount(), 1);
+    FixedSteps(2);
+    EXPECT_TRUE(Bird().CanShoot());
+    Bird().Shoot();
+    EXPECT_EQ(Bird().BombCount(), 0);
+    FixedSteps(steps + 2);
+    EXPECT_FALSE(Bird().CanShoot());
+    Bird().Shoot();
+    EXPECT_EQ(Bird().BombCount(), 0);
+
+    Bird().Enable(true);  // the empty street let both miss, which ended the level
+    Bird().Reload(true);  // unlimited: the count goes below 0
+    Bird().SetBombCount(0);
+    Bird().Shoot();
+    EXPECT_EQ(Bird().BombCount(), -1);
+}
+
+TEST_F(BirdControllerTest, BoostSpeedsTheFlightAndTheWingsUntilReleasedOrReenabled) {
+    auto& animator = *Bird().Object().GetComponent<platform::Animator>();
+    const data::BirdData& record = Bird().birdData;
+    Bird().SetBoost(true);
+    EXPECT_FLOAT_EQ(Bird().CurrentSpeed(), record.speed * record.boost);
+    EXPECT_FLOAT_EQ(animator.Speed(), record.boost);
+    const float before = RootX();
+    FixedSteps(1);
+    EXPECT_NEAR(RootX() - before, record.speed * record.boost * 0.02f, 1e-4f);
+    Bird().SetBoost(false);
+    EXPECT_FLOAT_EQ(Bird().CurrentSpeed(), record.speed);
+    EXPECT_FLOAT_EQ(animator.Speed(), 1.0f);
+    Bird().SetBoost(true);
+    Bird().Enable(true);
+    EXPECT_FLOAT_EQ(Bird().CurrentSpeed(), record.speed);
+}
+
+TEST_F(BirdControllerTest, TurningMirrorsThePictureAndTheDropPoint) {
+    const auto* picture = Bird().Object().GetComponent<platform::SpriteRenderer>();
+    const float anchorX = Bird().GetTransform().Find("BombAnchor")->LocalPosition().x;
+    Bird().SetDirection(-1);
+    EXPECT_FLOAT_EQ(Bird().BombOrigin().x, anchorX);
+    EXPECT_FALSE(picture->FlipX());
+    Bird().TurnAround();
+    EXPECT_FLOAT_EQ(Bird().BombOrigin().x, -anchorX);
+    EXPECT_TRUE(picture->FlipX());
+}
+
+TEST_F(BirdControllerTest, AProjectileLeavesAtAFixedVelocityWithASoundAndAllowedVibration) {
+    StartLevel();
+    Bird().SetBoost(true);
+    data::PlayerData::SetHapticsEnabled(true);
+    Bird().Shoot();
+    ASSERT_EQ(Bombs().size(), 1u);
+    platform::SceneObject& bomb = Bombs()[0]->Object();
+    EXPECT_EQ(bomb.GetComponent<platform::Rigidbody2D>()->Velocity(), (platform::Vec2{1.0f, -20.0f}));
+    EXPECT_EQ(bomb.GetTransform().Position(),
+              Bird().GetTransform().Position() + Bird().BombOrigin());
+    ASSERT_EQ(device.Vibrations().size(), 1u);
+    EXPECT_EQ(device.Vibrations()[0].milliseconds, 25);
+    EXPECT_EQ(device.Vibrations()[0].amplitude, 128);
+    EXPECT_EQ(audio.CountOf("shot_0") + audio.CountOf("shot_1") + audio.CountOf("shot_2"), 1);
+
+    // Silent and still: the drop happens all the same, and no sound is even chosen.
+    data::PlayerData::SetHapticsEnabled(false);
+    data::PlayerData::SetSoundEnabled(false);
+    FixedSteps(100);
+    Bird().SetDirection(-1);
+    const auto draws = platform::Random::DrawCount();
+    Bird().Shoot();
+    EXPECT_EQ(platform::Random::DrawCount(), draws);
+    ASSERT_EQ(Bombs().size(), 1u);  // the first has gone
+    EXPECT_EQ(Bombs()[0]->Object().GetComponent<platform::Rigidbody2D>()->Velocity(),
+              (platform::Vec2{-1.0f, -20.0f}));
+    EXPECT_EQ(device.Vibrations().size(), 1u);
+    EXPECT_EQ(audio.CountOf("shot_0") + audio.CountOf("shot_1") + audio.CountOf("shot_2"), 1);
+}
+
+TEST_F(BirdControllerTest, TheTargetLinePredictsAPathUnderGravity) {
+    Bird().DrawTargetLine();
+    const auto* line = Bird().GetTransform().Find("TargetLine")->Object().GetComponent<platform::LineRenderer>();
+    ASSERT_EQ(line->PositionCount(), 20);
+    EXPECT_EQ(line->GetPosition(0), Bird().BombOrigin());
+    const float t = 19 * 0.075f;
+    const platform::Vec2 impulse = Bird().bombData.impulse;
+    const platform::Vec3 g = Engine().GetSystem<platform::PhysicsWorld>().Gravity();
+    const platform::Vec3 last = line->GetPosition(19);
+    EXPECT_NEAR(last.x, Bird().BombOrigin().x + (impulse.x + Bird().CurrentSpeed()) * t, 1e-4f);
+    EXPECT_NEAR(last.y, Bird().BombOrigin().y + impulse.y * t + g.y * 0.5f * t * t, 1e-4f);
+}
+
+}  // namespace
+}  // namespace brimble::test
