@@ -98,31 +98,36 @@ def pointer_svg():
     return doc.text()
 
 
+def coin_face(doc, cx, cy, r, k=1.0, thick=0.0):
+    """A gold coin seen at a turn: k is its visible width (1 = face on), thick its edge."""
+    gold, rim, deep = "#ffd23f", "#f0a818", "#c97d0e"
+    sw = max(3, r * 0.08)
+    if k < 0.05:
+        w = r * 0.14
+        return [path(rounded_d([(cx - w, cy - r), (cx + w, cy - r), (cx + w, cy + r),
+                                (cx - w, cy + r)], w), rim, OUTLINE, sw),
+                path(f"M{cx - w * 0.3:.1f} {cy - r * 0.84:.1f} L{cx - w * 0.3:.1f} "
+                     f"{cy + r * 0.84:.1f}", "none", "#ffe98a", 3)]
+    rx = max(r * k, r * 0.16)
+    out = [ellipse(cx + thick, cy, rx, r, deep, OUTLINE, sw)]
+    if abs(thick) > 1:
+        out.append(path(f"M{cx:.1f} {cy - r} L{cx + thick:.1f} {cy - r} M{cx:.1f} {cy + r} "
+                        f"L{cx + thick:.1f} {cy + r}", "none", OUTLINE, sw))
+    face = doc.linear([(0, "#fff08a"), (0.55, gold), (1, rim)], 0, 0, 1, 1)
+    out.append(ellipse(cx, cy, rx, r, face, OUTLINE, sw))
+    out.append(ellipse(cx, cy, rx * 0.74, r * 0.74, "none", rim, sw))
+    star = [(cx + (x - cx) * k, y) for x, y in star_points(cx, cy + r * 0.04, r * 0.52, r * 0.22)]
+    out.append(polygon(star, "#fff3b0", rim, sw * 0.75))
+    out.append(path(f"M{cx - rx * 0.55:.1f} {cy - r * 0.55:.1f} Q{cx - rx * 0.2:.1f} "
+                    f"{cy - r * 0.85:.1f} {cx + rx * 0.25:.1f} {cy - r * 0.8:.1f}", "none", WHITE,
+                    r * 0.1, extra='opacity="0.8"'))
+    return out
+
+
 def coin_svg(frame):
     doc = Doc(120, 120)
     theta = math.radians(frame * 30)
-    k = abs(math.cos(theta))
-    cx, cy, r = 60, 60, 50
-    thick = 9 * math.sin(theta)
-    gold, rim, deep = "#ffd23f", "#f0a818", "#c97d0e"
-    if k < 0.05:
-        doc.add(path(rounded_d([(cx - 7, cy - r), (cx + 7, cy - r), (cx + 7, cy + r),
-                                (cx - 7, cy + r)], 7), rim, OUTLINE, 4))
-        doc.add(path(f"M{cx - 2} {cy - r + 8} L{cx - 2} {cy + r - 8}", "none", "#ffe98a", 3))
-        return doc.text()
-    rx = max(r * k, 8)
-    doc.add(ellipse(cx + thick, cy, rx, r, deep, OUTLINE, 4))
-    if abs(thick) > 1:
-        doc.add(path(f"M{cx:.1f} {cy - r} L{cx + thick:.1f} {cy - r} M{cx:.1f} {cy + r} "
-                     f"L{cx + thick:.1f} {cy + r}", "none", OUTLINE, 4))
-    face = doc.linear([(0, "#fff08a"), (0.55, gold), (1, rim)], 0, 0, 1, 1)
-    doc.add(ellipse(cx, cy, rx, r, face, OUTLINE, 4))
-    doc.add(ellipse(cx, cy, rx * 0.74, r * 0.74, "none", rim, 4))
-    star = [(cx + (x - cx) * k, y) for x, y in star_points(cx, cy + 2, 26, 11)]
-    doc.add(polygon(star, "#fff3b0", rim, 3))
-    doc.add(path(f"M{cx - rx * 0.55:.1f} {cy - r * 0.55:.1f} Q{cx - rx * 0.2:.1f} "
-                 f"{cy - r * 0.85:.1f} {cx + rx * 0.25:.1f} {cy - r * 0.8:.1f}", "none", WHITE,
-                 5, extra='opacity="0.8"'))
+    doc.add(coin_face(doc, 60, 60, 50, abs(math.cos(theta)), 9 * math.sin(theta)))
     return doc.text()
 
 
