@@ -68,6 +68,8 @@ public:
     bool Frame(double dt);
     /// Draws the frame and writes it to `file` as a PNG, then presents it.
     bool Capture(const std::filesystem::path& file);
+    /// Draws the frame without presenting it (read it with Screenshot, then present).
+    void Draw();
 
     bool Paused() const { return _minimized || _focusLost || _background; }
     bool QuitRequested() const { return _quit; }
@@ -92,7 +94,6 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPauseReason(bool& reason, bool value);
     void SyncSizes();
-    void Draw();
     void ToggleFullscreen();
 
     WindowOptions _options;

@@ -1,0 +1,229 @@
+#include "platform/sdl/GameWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/AdvertOverlay.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIScreen.h"
+#include "SdlTestSupport.h"
+
+using namespace brimble::platform;
+using namespace brimble::platform::sdl;
+using namespace brimble::platform::sdl::testing;
+
+namespace {
+
+class PauseProbe : public Component {
+public:
+    std::vector<bool> pauses;
+
+protected:
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event Click(Uint32 type, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = int(at.x);
+    e.button.y = int(at.y);
+    return e;
+}
+
+// A 480 x 270 software window on the offscreen driver: 27 pixels per world unit.
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartHeadlessSdl();
+        art.Write("red.svg", SquareSvg("#ff0000"));
+        // Red on the left half, blue on the right: shows the mirror.
+        art.Write("halves.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='100' "
+                  "height='100'><rect width='50' height='100' fill='#ff0000'/>"
+                  "<rect x='50' width='50' height='100' fill='#0000ff'/></svg>");
+        WindowOptions options;
+        options.width = 480;
+        options.height = 270;
+        options.software = true;
+        options.artDir = art.Path();
+        window.emplace(options);
+        ASSERT_TRUE(window->Open());
+        engine.emplace();
+        SceneObject& cameraObject = engine->CreateObject("MainCamera");
+        camera = &cameraObject.AddComponent<Camera>();
+        probe = &cameraObject.AddComponent<PauseProbe>();
+        window->Attach(*engine);
+    }
+    void TearDown() override {
+        if (window) window->Detach();
+        engine.reset();
+        window.reset();
+    }
+    SpriteRenderer& Sprite(const char* picture, Vec2 at, Vec2 size = {1, 1}) {
+        SceneObject& o = engine->CreateObject(picture);
+        o.GetTransform().SetPosition({at.x, at.y, 0});
+        return o.AddComponent<SpriteRenderer>(picture, size);
+    }
+    std::uint32_t PixelOfFrame(int x, int y) {
+        window->Draw();
+        int w = 0;
+        int h = 0;
+        std::vector<std::uint32_t> pixels;
+        EXPECT_TRUE(Screenshot::Read(window->Renderer(), w, h, pixels));
+        SDL_RenderPresent(window->Renderer());
+        return pixels.empty() ? 0u : pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+    }
+
+    TempDir art;
+    std::optional<GameWindow> window;
+    std::optional<Engine> engine;
+    Camera* camera = nullptr;
+    PauseProbe* probe = nullptr;
+};
+
+TEST_F(GameWindowTest, DrawsTheWorldAsTheCameraSeesItMirroredAndTinted) {
+    ASSERT_TRUE(window->Frame(1.0 / 60));
+    Sprite("red", {0, 0}, {2, 2});
+    SpriteRenderer& right = Sprite("halves", {4, 0}, {2, 2});
+    SpriteRenderer& left = Sprite("halves", {-4, 0}, {2, 2});
+    left.SetFlipX(true);
+    Sprite("red", {0, 3}).SetTint({1, 1, 1, 0.5f});
+
+    // The camera at the origin puts it at the window's centre.
+    EXPECT_EQ(PixelOfFrame(240, 135) & 0xFFFFFF, 0xFF0000u);
+    // x = 4 is 108 pixels right of the centre; the sprite's left quarter is red, right blue.
+    EXPECT_EQ(PixelOfFrame(240 + 108 - 14, 135) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(PixelOfFrame(240 + 108 + 14, 135) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(PixelOfFrame(240 - 108 - 14, 135) & 0xFFFFFF, 0x0000FFu) << "mirrored";
+    // Half see-through over the dark background.
+    const std::uint32_t faded = PixelOfFrame(240, 135 - 81);
+    EXPECT_NEAR(Red(faded), (255 + 0x1b) / 2, 4);
+
+    // The camera follows what it rides on.
+    camera->GetTransform().SetPosition({4, 0, 0});
+    EXPECT_EQ(PixelOfFrame(240 - 14, 135) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(PixelOfFrame(240 + 14, 135) & 0xFFFFFF, 0x0000FFu);
+    (void)right;
+}
+
+TEST_F(GameWindowTest, TheCameraAndTheInterfaceFollowTheWindowsShape) {
+    ASSERT_TRUE(window->Frame(1.0 / 60));
+    EXPECT_NEAR(camera->Aspect(), 480.0f / 270.0f, 1e-4);
+    EXPECT_EQ(engine->GetSystem<UIScreen>().ScreenSize(), (Vec2{480, 270}));
+
+    SDL_SetWindowSize(window->Window(), 640, 270);
+    ASSERT_TRUE(window->Frame(1.0 / 60));
+    EXPECT_NEAR(camera->Aspect(), 640.0f / 270.0f, 1e-3);
+    // Still 10 world units high: the wider window shows more of the street.
+    EXPECT_EQ(engine->GetSystem<UIScreen>().ScreenSize(), (Vec2{640, 270}));
+
+    // A picture in the canvas's bottom-left corner sits at the scaled, centred canvas's corner.
+    SceneObject& canvas = engine->CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& corner = engine->CreateObject("Corner", &canvas.GetTransform());
+    corner.AddComponent<UIRect>().Place({0, 0}, {0, 0}, {200, 200}, {0, 0});
+    corner.AddComponent<Image>("red");
+    const float scale = 270.0f / 1080.0f;
+    const float bandX = (640.0f - 1920.0f * scale) / 2.0f;
+    EXPECT_EQ(PixelOfFrame(int(bandX + 100 * scale), int(270 - 100 * scale)) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NE(PixelOfFrame(int(bandX - 5), int(270 - 100 * scale)) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(GameWindowTest, MinimisingPausesTheGameAndRestoringResumesIt) {
+    ASSERT_TRUE(window->Frame(1.0 / 60));
+    const auto frames = engine->FrameCount();
+    window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(engine->ApplicationPaused());
+    EXPECT_TRUE(window->Audio().Paused());
+    ASSERT_TRUE(window->Frame(1.0 / 60));
+    EXPECT_EQ(engine->FrameCount(), frames) << "a paused game does not run";
+
+    window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(engine->ApplicationPaused()) << "still without focus";
+    window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_FALSE(engine->ApplicationPaused());
+    ASSERT_TRUE(window->Frame(1.0 / 60));
+    EXPECT_EQ(engine->FrameCount(), frames + 1);
+    EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
+
+    // A phone sending the game to the background pauses it through the event filter.
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&background);
+    EXPECT_TRUE(engine->ApplicationPaused());
+}
+
+TEST_F(GameWindowTest, ClosingTheWindowEndsTheLoop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->Frame(1.0 / 60));
+    EXPECT_TRUE(window->QuitRequested());
+}
+
+TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
+    LocalAdNetwork::SetInteractive(true);
+    SceneObject& canvas = engine->CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& buttonObject = engine->CreateObject("GameShootButton", &canvas.GetTransform());
+    buttonObject.AddComponent<UIRect>().Stretch();
+    buttonObject.AddComponent<Image>("red");
+    Button& under = buttonObject.AddComponent<Button>();
+
+    LocalAdNetwork& ads = engine->GetSystem<LocalAdNetwork>();
+    for (int i = 0; i < 70 && !ads.IsReady("rewardedVideo"); ++i) window->Frame(1.0 / 60);
+    ASSERT_TRUE(ads.IsReady("rewardedVideo"));
+    std::optional<AdOutcome> outcome;
+    ads.Show("rewardedVideo", [&](AdOutcome o) { outcome = o; });
+    ASSERT_TRUE(window->Frame(1.0 / 60));
+
+    const Vec2 middle{240, 135};
+    window->HandleEvent(Click(SDL_MOUSEBUTTONDOWN, middle));
+    window->HandleEvent(Click(SDL_MOUSEBUTTONUP, middle));
+    SDL_Event space{};
+    space.type = SDL_KEYDOWN;
+    space.key.keysym.sym = SDLK_SPACE;
+    window->HandleEvent(space);
+    EXPECT_EQ(under.ClickCount(), 0u);
+    EXPECT_TRUE(ads.Showing());
+
+    AdvertOverlay overlay(*engine);
+    const Vec2 close = overlay.CloseRect().Center();
+    window->HandleEvent(Click(SDL_MOUSEBUTTONDOWN, close));
+    window->HandleEvent(Click(SDL_MOUSEBUTTONUP, close));
+    ASSERT_TRUE(window->Frame(1.0 / 60));
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(*outcome, AdOutcome::Skipped);
+    EXPECT_FALSE(ads.Showing());
+    LocalAdNetwork::SetInteractive(false);
+}
+
+TEST_F(GameWindowTest, ShareCopiesToTheClipboardAndSaysSo) {
+    window->Device().Share("Hi, help me Brimble!\r\nhttps://example.com/");
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "Hi, help me Brimble!\r\nhttps://example.com/");
+    SDL_free(text);
+    EXPECT_TRUE(window->Messages().Visible());
+    window->Messages().Update(Toast::kSeconds + 0.1);
+    EXPECT_FALSE(window->Messages().Visible());
+}
+
+}  // namespace

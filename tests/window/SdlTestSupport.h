@@ -1,0 +1,87 @@
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace brimble::platform::sdl::testing {
+
+// SDL without a display or a sound card: the offscreen video driver and the dummy audio one.
+inline void StartHeadlessSdl() {
+    static const bool started = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }();
+    ASSERT_TRUE(started) << SDL_GetError();
+}
+
+// A folder of its own under the system's temp folder, removed at the end.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        _path = std::filesystem::temp_directory_path() /
+                ("brimble-window-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(_path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(_path / name) << text;
+    }
+
+private:
+    std::filesystem::path _path;
+};
+
+// A square picture of one colour, `opacity` 0..1, with a 100 x 100 view box.
+inline std::string SquareSvg(const std::string& fill, double opacity = 1.0) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='100' "
+           "height='100'><rect width='100' height='100' fill='" +
+           fill + "' fill-opacity='" + std::to_string(opacity) + "'/></svg>";
+}
+
+// 0xAARRGGBB of a surface pixel.
+inline std::uint32_t PixelAt(SDL_Surface* surface, int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+inline int Red(std::uint32_t p) { return int((p >> 16) & 255); }
+inline int Green(std::uint32_t p) { return int((p >> 8) & 255); }
+inline int Blue(std::uint32_t p) { return int(p & 255); }
+
+// A renderer drawing into memory, needing no window.
+class SoftwareTarget {
+public:
+    SoftwareTarget(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void Clear(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        SDL_SetRenderDrawColor(renderer, r, g, b, 255);
+        SDL_RenderClear(renderer);
+    }
+    std::uint32_t At(int x, int y) {
+        SDL_RenderFlush(renderer);
+        return PixelAt(surface, x, y);
+    }
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+}  // namespace brimble::platform::sdl::testing
