@@ -1,11 +1,12 @@
 #include "scene/UserInterfaceBuilder.h"
 
-#include <string>
-
-#include "data/Enums.h"
 #include "platform/Engine.h"
+#include "platform/SceneObject.h"
 #include "platform/ui/Canvas.h"
-#include "ui/ScreenController.h"
+#include "scene/ui/PlayScreensBuilder.h"
+#include "scene/ui/ResultScreensBuilder.h"
+#include "scene/ui/SettingsScreenBuilder.h"
+#include "scene/ui/ShopScreenBuilder.h"
 #include "ui/UIManager.h"
 
 namespace brimble::scene {
@@ -14,11 +15,14 @@ platform::SceneObject& UserInterfaceBuilder::Build(platform::Engine& engine) {
     platform::SceneObject& root = engine.CreateObject("UserInterface");
     root.AddComponent<platform::Canvas>();
     root.AddComponent<ui::UIManager>();
-    for (data::GameScreen screen : data::EnumValues<data::GameScreen>()) {
-        platform::SceneObject& object =
-            engine.CreateObject(std::string(data::ToString(screen)) + "Screen", &root.GetTransform());
-        object.AddComponent<ui::ScreenController>(screen);
-    }
+    PlayScreensBuilder::BuildLobby(engine, root);
+    PlayScreensBuilder::BuildGame(engine, root);
+    PlayScreensBuilder::BuildGoal(engine, root);
+    ResultScreensBuilder::BuildWin(engine, root);
+    ResultScreensBuilder::BuildLose(engine, root);
+    SettingsScreenBuilder::Build(engine, root);
+    ShopScreenBuilder::Build(engine, root);
+    ResultScreensBuilder::BuildRate(engine, root);
     return root;
 }
 

@@ -8,8 +8,10 @@ class SceneObject;
 namespace brimble::scene {
 
 /// Builds the interface: a canvas carrying the screen manager, with the eight screens below
-/// it, one object each. Call it inside the scene's build scope, after the game controller
-/// exists: the manager registers the screens when it wakes.
+/// it and their content. Every control has a stable object name (docs/controls.md), which the
+/// bot, the keyboard map and the screenshot tests find it by. Call it inside the scene's
+/// build scope, after the game controller exists: the manager registers the screens when it
+/// wakes, and the shop's cards must be switched on then.
 class UserInterfaceBuilder {
 public:
     /// Returns the manager's object.

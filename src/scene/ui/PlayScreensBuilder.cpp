@@ -1,0 +1,129 @@
+#include "scene/ui/PlayScreensBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "data/Enums.h"
+#include "data/SpriteSource.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scene/ui/UiKit.h"
+#include "ui/screens/GameScreenController.h"
+#include "ui/screens/GoalScreenController.h"
+#include "ui/screens/LobbyScreenController.h"
+#include "ui/widgets/SkeletalGraphic.h"
+#include "ui/widgets/TapHintAnimations.h"
+#include "ui/widgets/TapHintController.h"
+#include "ui/widgets/TouchButton.h"
+
+namespace brimble::scene {
+
+namespace {
+
+// The goal pictures: one per kind, and the zombie.
+data::SpriteSource GoalSprites() {
+    data::SpriteSource sprites;
+    for (data::Human kind : data::EnumValues<data::Human>()) {
+        const std::string name(data::ToString(kind));
+        sprites.sprites.push_back({name, "goal_" + name});
+    }
+    sprites.sprites.push_back({"zombie", "goal_zombie"});
+    return sprites;
+}
+
+// A round control that reports being held rather than clicked.
+ui::TouchButton& HoldButton(platform::Engine& engine, const std::string& name,
+                            platform::SceneObject& parent, platform::Vec2 position,
+                            float size, const std::string& icon) {
+    platform::SceneObject& object = UiKit::Box(engine, name, parent, position, {size, size});
+    object.AddComponent<platform::Image>("ui_button_round");
+    auto& button = object.AddComponent<ui::TouchButton>();
+    UiKit::Picture(engine, name + "Icon", object, icon, {0, 0}, {size * 0.6f, size * 0.6f});
+    return button;
+}
+
+// The hand tapping over a ripple, pointing at `position`; starts switched off.
+ui::TapHintController& TapHint(platform::Engine& engine, platform::SceneObject& parent,
+                               platform::Vec2 position) {
+    platform::SceneObject& hint = UiKit::Box(engine, "TapHint", parent, position, {200, 200});
+    // Neither picture may catch the press meant for the button under them.
+    platform::Image& ring =
+        UiKit::Picture(engine, "TapHintRing", hint, "tap_ring", {0, 0}, {200, 200});
+    platform::Image& hand =
+        UiKit::Picture(engine, "TapHintHand", hint, "tap_hand", {40, -70}, {200, 200});
+    auto& graphic = hint.AddComponent<ui::SkeletalGraphic>(
+        std::vector<platform::Image*>{&hand, &ring}, ui::TapHintAnimations::Build());
+    auto& controller = hint.AddComponent<ui::TapHintController>(&graphic);
+    hint.SetActive(false);
+    return controller;
+}
+
+}  // namespace
+
+void PlayScreensBuilder::BuildLobby(platform::Engine& engine, platform::SceneObject& root) {
+    platform::SceneObject& screen = engine.CreateObject("LobbyScreen", &root.GetTransform());
+    UiKit::Picture(engine, "LobbyLogo", screen, "logo", {0, 330}, {900, 300});
+    ui::LobbyScreenController::Parts parts;
+    parts.coinsText = &UiKit::CoinCounter(engine, "LobbyCoinsText", screen, {-740, 460});
+    parts.settingsButton = &UiKit::PushButton(engine, "LobbySettingsButton", screen,
+                                              "ui_button_round", {820, 440}, {160, 160},
+                                              "icon_settings");
+    parts.birdShopButton = &UiKit::PushButton(engine, "LobbyShopButton", screen,
+                                              "ui_button_blue", {-690, -400}, {380, 140},
+                                              "icon_shop", "Birds");
+    parts.startCountModeButton = &UiKit::PushButton(engine, "LobbyStartButton", screen,
+                                                    "ui_button_green", {0, -340}, {520, 170},
+                                                    "icon_play", "Play");
+    screen.AddComponent<ui::LobbyScreenController>(parts);
+}
+
+void PlayScreensBuilder::BuildGoal(platform::Engine& engine, platform::SceneObject& root) {
+    platform::SceneObject& screen = engine.CreateObject("GoalScreen", &root.GetTransform());
+    platform::SceneObject& panel = UiKit::Box(engine, "GoalPanel", screen, {0, 40}, {760, 560});
+    panel.AddComponent<platform::Image>("ui_panel");
+    UiKit::Text(engine, "GoalTitleText", panel, "Your goal", UiKit::TitleSize, {0, 190},
+                {700, 100});
+    ui::GoalScreenController::Parts parts;
+    parts.goalSprites = GoalSprites();
+    parts.goalImage = &UiKit::Picture(engine, "GoalImage", panel, "", {-110, -40}, {260, 260});
+    parts.goalText = &UiKit::Text(engine, "GoalText", panel, "x0", 110.0f, {150, -40},
+                                  {280, 200}, platform::TextAlignment::Left);
+    screen.AddComponent<ui::GoalScreenController>(std::move(parts));
+}
+
+void PlayScreensBuilder::BuildGame(platform::Engine& engine, platform::SceneObject& root) {
+    platform::SceneObject& screen = engine.CreateObject("GameScreen", &root.GetTransform());
+    ui::GameScreenController::Parts parts;
+    parts.goalSprites = GoalSprites();
+
+    platform::SceneObject& goal = UiKit::Box(engine, "GameGoalPanel", screen, {-730, 440},
+                                             {380, 150});
+    goal.AddComponent<platform::Image>("ui_button_grey").SetColor({0.35f, 0.3f, 0.45f, 0.85f});
+    parts.goalImage = &UiKit::Picture(engine, "GameGoalImage", goal, "", {-110, 0}, {130, 130});
+    parts.goalText = &UiKit::Text(engine, "GameGoalText", goal, "0/0", UiKit::TextSize + 8,
+                                  {60, 0}, {200, 120}, platform::TextAlignment::Left);
+
+    platform::SceneObject& ammo = UiKit::Box(engine, "GameAmmoPanel", screen, {-360, 440},
+                                             {300, 150});
+    ammo.AddComponent<platform::Image>("ui_button_grey").SetColor({0.35f, 0.3f, 0.45f, 0.85f});
+    UiKit::Picture(engine, "GameAmmoIcon", ammo, "icon_bomb", {-80, 0}, {96, 96});
+    parts.ammoCountText = &UiKit::Text(engine, "GameAmmoText", ammo, "0", UiKit::TextSize + 8,
+                                       {50, 0}, {160, 120}, platform::TextAlignment::Left);
+
+    parts.settingsButton = &UiKit::PushButton(engine, "GameSettingsButton", screen,
+                                              "ui_button_round", {820, 440}, {160, 160},
+                                              "icon_settings");
+    parts.turnButton = &UiKit::PushButton(engine, "GameTurnButton", screen, "ui_button_round",
+                                          {-780, -360}, {220, 220}, "icon_turn");
+    parts.boostButton = &HoldButton(engine, "GameBoostButton", screen, {-520, -360}, 220.0f,
+                                    "icon_boost");
+    parts.shootButton = &UiKit::PushButton(engine, "GameShootButton", screen, "ui_button_round",
+                                           {730, -330}, {300, 300}, "icon_drop");
+    parts.tapHint = &TapHint(engine, screen, {730, -330});
+    screen.AddComponent<ui::GameScreenController>(std::move(parts));
+}
+
+}  // namespace brimble::scene

@@ -1,0 +1,112 @@
+#include "scene/ui/ResultScreensBuilder.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scene/ui/UiKit.h"
+#include "ui/screens/LoseScreenController.h"
+#include "ui/screens/RateScreenController.h"
+#include "ui/screens/WinScreenController.h"
+
+namespace brimble::scene {
+
+namespace {
+
+constexpr platform::Vec2 kPanelSize{1000, 820};
+constexpr platform::Vec2 kPillSize{460, 140};
+
+// A shaded screen with its panel; returns the panel.
+platform::SceneObject& PanelScreen(platform::Engine& engine, platform::SceneObject& screen,
+                                   const std::string& prefix) {
+    UiKit::Shade(engine, screen);
+    platform::SceneObject& panel = UiKit::Box(engine, prefix + "Panel", screen, {0, 0}, kPanelSize);
+    panel.AddComponent<platform::Image>("ui_panel");
+    return panel;
+}
+
+// A notice picture with its words over it, for the reasons a level fails.
+platform::SceneObject& Notice(platform::Engine& engine, const std::string& name,
+                              platform::SceneObject& panel, const std::string& picture,
+                              const std::string& words) {
+    platform::Image& image = UiKit::Picture(engine, name, panel, picture, {0, 150}, {560, 280});
+    UiKit::Text(engine, name + "Text", image.Object(), words, UiKit::SmallSize + 4, {0, -95},
+                {540, 70});
+    return image.Object();
+}
+
+}  // namespace
+
+void ResultScreensBuilder::BuildWin(platform::Engine& engine, platform::SceneObject& root) {
+    platform::SceneObject& screen = engine.CreateObject("WinScreen", &root.GetTransform());
+    platform::SceneObject& panel = PanelScreen(engine, screen, "Win");
+    ui::WinScreenController::Parts parts;
+    parts.coinsText = &UiKit::CoinCounter(engine, "WinCoinsText", screen, {-740, 460});
+    parts.titleText = &UiKit::Text(engine, "WinTitleText", panel, "Level 1 Complete!",
+                                   UiKit::TitleSize, {0, 310}, {920, 110});
+    for (int i = 0; i < 3; ++i)
+        UiKit::Picture(engine, "WinStar" + std::to_string(i), panel, "icon_star",
+                       {float(i - 1) * 130.0f, 195.0f + (i == 1 ? 20.0f : 0.0f)},
+                       {i == 1 ? 130.0f : 110.0f, i == 1 ? 130.0f : 110.0f});
+    UiKit::Text(engine, "WinRewardCaption", panel, "Reward", UiKit::SmallSize, {0, 90},
+                {400, 50});
+    UiKit::Picture(engine, "WinRewardIcon", panel, "icon_coin", {-90, 20}, {90, 90});
+    parts.rewardText = &UiKit::Text(engine, "WinRewardText", panel, "0", UiKit::TitleSize,
+                                    {60, 20}, {240, 100}, platform::TextAlignment::Left);
+    parts.doubleRewardButton = &UiKit::PushButton(engine, "WinDoubleRewardButton", panel,
+                                                  "ui_button_orange", {0, -130}, kPillSize,
+                                                  "icon_video", "Double it!");
+    parts.nextButton = &UiKit::PushButton(engine, "WinNextButton", panel, "ui_button_green",
+                                          {0, -300}, kPillSize, "icon_next", "Next");
+    parts.closeButton = &UiKit::PushButton(engine, "WinCloseButton", panel, "ui_button_round",
+                                           {-360, -300}, {150, 150}, "icon_home");
+    parts.birdShopButton = &UiKit::PushButton(engine, "WinShopButton", panel, "ui_button_round",
+                                              {360, -300}, {150, 150}, "icon_shop");
+    screen.AddComponent<ui::WinScreenController>(parts);
+}
+
+void ResultScreensBuilder::BuildLose(platform::Engine& engine, platform::SceneObject& root) {
+    platform::SceneObject& screen = engine.CreateObject("LoseScreen", &root.GetTransform());
+    platform::SceneObject& panel = PanelScreen(engine, screen, "Lose");
+    ui::LoseScreenController::Parts parts;
+    parts.titleText = &UiKit::Text(engine, "LoseTitleText", panel, "Level 1 Failed",
+                                   UiKit::TitleSize, {0, 320}, {920, 110});
+    parts.noSwatObject = &Notice(engine, "LoseSwatNotice", panel, "notice_swat",
+                                 "You hit the SWAT!");
+    parts.outOfAmmoObject = &Notice(engine, "LoseOutOfAmmoNotice", panel, "notice_out_of_ammo",
+                                    "Out of droppings!");
+    parts.continueButton = &UiKit::PushButton(engine, "LoseContinueButton", panel,
+                                              "ui_button_orange", {0, -130}, kPillSize,
+                                              "icon_video", "Continue");
+    parts.restartButton = &UiKit::PushButton(engine, "LoseRestartButton", panel,
+                                             "ui_button_green", {0, -300}, kPillSize,
+                                             "icon_restart", "Try again");
+    parts.closeButton = &UiKit::PushButton(engine, "LoseCloseButton", panel, "ui_button_round",
+                                           {-360, -300}, {150, 150}, "icon_home");
+    parts.birdShopButton = &UiKit::PushButton(engine, "LoseShopButton", panel, "ui_button_round",
+                                              {360, -300}, {150, 150}, "icon_shop");
+    screen.AddComponent<ui::LoseScreenController>(parts);
+}
+
+void ResultScreensBuilder::BuildRate(platform::Engine& engine, platform::SceneObject& root) {
+    platform::SceneObject& screen = engine.CreateObject("RateScreen", &root.GetTransform());
+    platform::SceneObject& panel = PanelScreen(engine, screen, "Rate");
+    UiKit::Text(engine, "RateTitleText", panel, "Enjoying Brimble?", UiKit::TitleSize, {0, 300},
+                {920, 110});
+    for (int i = 0; i < 5; ++i)
+        UiKit::Picture(engine, "RateStar" + std::to_string(i), panel, "icon_star",
+                       {float(i - 2) * 140.0f, 150.0f}, {120, 120});
+    UiKit::Text(engine, "RateText", panel, "A few stars help us make more levels!",
+                UiKit::SmallSize + 4, {0, 20}, {900, 80});
+    ui::RateScreenController::Parts parts;
+    parts.rateButton = &UiKit::PushButton(engine, "RateButton", panel, "ui_button_green",
+                                          {0, -140}, kPillSize, "icon_star", "Rate");
+    parts.closeButton = &UiKit::PushButton(engine, "RateCloseButton", panel, "ui_button_grey",
+                                           {0, -300}, kPillSize, "", "Later");
+    screen.AddComponent<ui::RateScreenController>(parts);
+}
+
+}  // namespace brimble::scene

@@ -1,0 +1,65 @@
+#include "scene/ui/SettingsScreenBuilder.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "scene/ui/UiKit.h"
+#include "ui/screens/SettingsScreenController.h"
+#include "ui/widgets/ToggleButton.h"
+
+namespace brimble::scene {
+
+namespace {
+
+// A round switch showing `iconOn` or `iconOff`, with its caption below. The stored settings
+// default to on, and so does the switch.
+ui::ToggleButton& Switch(platform::Engine& engine, const std::string& name,
+                         platform::SceneObject& panel, float x, const std::string& iconOn,
+                         const std::string& iconOff, const std::string& caption) {
+    platform::Button& button = UiKit::PushButton(engine, name, panel, "ui_button_round", {x, 90},
+                                                 {200, 200}, "");
+    auto& toggle = button.Object().AddComponent<ui::ToggleButton>(true);
+    toggle.onGraphic = &UiKit::Picture(engine, name + "On", button.Object(), iconOn, {0, 0},
+                                       {120, 120});
+    toggle.offGraphic = &UiKit::Picture(engine, name + "Off", button.Object(), iconOff, {0, 0},
+                                        {120, 120});
+    toggle.offGraphic->Object().SetActive(false);
+    UiKit::Text(engine, name + "Caption", panel, caption, UiKit::SmallSize, {x, -50}, {260, 60});
+    return toggle;
+}
+
+}  // namespace
+
+void SettingsScreenBuilder::Build(platform::Engine& engine, platform::SceneObject& root) {
+    platform::SceneObject& screen = engine.CreateObject("SettingsScreen", &root.GetTransform());
+    UiKit::Shade(engine, screen);
+    platform::SceneObject& panel = UiKit::Box(engine, "SettingsPanel", screen, {0, 0}, {1000, 760});
+    panel.AddComponent<platform::Image>("ui_panel");
+    UiKit::Text(engine, "SettingsTitleText", panel, "Settings", UiKit::TitleSize, {0, 280},
+                {700, 110});
+
+    ui::SettingsScreenController::Parts parts;
+    parts.closeButton = &UiKit::PushButton(engine, "SettingsCloseButton", panel,
+                                           "ui_button_round", {430, 310}, {140, 140},
+                                           "icon_close");
+    parts.soundButton = &Switch(engine, "SettingsSoundToggle", panel, -280, "icon_sound_on",
+                                "icon_sound_off", "Sound");
+    parts.musicButton = &Switch(engine, "SettingsMusicToggle", panel, 0, "icon_music_on",
+                                "icon_music_off", "Music");
+    parts.hapticsButton = &Switch(engine, "SettingsHapticsToggle", panel, 280, "icon_haptics_on",
+                                  "icon_haptics_off", "Vibration");
+    parts.shareButton = &UiKit::PushButton(engine, "SettingsShareButton", panel,
+                                           "ui_button_blue", {0, -190}, {460, 140}, "icon_share",
+                                           "Share");
+    UiKit::Text(engine, "SettingsVersionCaption", panel, "Version", UiKit::SmallSize - 6,
+                {-60, -320}, {200, 50}, platform::TextAlignment::Right);
+    parts.versionText = &UiKit::Text(engine, "SettingsVersionText", panel, "", UiKit::SmallSize - 6,
+                                     {80, -320}, {240, 50}, platform::TextAlignment::Left);
+    screen.AddComponent<ui::SettingsScreenController>(parts);
+}
+
+}  // namespace brimble::scene

@@ -1,0 +1,79 @@
+#include "ui/screens/GameScreenController.h"
+
+#include <cassert>
+#include <string>
+#include <utility>
+
+#include "actors/BirdController.h"
+#include "data/PlayerData.h"
+#include "gameplay/GameController.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "ui/UIManager.h"
+#include "ui/screens/GoalPicture.h"
+#include "ui/widgets/TapHintController.h"
+#include "ui/widgets/TouchButton.h"
+
+namespace brimble::ui {
+
+GameScreenController::GameScreenController(Parts parts)
+    : ScreenController(data::GameScreen::Game), _parts(std::move(parts)) {
+    assert(_parts.goalImage && _parts.goalText && _parts.ammoCountText && _parts.shootButton &&
+           _parts.turnButton && _parts.boostButton && _parts.settingsButton && _parts.tapHint);
+}
+
+void GameScreenController::Init() { _gameController = gameplay::GameController::Instance(); }
+
+void GameScreenController::OnEnable() {
+    _parts.shootButton->OnClick().Add([this] { HandleShootButtonClick(); }, this);
+    _parts.turnButton->OnClick().Add([this] { HandleTurnButtonClick(); }, this);
+    _parts.boostButton->OnTouchStart().Add([this] { HandleBoostTouchStart(); }, this);
+    _parts.boostButton->OnTouchEnd().Add([this] { HandleBoostTouchEnd(); }, this);
+    _parts.settingsButton->OnClick().Add([this] { HandleSettingsButtonClick(); }, this);
+}
+
+void GameScreenController::OnDisable() {
+    _parts.shootButton->OnClick().RemoveAll(this);
+    _parts.turnButton->OnClick().RemoveAll(this);
+    _parts.boostButton->OnTouchStart().RemoveAll(this);
+    _parts.boostButton->OnTouchEnd().RemoveAll(this);
+    _parts.settingsButton->OnClick().RemoveAll(this);
+}
+
+void GameScreenController::Show() {
+    GoalPicture::Apply(*_parts.goalImage, _parts.goalSprites, _gameController->CurrentLevel());
+    // Until the first level is won, every showing invites the player to tap again.
+    if (data::PlayerData::MaxLevelNumber() == 1) _parts.tapHint->Show();
+    ScreenController::Show();
+}
+
+void GameScreenController::Update() {
+    const actors::BirdController& bird = *_gameController->Bird();
+    _parts.shootButton->SetInteractable(bird.CanShoot());
+    _parts.goalText->SetText(std::to_string(_gameController->HitCount()) + "/" +
+                             std::to_string(_gameController->CurrentLevel().goalCount));
+    if (_gameController->GameMode() == data::GameMode::Count)
+        _parts.ammoCountText->SetText(std::to_string(bird.BombCount()));
+}
+
+void GameScreenController::HandleShootButtonClick() {
+    actors::BirdController& bird = *_gameController->Bird();
+    if (!bird.CanShoot()) return;
+    if (_parts.tapHint->Object().ActiveInHierarchy()) _parts.tapHint->Hide();
+    // The next frame decides again from the bird's cooldown.
+    _parts.shootButton->SetInteractable(false);
+    bird.Shoot();
+}
+
+void GameScreenController::HandleTurnButtonClick() { _gameController->Bird()->TurnAround(); }
+
+void GameScreenController::HandleBoostTouchStart() { _gameController->Bird()->SetBoost(true); }
+
+void GameScreenController::HandleBoostTouchEnd() { _gameController->Bird()->SetBoost(false); }
+
+void GameScreenController::HandleSettingsButtonClick() {
+    UIManager::Instance()->Show(data::GameScreen::Settings);
+}
+
+}  // namespace brimble::ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/LevelData.h"
+#include "data/SpriteSource.h"
+
+namespace brimble::platform {
+class Image;
+}
+
+namespace brimble::ui {
+
+/// The level's goal as a picture, the same on the goal and the game screen: "zombie" for a
+/// zombie goal, else the goal kind's name.
+class GoalPicture {
+public:
+    static void Apply(platform::Image& image, const data::SpriteSource& goalSprites,
+                      const data::LevelData& level);
+};
+
+}  // namespace brimble::ui

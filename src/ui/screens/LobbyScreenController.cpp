@@ -1,0 +1,50 @@
+#include "ui/screens/LobbyScreenController.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "data/PlayerData.h"
+#include "data/Utils.h"
+#include "gameplay/GameController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "ui/UIManager.h"
+
+namespace brimble::ui {
+
+LobbyScreenController::LobbyScreenController(Parts parts)
+    : ScreenController(data::GameScreen::Lobby), _parts(parts) {
+    assert(_parts.coinsText && _parts.startCountModeButton && _parts.settingsButton &&
+           _parts.birdShopButton);
+}
+
+void LobbyScreenController::OnEnable() {
+    _parts.startCountModeButton->OnClick().Add([this] { StartCountMode(); }, this);
+    _parts.settingsButton->OnClick().Add([this] { HandleSettingsButtonClick(); }, this);
+    _parts.birdShopButton->OnClick().Add([this] { HandleBirdShopButtonClick(); }, this);
+}
+
+void LobbyScreenController::OnDisable() {
+    _parts.startCountModeButton->OnClick().RemoveAll(this);
+    _parts.settingsButton->OnClick().RemoveAll(this);
+    _parts.birdShopButton->OnClick().RemoveAll(this);
+}
+
+void LobbyScreenController::Update() {
+    // -1 means no balance has been recorded yet.
+    _parts.coinsText->SetText(data::Utils::FormatNumber(std::max(data::PlayerData::Coins(), 0)));
+}
+
+void LobbyScreenController::StartCountMode() {
+    gameplay::GameController::Instance()->StartGame(data::GameMode::Count);
+}
+
+void LobbyScreenController::HandleSettingsButtonClick() {
+    UIManager::Instance()->Show(data::GameScreen::Settings);
+}
+
+void LobbyScreenController::HandleBirdShopButtonClick() {
+    UIManager::Instance()->Show(data::GameScreen::BirdShop);
+}
+
+}  // namespace brimble::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/ScreenController.h"
+
+namespace brimble::platform {
+class Button;
+class Label;
+}  // namespace brimble::platform
+
+namespace brimble::ui {
+
+/// The lobby over the demo run: the coin balance and the ways into a level, the settings and
+/// the bird shop.
+class LobbyScreenController : public ScreenController {
+public:
+    struct Parts {
+        platform::Label* coinsText = nullptr;
+        platform::Button* startCountModeButton = nullptr;
+        platform::Button* settingsButton = nullptr;
+        platform::Button* birdShopButton = nullptr;
+    };
+
+    explicit LobbyScreenController(Parts parts);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void StartCountMode();
+    void HandleSettingsButtonClick();
+    void HandleBirdShopButtonClick();
+
+    Parts _parts;
+};
+
+}  // namespace brimble::ui

@@ -1,0 +1,56 @@
+#include "ui/screens/RateScreenController.h"
+
+#include <cassert>
+
+#include "data/PlayerData.h"
+#include "platform/Device.h"
+#include "platform/ui/Button.h"
+#include "services/analytics/AnalyticsUtil.h"
+#include "ui/UIManager.h"
+
+namespace brimble::ui {
+
+using data::PlayerData;
+using services::AnalyticsUtil;
+
+RateScreenController::RateScreenController(Parts parts)
+    : ScreenController(data::GameScreen::Rate), _parts(parts) {
+    assert(_parts.closeButton && _parts.rateButton);
+}
+
+std::string RateScreenController::GetStoreUrl(std::string_view /*iTunesAppId*/,
+                                              std::string_view googlePlayMarketAppBundleId) {
+    return "https://play.google.com/store/apps/details?id=" +
+           platform::Device::EscapeUrl(googlePlayMarketAppBundleId);
+}
+
+void RateScreenController::OnEnable() {
+    _parts.closeButton->OnClick().Add([this] { HandleCloseButtonClick(); }, this);
+    _parts.rateButton->OnClick().Add([this] { HandleRateButtonClick(); }, this);
+}
+
+void RateScreenController::OnDisable() {
+    _parts.closeButton->OnClick().RemoveAll(this);
+    _parts.rateButton->OnClick().RemoveAll(this);
+}
+
+void RateScreenController::HandleRateButtonClick() {
+    _parts.rateButton->SetInteractable(false);
+    const std::string id = platform::Device::Instance().AppIdentifier();
+    platform::Device::Instance().OpenUrl(GetStoreUrl(id, id));
+    PlayerData::SetRateUsResult(data::RateUsResult::Rated);
+    AnalyticsUtil::Rate(PlayerData::LevelNumber(), AnalyticsUtil::RateResult::rate);
+    // Saved at once: a player who rated is never asked again, crash or not.
+    PlayerData::Save();
+    UIManager::Instance()->Show(data::GameScreen::Win);
+}
+
+void RateScreenController::HandleCloseButtonClick() {
+    PlayerData::SetRateUsResult(data::RateUsResult::Postponed);
+    AnalyticsUtil::Rate(PlayerData::LevelNumber(), AnalyticsUtil::RateResult::close);
+    // Saved at once, like a rating.
+    PlayerData::Save();
+    UIManager::Instance()->Show(data::GameScreen::Win);
+}
+
+}  // namespace brimble::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/ScreenController.h"
+
+namespace brimble::platform {
+class Button;
+}
+
+namespace brimble::ui {
+
+/// Asks for a rating after some wins: rate opens the store page, close postpones; either way
+/// the answer is kept and the win screen follows.
+class RateScreenController : public ScreenController {
+public:
+    struct Parts {
+        platform::Button* closeButton = nullptr;
+        platform::Button* rateButton = nullptr;
+    };
+
+    explicit RateScreenController(Parts parts);
+
+    /// The store page of `googlePlayMarketAppBundleId`, escaped for the query; the first
+    /// identifier plays no part.
+    static std::string GetStoreUrl(std::string_view iTunesAppId,
+                                   std::string_view googlePlayMarketAppBundleId);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void HandleRateButtonClick();
+    void HandleCloseButtonClick();
+
+    Parts _parts;
+};
+
+}  // namespace brimble::ui

@@ -1,0 +1,142 @@
+#include "ui/screens/WinScreenController.h"
+
+#include <cassert>
+#include <string>
+
+#include "data/ConfigProvider.h"
+#include "data/PlayerData.h"
+#include "data/Utils.h"
+#include "gameplay/GameController.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "services/ads/AdvertisementManager.h"
+#include "services/analytics/AnalyticsUtil.h"
+#include "ui/UIManager.h"
+
+namespace brimble::ui {
+
+using data::ConfigProvider;
+using data::PlayerData;
+using services::AnalyticsUtil;
+
+WinScreenController::WinScreenController(Parts parts)
+    : ScreenController(data::GameScreen::Win), _parts(parts) {
+    assert(_parts.titleText && _parts.coinsText && _parts.rewardText && _parts.nextButton &&
+           _parts.doubleRewardButton && _parts.closeButton && _parts.birdShopButton);
+}
+
+void WinScreenController::Init() { _gameController = gameplay::GameController::Instance(); }
+
+void WinScreenController::Show() {
+    // Back from the bird shop the level is already paid and advanced: only the offer of the
+    // video is looked at again.
+    if (UIManager::Instance()->PreviousScreen() != data::GameScreen::BirdShop) CompleteLevel();
+    _parts.doubleRewardButton->Object().SetActive(
+        !_gameController->RewardedVideoWatched() &&
+        services::AdvertisementManager::Instance()->IsRewardedVideoAvailable());
+    ScreenController::Show();
+}
+
+void WinScreenController::CompleteLevel() {
+    _currentLevel = PlayerData::LevelNumber();
+    _isReplay = PlayerData::ReplayLevelNumber().has_value() ||
+                _currentLevel == ConfigProvider::MaxLevelNumber;
+    _parts.titleText->SetText("Level " + std::to_string(_currentLevel) + " Complete!");
+    _parts.rewardText->SetText(std::to_string(_gameController->Reward()));
+    PlayerData::SetCoins(PlayerData::Coins() + _gameController->Reward());
+    PlayerData::IncreaseLevel();
+    if (_isReplay) {
+        // Never the level just won again.
+        int replay;
+        do {
+            replay = platform::Random::Range(ConfigProvider::MinReplayLevelNumber,
+                                             ConfigProvider::MaxLevelNumber + 1);
+        } while (replay == _currentLevel);
+        PlayerData::SetReplayLevelNumber(replay);
+    }
+    // Saved at once: a crash on this screen must not take the coins and the level with it.
+    PlayerData::Save();
+}
+
+void WinScreenController::OnEnable() {
+    _parts.nextButton->OnClick().Add([this] { HandleNextButtonClick(); }, this);
+    _parts.closeButton->OnClick().Add([this] { HandleCloseButtonClick(); }, this);
+    _parts.doubleRewardButton->OnClick().Add([this] { HandleDoubleRewardButtonClick(); }, this);
+    _parts.birdShopButton->OnClick().Add([this] { HandleBirdShopButtonClick(); }, this);
+    SetActionButtonsInteractable(true);
+}
+
+void WinScreenController::OnDisable() {
+    _parts.nextButton->OnClick().RemoveAll(this);
+    _parts.closeButton->OnClick().RemoveAll(this);
+    _parts.doubleRewardButton->OnClick().RemoveAll(this);
+    _parts.birdShopButton->OnClick().RemoveAll(this);
+}
+
+void WinScreenController::Update() {
+    _parts.coinsText->SetText(data::Utils::FormatNumber(PlayerData::Coins()));
+}
+
+void WinScreenController::SetActionButtonsInteractable(bool interactable) {
+    _parts.nextButton->SetInteractable(interactable);
+    _parts.closeButton->SetInteractable(interactable);
+    _parts.doubleRewardButton->SetInteractable(interactable);
+}
+
+void WinScreenController::HandleNextButtonClick() {
+    SetActionButtonsInteractable(false);
+    StartNextLevel();
+}
+
+void WinScreenController::HandleCloseButtonClick() {
+    SetActionButtonsInteractable(false);
+    OpenLobby();
+}
+
+void WinScreenController::HandleDoubleRewardButtonClick() {
+    SetActionButtonsInteractable(false);
+    services::AdvertisementManager::Instance()->ShowRewardedVideo(
+        nullptr, [this] { RewardedVideoResultHandler(); },
+        [this] { RewardedVideoSkippedHandler(); }, [this] { RewardedVideoErrorHandler(); });
+}
+
+void WinScreenController::HandleBirdShopButtonClick() {
+    UIManager::Instance()->Show(data::GameScreen::BirdShop);
+}
+
+void WinScreenController::RewardedVideoResultHandler() {
+    _parts.doubleRewardButton->Object().SetActive(false);
+    _parts.nextButton->SetInteractable(true);
+    _parts.closeButton->SetInteractable(true);
+    PlayerData::SetRewardedAdsWatched(PlayerData::RewardedAdsWatched() + 1);
+    AnalyticsUtil::AdComplete(AnalyticsUtil::AdSource::double_reward,
+                              AnalyticsUtil::AdResult::watched, AnalyticsUtil::AdType::rewarded,
+                              PlayerData::LevelNumber());
+    _gameController->SetRewardedVideoWatched(true);
+    _parts.rewardText->SetText(std::to_string(2 * _gameController->Reward()));
+    PlayerData::SetCoins(PlayerData::Coins() + _gameController->Reward());
+    // Saved at once: the second credit is as much the player's as the first.
+    PlayerData::Save();
+}
+
+void WinScreenController::RewardedVideoSkippedHandler() {
+    SetActionButtonsInteractable(true);
+    AnalyticsUtil::AdComplete(AnalyticsUtil::AdSource::double_reward,
+                              AnalyticsUtil::AdResult::cancelled, AnalyticsUtil::AdType::rewarded,
+                              PlayerData::LevelNumber());
+}
+
+void WinScreenController::RewardedVideoErrorHandler() { SetActionButtonsInteractable(true); }
+
+void WinScreenController::StartNextLevel() {
+    _gameController->StartGame(_gameController->GameMode());
+}
+
+void WinScreenController::OpenLobby() {
+    _gameController->StartDemo();
+    UIManager::Instance()->Show(data::GameScreen::Lobby);
+}
+
+}  // namespace brimble::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/ScreenController.h"
+
+namespace brimble::gameplay {
+class GameController;
+}
+namespace brimble::platform {
+class Button;
+class Label;
+}  // namespace brimble::platform
+
+namespace brimble::ui {
+
+/// Closes a won level: names it, credits its reward, advances the player (or draws the next
+/// replay level past the last one) and offers a rewarded video that doubles the reward.
+class WinScreenController : public ScreenController {
+public:
+    struct Parts {
+        platform::Label* titleText = nullptr;
+        platform::Label* coinsText = nullptr;
+        platform::Label* rewardText = nullptr;
+        platform::Button* nextButton = nullptr;
+        platform::Button* doubleRewardButton = nullptr;
+        platform::Button* closeButton = nullptr;
+        platform::Button* birdShopButton = nullptr;
+    };
+
+    explicit WinScreenController(Parts parts);
+
+    void Init() override;
+    void Show() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void CompleteLevel();
+    void HandleNextButtonClick();
+    void HandleCloseButtonClick();
+    void HandleDoubleRewardButtonClick();
+    void HandleBirdShopButtonClick();
+    void RewardedVideoResultHandler();
+    void RewardedVideoSkippedHandler();
+    void RewardedVideoErrorHandler();
+    void StartNextLevel();
+    void OpenLobby();
+    void SetActionButtonsInteractable(bool interactable);
+
+    Parts _parts;
+    gameplay::GameController* _gameController = nullptr;
+    bool _isReplay = false;
+    int _currentLevel = 0;
+};
+
+}  // namespace brimble::ui
