@@ -1,7 +1,9 @@
 #include "platform/sdl/MixerAudioOutput.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/Log.h"
 #include "platform/SoundSynth.h"
@@ -9,6 +11,25 @@
 namespace brimble::platform::sdl {
 
 namespace {
+
+// Whether this machine may have a sound card at all. Without one SDL's ALSA backend fills the
+// terminal with errors before giving up, so we stay silent at once. An explicit
+// SDL_AUDIODRIVER always gets its try.
+bool MayHaveAudio() {
+#if defined(__linux__)
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code ec;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (std::filesystem::exists(std::filesystem::path(runtime) / socket, ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec))
+        if (entry.path().filename().string().starts_with("pcm")) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 int MixVolume(float volume) { return std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME); }
 }  // namespace
 
@@ -23,6 +44,10 @@ MixerAudioOutput::~MixerAudioOutput() {
 
 bool MixerAudioOutput::Open() {
     if (_open) return true;
+    if (!MayHaveAudio()) {
+        Log::Info("sound: no audio device; playing silently");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
         return false;
