@@ -19,10 +19,7 @@ namespace brimble::actors {
 
 BirdController::BirdController(data::BirdData birdData, data::BombData bombData,
                                data::LocationData locationData, Parts parts)
-    : birdData(birdData),
-      bombData(bombData),
-      locationData(locationData),
-      _parts(std::move(parts)) {
+    : birdData(birdData), bombData(bombData), locationData(locationData), _parts(std::move(parts)) {
     assert(_parts.bird && _parts.animator && _parts.bombAnchor && _parts.bombTemplate);
 }
 
@@ -41,7 +38,9 @@ void BirdController::Awake() {
     SetDirection(_direction);
 }
 
-void BirdController::OnEnable() { _currentSpeed = birdData.speed; }
+void BirdController::OnEnable() {
+    _currentSpeed = birdData.speed;
+}
 
 void BirdController::FixedUpdate() {
     const float dt = platform::Time::FixedDeltaTime();
@@ -53,8 +52,10 @@ void BirdController::FixedUpdate() {
     // Not clamped: the bird may pass a turning point by up to one step before it turns.
     const float x = root.LocalPosition().x;
     const float halfWidth = data::Utils::GetScreenWidth() / 2.0f;
-    if (_direction >= 1 && x >= locationData.length - halfWidth) SetDirection(-1);
-    else if (_direction <= 0 && x <= halfWidth) SetDirection(1);
+    if (_direction >= 1 && x >= locationData.length - halfWidth)
+        SetDirection(-1);
+    else if (_direction <= 0 && x <= halfWidth)
+        SetDirection(1);
 }
 
 void BirdController::SetDirection(int direction) {
@@ -65,7 +66,9 @@ void BirdController::SetDirection(int direction) {
     _parts.bird->SetFlipX(_direction > 0);
 }
 
-void BirdController::TurnAround() { SetDirection(-_direction); }
+void BirdController::TurnAround() {
+    SetDirection(-_direction);
+}
 
 void BirdController::SetBoost(bool value) {
     _boost = value;
@@ -116,7 +119,8 @@ void BirdController::DrawTargetLine() {
                                   bombData.impulse.y, 0.0f};
     std::array<platform::Vec3, TargetLinePoints> points;
     for (int i = 0; i < TargetLinePoints; ++i)
-        points[std::size_t(i)] = PlotTrajectoryAtTime(_bombOrigin, velocity, float(i) * TargetLineStep);
+        points[std::size_t(i)] =
+            PlotTrajectoryAtTime(_bombOrigin, velocity, float(i) * TargetLineStep);
     _parts.targetLine->SetPositions(points);
 }
 

@@ -20,7 +20,7 @@ namespace brimble::actors {
 /// visible width before either end, and drops projectiles when enabled. It moves its parent
 /// (the bird spawn root), so a replacement bird flies on from the same spot.
 class BirdController : public platform::Component {
-public:
+  public:
     static constexpr float LaunchSpeedY = -20.0f;
     static constexpr int VibrationMilliseconds = 25;
     static constexpr int VibrationAmplitude = 128;
@@ -31,9 +31,9 @@ public:
     struct Parts {
         platform::SpriteRenderer* bird = nullptr;  // the picture, facing left unmirrored
         platform::ObjectTemplate bombTemplate;
-        platform::Animator* animator = nullptr;      // flight; its speed follows the boost
+        platform::Animator* animator = nullptr;  // flight; its speed follows the boost
         platform::LineRenderer* targetLine = nullptr;
-        platform::Transform* bombAnchor = nullptr;   // drop point, authored facing left
+        platform::Transform* bombAnchor = nullptr;  // drop point, authored facing left
     };
 
     BirdController(data::BirdData birdData, data::BombData bombData,
@@ -67,12 +67,12 @@ public:
     /// Fills the target line with the path this model predicts. No flow of the game calls it.
     void DrawTargetLine();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void FixedUpdate() override;
 
-private:
+  private:
     platform::Vec3 PlotTrajectoryAtTime(platform::Vec3 start, platform::Vec3 startVelocity,
                                         float time) const;
     platform::Transform& Root() const;

@@ -17,7 +17,7 @@ class HumanController;
 /// touches, or else the bottom of the street) and reports exactly that once to the game
 /// controller, lets the pedestrian react, splashes, and removes itself a second later.
 class BombController : public platform::Component {
-public:
+  public:
     static constexpr double RemovalDelay = 1.0;
     static constexpr float StruckDrag = 1.0f;
 
@@ -27,13 +27,13 @@ public:
     /// Still falling: nothing struck yet.
     bool IsActive() const { return _isActive; }
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnTriggerEnter2D(platform::Collider2D& other) override;
     void OnTriggerExit2D(platform::Collider2D& other) override;
 
-private:
+  private:
     platform::Task ShowPlume();
     void DropOnTarget(HumanController& target);
     void DropOnGround();

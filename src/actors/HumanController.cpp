@@ -29,10 +29,14 @@ std::optional<Reaction> ReactionTo(HumanState state) {
     switch (state) {
         case HumanState::Stand:
         case HumanState::Walk:
-        case HumanState::Run: return Reaction{HumanState::Angry, "Soldier"};
-        case HumanState::Angry: return Reaction{HumanState::PanicRun, "Soldier"};
-        case HumanState::PanicRun: return Reaction{HumanState::Zombie, "Police"};
-        case HumanState::Zombie: return std::nullopt;
+        case HumanState::Run:
+            return Reaction{HumanState::Angry, "Soldier"};
+        case HumanState::Angry:
+            return Reaction{HumanState::PanicRun, "Soldier"};
+        case HumanState::PanicRun:
+            return Reaction{HumanState::Zombie, "Police"};
+        case HumanState::Zombie:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -64,7 +68,9 @@ void HumanController::SetState(HumanState state) {
     _parts.animator->SetTrigger(data::ToString(state));
 }
 
-void HumanController::Mirror() { _parts.human->SetFlipX(_direction < 0); }
+void HumanController::Mirror() {
+    _parts.human->SetFlipX(_direction < 0);
+}
 
 void HumanController::Reverse() {
     _direction = -_direction;
@@ -75,21 +81,31 @@ void HumanController::UpdateTarget() {
     const float h = data::Utils::GetScreenWidth() / 2.0f;
     const float length = _locationData.length;
     const float x = GetTransform().LocalPosition().x;
-    if (_direction >= 1 && length - h - x < h) Reverse();
-    else if (_direction <= -1 && x - h < h) Reverse();
+    if (_direction >= 1 && length - h - x < h)
+        Reverse();
+    else if (_direction <= -1 && x - h < h)
+        Reverse();
 
-    if (_direction >= 1) _targetX = platform::Random::Range(x + h, length - h);
-    else _targetX = platform::Random::Range(h, x - h);
+    if (_direction >= 1)
+        _targetX = platform::Random::Range(x + h, length - h);
+    else
+        _targetX = platform::Random::Range(h, x - h);
 }
 
 float HumanController::GetSpeed() const {
     switch (_state) {
-        case HumanState::Stand: return 0.0f;
-        case HumanState::Walk: return _humanData.walkSpeed;
-        case HumanState::Run: return _humanData.runSpeed;
-        case HumanState::Angry: return 0.0f;
-        case HumanState::PanicRun: return _humanData.panicSpeed;
-        case HumanState::Zombie: return _humanData.zombieSpeed;
+        case HumanState::Stand:
+            return 0.0f;
+        case HumanState::Walk:
+            return _humanData.walkSpeed;
+        case HumanState::Run:
+            return _humanData.runSpeed;
+        case HumanState::Angry:
+            return 0.0f;
+        case HumanState::PanicRun:
+            return _humanData.panicSpeed;
+        case HumanState::Zombie:
+            return _humanData.zombieSpeed;
     }
     return 0.0f;
 }
@@ -110,8 +126,9 @@ void HumanController::FixedUpdate() {
     const float x = transform.LocalPosition().x;
     const bool reachedTarget =
         (_direction >= 1 && x >= _targetX) || (_direction <= -1 && x <= _targetX);
-    const bool fledTooFar = _state == HumanState::PanicRun &&
-                            GetDistanceToBird() > PanicTurnDistanceFactor * data::Utils::GetScreenWidth();
+    const bool fledTooFar =
+        _state == HumanState::PanicRun &&
+        GetDistanceToBird() > PanicTurnDistanceFactor * data::Utils::GetScreenWidth();
     if (!reachedTarget && !fledTooFar) return;
 
     _direction = -_direction;

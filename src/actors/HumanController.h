@@ -17,7 +17,7 @@ namespace brimble::actors {
 /// next one there; each hit moves it one step along calm -> angry -> panic -> zombie (police
 /// stop at panic, SWAT never change). It can show a pointer marking it as a goal target.
 class HumanController : public platform::Component {
-public:
+  public:
     static constexpr float PanicTurnDistanceFactor = 0.75f;
 
     /// The parts of the pedestrian's template the controller works with.
@@ -44,10 +44,10 @@ public:
     void HandleHit();
     void EnablePointer(bool enable);
 
-protected:
+  protected:
     void FixedUpdate() override;
 
-private:
+  private:
     void SetState(data::HumanState state);
     void UpdateTarget();
     float GetSpeed() const;

@@ -6,7 +6,9 @@
 
 namespace brimble::actors {
 
-void ParallaxController::Start() { _camera = platform::Camera::Main(); }
+void ParallaxController::Start() {
+    _camera = platform::Camera::Main();
+}
 
 void ParallaxController::Update() {
     if (!_camera) return;

@@ -13,18 +13,18 @@ namespace brimble::actors {
 /// street: `value` 0 travels with the camera, 1 stays still in the world. Meant for layers
 /// hung under an object that travels with the camera.
 class ParallaxController : public platform::Component {
-public:
+  public:
     ParallaxController(data::LocationData locationData, float parallax)
         : value(parallax), _locationData(locationData) {}
 
     /// The layer's parallax factor.
     float value;
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     data::LocationData _locationData;
     platform::Camera* _camera = nullptr;
 };

@@ -9,7 +9,7 @@
 namespace brimble::gameplay {
 
 class Extensions {
-public:
+  public:
     /// Shuffles `array` in place (Fisher-Yates from the end, drawing from the game's one
     /// random source); an element may stay where it is.
     template <class T>

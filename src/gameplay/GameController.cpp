@@ -46,7 +46,9 @@ GameController::GameController(Wiring wiring)
     assert(_humanSpawnRoot && _birdSpawnRoot);
 }
 
-void GameController::Awake() { _instance = this; }
+void GameController::Awake() {
+    _instance = this;
+}
 
 void GameController::Start() {
     GetEngine().SetTargetFrameRate(kFrameRate);
@@ -72,7 +74,9 @@ void GameController::Start() {
     ui::UIManager::Instance()->Show(GameScreen::Lobby);
 }
 
-void GameController::Update() { _levelTime += platform::Time::DeltaTime(); }
+void GameController::Update() {
+    _levelTime += platform::Time::DeltaTime();
+}
 
 void GameController::OnApplicationPause(bool paused) {
     if (paused) PlayerData::Save();
@@ -94,8 +98,8 @@ void GameController::LoadCurrentLevel() {
     // than a level without a crowd or a goal.
     platform::Log::Warning("Level " + std::to_string(number) +
                            " has no record; playing level 1 instead");
-    _currentLevel = ConfigProvider::LoadLevel(ConfigProvider::DefaultLevelNumber)
-                        .value_or(data::LevelData{});
+    _currentLevel =
+        ConfigProvider::LoadLevel(ConfigProvider::DefaultLevelNumber).value_or(data::LevelData{});
 }
 
 void GameController::StartDemo() {

@@ -25,13 +25,13 @@ namespace brimble::gameplay {
 /// to its end, a continue after a lost level, the level clock, and the flying bird. Scoring
 /// lives in GameControllerScoring.cpp, the crowd in GameControllerCrowd.cpp.
 class GameController : public platform::Component {
-public:
+  public:
     /// What the scene wires in; the game never changes it.
     struct Wiring {
         data::LocationData locationData;
-        data::ObjectSource humanTemplates;   // one per Human name
+        data::ObjectSource humanTemplates;  // one per Human name
         platform::Transform* humanSpawnRoot = nullptr;
-        data::ObjectSource birdTemplates;    // one per Bird name
+        data::ObjectSource birdTemplates;              // one per Bird name
         platform::Transform* birdSpawnRoot = nullptr;  // the bird moves it along the street
     };
 
@@ -63,14 +63,14 @@ public:
     void HandleHit(actors::HumanController& target);
     void HandleMiss();
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-private:
+  private:
     platform::Task StartSequence();
     bool TryShowRateAlert() const;
     void HandleConfigReceived();

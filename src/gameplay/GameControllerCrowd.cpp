@@ -51,7 +51,9 @@ std::vector<actors::HumanController*> GameController::SpawnPeople() {
     return people;
 }
 
-int GameController::GetTotalPeopleCount() const { return _currentLevel.Population(); }
+int GameController::GetTotalPeopleCount() const {
+    return _currentLevel.Population();
+}
 
 std::vector<platform::Vec2> GameController::GetSpawnPositions(int count) const {
     const float width = data::Utils::GetScreenWidth();
@@ -59,9 +61,9 @@ std::vector<platform::Vec2> GameController::GetSpawnPositions(int count) const {
     std::vector<platform::Vec2> positions(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const float x = width / 2.0f + (length - width) / float(count) * float(i);
-        const float y = _locationData.spawnYBase +
-                        platform::Random::Range(-_locationData.spawnYOffset,
-                                                _locationData.spawnYOffset);
+        const float y =
+            _locationData.spawnYBase +
+            platform::Random::Range(-_locationData.spawnYOffset, _locationData.spawnYOffset);
         positions[std::size_t(i)] = {x, y};
     }
     Extensions::Shuffle(positions);
@@ -81,7 +83,8 @@ actors::HumanController* GameController::SpawnWithState(
     controller->SetInitialState(state);
 
     bool pointer = false;
-    if (_gameMode == data::GameMode::Demo) pointer = false;
+    if (_gameMode == data::GameMode::Demo)
+        pointer = false;
     else if (_currentLevel.goal == data::LevelGoal::hitCount)
         pointer = _currentLevel.goalType == controller->Type();
     else if (_currentLevel.goal == data::LevelGoal::zombieCount)

@@ -73,8 +73,10 @@ void GameController::HandleHit(actors::HumanController& target) {
         _comboCount = 0;
     }
 
-    if (_hits == _currentLevel.goalCount) EndGame(FailReason::None);
-    else if (_bird->BombCount() <= 0) EndGame(FailReason::OutOfAmmo);
+    if (_hits == _currentLevel.goalCount)
+        EndGame(FailReason::None);
+    else if (_bird->BombCount() <= 0)
+        EndGame(FailReason::OutOfAmmo);
 }
 
 void GameController::HandleMiss() {

@@ -8,6 +8,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/BombTemplate.h"
+#include "scene/Clips.h"
 #include "scene/SceneLayout.h"
 
 namespace brimble::scene {
@@ -30,9 +31,7 @@ platform::ObjectTemplate BirdTemplates::Create(data::Bird bird) {
         platform::SceneObject& root = engine.CreateObject(name);
         root.GetTransform().SetLocalPosition({0.0f, SceneLayout::BirdHeight, 0.0f});
 
-        platform::AnimationClip fly;
-        for (int i = 0; i < 4; ++i) fly.frames.push_back("bird_" + name + "_fly_" + std::to_string(i));
-        fly.frameRate = kFlapRate;
+        const platform::AnimationClip fly = Clips::Frames("bird_" + name + "_fly_", 4, kFlapRate);
         auto& sprite = root.AddComponent<platform::SpriteRenderer>(fly.frames[0], kBirdSize);
         auto& animator = root.AddComponent<platform::Animator>();
         animator.AddState("Fly", fly);

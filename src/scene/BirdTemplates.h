@@ -9,7 +9,7 @@ namespace brimble::scene {
 /// The five birds: picture and flight animation, drop anchor, target line, and a
 /// BirdController with the bird's record.
 class BirdTemplates {
-public:
+  public:
     /// Reads the records now, so that a content defect surfaces while the scene is built.
     static platform::ObjectTemplate Create(data::Bird bird);
     /// One template per Bird name.

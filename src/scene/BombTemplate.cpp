@@ -1,25 +1,16 @@
 #include "scene/BombTemplate.h"
 
-#include <string>
-
 #include "actors/BombController.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/Clips.h"
 
 namespace brimble::scene {
 
 namespace {
 constexpr float kRadius = 0.2f;
-
-platform::AnimationClip Frames(const std::string& prefix, int count, float rate, bool loop) {
-    platform::AnimationClip clip;
-    for (int i = 0; i < count; ++i) clip.frames.push_back(prefix + std::to_string(i));
-    clip.frameRate = rate;
-    clip.loop = loop;
-    return clip;
-}
 }  // namespace
 
 platform::ObjectTemplate BombTemplate::Create() {
@@ -40,14 +31,14 @@ platform::ObjectTemplate BombTemplate::Create() {
         trail.SetSortingLayer("Bombs");
         trail.SetSortingOrder(-1);
         auto& plumeAnimator = plume.AddComponent<platform::Animator>();
-        plumeAnimator.AddState("Trail", Frames("bomb_trail_", 3, 12.0f, true));
+        plumeAnimator.AddState("Trail", Clips::Frames("bomb_trail_", 3, 12.0f));
 
         platform::SceneObject& drop = engine.CreateObject("Splash", &root.GetTransform());
-        auto& splash = drop.AddComponent<platform::SpriteRenderer>("splash_0",
-                                                                   platform::Vec2{1.2f, 0.8f});
+        auto& splash =
+            drop.AddComponent<platform::SpriteRenderer>("splash_0", platform::Vec2{1.2f, 0.8f});
         splash.SetSortingLayer("Fx");
         auto& dropAnimator = drop.AddComponent<platform::Animator>();
-        platform::AnimationClip splashClip = Frames("splash_", 4, 10.0f, false);
+        platform::AnimationClip splashClip = Clips::Frames("splash_", 4, 10.0f, false);
         splashClip.duration = 1.0f;  // the projectile goes 1 s after striking
         splashClip.fadeOut = true;
         dropAnimator.AddState("Splash", splashClip);

@@ -5,6 +5,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "scene/Clips.h"
 #include "ui/fx/FxBase.h"
 
 namespace brimble::scene {
@@ -23,10 +24,7 @@ platform::ObjectTemplate FxTemplates::CoinFx() {
         auto& sprite =
             coin.AddComponent<platform::SpriteRenderer>("coin_0", platform::Vec2{0.6f, 0.6f});
         sprite.SetSortingLayer("Fx");
-        platform::AnimationClip spin;
-        for (int i = 0; i < 6; ++i) spin.frames.push_back("coin_" + std::to_string(i));
-        spin.frameRate = 12.0f;
-        spin.loop = false;
+        platform::AnimationClip spin = Clips::Frames("coin_", 6, 12.0f, false);
         spin.duration = 0.8f;
         spin.rise = 1.2f;
         spin.fadeOut = true;

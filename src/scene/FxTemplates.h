@@ -7,7 +7,7 @@ namespace brimble::scene {
 /// The effect templates: each plays one animation on a child of its root and ends through
 /// FxBase at the clip's end.
 class FxTemplates {
-public:
+  public:
     /// A spinning coin rising and fading.
     static platform::ObjectTemplate CoinFx();
     /// A floating text rising and fading; FxManager sets its text, colour and size.

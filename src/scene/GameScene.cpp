@@ -57,9 +57,8 @@ GameScene BuildGame(platform::Engine& engine) {
 
         platform::SceneObject& game = engine.CreateObject("GameController");
         scene.gameController = &game.AddComponent<gameplay::GameController>(
-            gameplay::GameController::Wiring{street, HumanTemplates::Source(),
-                                             scene.humanSpawnRoot, BirdTemplates::Source(),
-                                             scene.birdSpawnRoot});
+            gameplay::GameController::Wiring{street, HumanTemplates::Source(), scene.humanSpawnRoot,
+                                             BirdTemplates::Source(), scene.birdSpawnRoot});
 
         scene.uiManager = UserInterfaceBuilder::Build(engine).GetComponent<ui::UIManager>();
 

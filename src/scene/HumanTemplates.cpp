@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/Clips.h"
 
 namespace brimble::scene {
 
@@ -24,18 +25,10 @@ struct StateArt {
     float rate;
 };
 constexpr StateArt kStates[] = {
-    {data::HumanState::Stand, "stand", 2, 3.0f},   {data::HumanState::Walk, "walk", 4, 8.0f},
-    {data::HumanState::Run, "run", 4, 12.0f},      {data::HumanState::Angry, "angry", 2, 4.0f},
+    {data::HumanState::Stand, "stand", 2, 3.0f},     {data::HumanState::Walk, "walk", 4, 8.0f},
+    {data::HumanState::Run, "run", 4, 12.0f},        {data::HumanState::Angry, "angry", 2, 4.0f},
     {data::HumanState::PanicRun, "panic", 4, 14.0f}, {data::HumanState::Zombie, "zombie", 4, 6.0f},
 };
-
-platform::AnimationClip Clip(const std::string& kind, const StateArt& art) {
-    platform::AnimationClip clip;
-    for (int i = 0; i < art.frames; ++i)
-        clip.frames.push_back(kind + "_" + art.picture + "_" + std::to_string(i));
-    clip.frameRate = art.rate;
-    return clip;
-}
 
 platform::AnimationClip PointerClip() {
     platform::AnimationClip clip;
@@ -50,9 +43,12 @@ platform::AnimationClip PointerClip() {
 std::string_view HumanTemplates::TagOf(data::Human kind) {
     switch (kind) {
         case data::Human::policeman:
-        case data::Human::policewoman: return "Police";
-        case data::Human::swat: return "Soldier";
-        default: return "Human";
+        case data::Human::policewoman:
+            return "Police";
+        case data::Human::swat:
+            return "Soldier";
+        default:
+            return "Human";
     }
 }
 
@@ -65,12 +61,13 @@ platform::ObjectTemplate HumanTemplates::Create(data::Human kind) {
     return [=](platform::Engine& engine) -> platform::SceneObject& {
         platform::SceneObject& root = engine.CreateObject(name);
         root.SetTag(tag);
-        auto& sprite = root.AddComponent<platform::SpriteRenderer>(name + "_stand_0", kSize,
-                                                                   kBottomCentre);
+        auto& sprite =
+            root.AddComponent<platform::SpriteRenderer>(name + "_stand_0", kSize, kBottomCentre);
         sprite.SetSortingLayer("Humans");
         auto& animator = root.AddComponent<platform::Animator>();
         for (const StateArt& art : kStates)
-            animator.AddState(std::string(data::ToString(art.state)), Clip(name, art));
+            animator.AddState(std::string(data::ToString(art.state)),
+                              Clips::Frames(name + "_" + art.picture + "_", art.frames, art.rate));
         animator.AddFlashTrigger("Flash");
         auto& collider = root.AddComponent<platform::BoxCollider2D>(kColliderSize);
         collider.SetOffset({0.0f, kColliderSize.y / 2.0f});

@@ -12,7 +12,7 @@ namespace brimble::scene {
 /// an animator holding a state per HumanState name and the "Flash" trigger, a trigger
 /// collider, the fx anchor and the goal pointer, and a HumanController with the kind's record.
 class HumanTemplates {
-public:
+  public:
     /// The scene tag of a kind.
     static std::string_view TagOf(data::Human kind);
     /// Reads the records now, so that a content defect surfaces while the scene is built.

@@ -37,7 +37,8 @@ platform::SceneObject& StreetBuilder::BuildStreet(platform::Engine& engine,
                                                   const data::LocationData& street) {
     platform::SceneObject& root = engine.CreateObject("Street");
     platform::SceneObject& pavement = engine.CreateObject("Pavement", &root.GetTransform());
-    pavement.GetTransform().SetLocalPosition({street.length / 2.0f, SceneLayout::PavementTop, 0.0f});
+    pavement.GetTransform().SetLocalPosition(
+        {street.length / 2.0f, SceneLayout::PavementTop, 0.0f});
     auto& picture = pavement.AddComponent<platform::SpriteRenderer>(
         "street", platform::Vec2{street.length + 2.0f, 3.0f}, platform::Vec2{0.5f, 1.0f});
     picture.SetSortingLayer("Street");
@@ -67,9 +68,8 @@ platform::SceneObject& StreetBuilder::BuildBackground(platform::Engine& engine,
         const float step = layer.size.x - kTileOverlap;
         const int tiles = std::max(1, int(std::ceil(needed / step)));
         for (int i = 0; i < tiles; ++i) {
-            platform::SceneObject& tile =
-                engine.CreateObject(std::string(layer.name) + "Tile" + std::to_string(i),
-                                    &object.GetTransform());
+            platform::SceneObject& tile = engine.CreateObject(
+                std::string(layer.name) + "Tile" + std::to_string(i), &object.GetTransform());
             tile.GetTransform().SetLocalPosition(
                 {(float(i) - float(tiles - 1) / 2.0f) * step, 0.0f, 0.0f});
             auto& sprite =

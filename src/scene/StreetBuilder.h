@@ -13,7 +13,7 @@ namespace brimble::scene {
 /// The street: its pavement, the "Location" area a missing projectile drops out of, and the
 /// background layers.
 class StreetBuilder {
-public:
+  public:
     /// The street at the origin, with its pavement and its "Location" trigger covering where
     /// pedestrians walk, from just below the lowest feet up above the bird.
     static platform::SceneObject& BuildStreet(platform::Engine& engine,

@@ -4,10 +4,16 @@
 
 namespace brimble::ui {
 
-bool ScreenController::IsVisible() const { return Object().ActiveSelf(); }
+bool ScreenController::IsVisible() const {
+    return Object().ActiveSelf();
+}
 
-void ScreenController::Show() { Object().SetActive(true); }
+void ScreenController::Show() {
+    Object().SetActive(true);
+}
 
-void ScreenController::Hide() { Object().SetActive(false); }
+void ScreenController::Hide() {
+    Object().SetActive(false);
+}
 
 }  // namespace brimble::ui

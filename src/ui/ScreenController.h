@@ -9,7 +9,7 @@ namespace brimble::ui {
 /// registers it (Init, then Hide) when the manager is created; from then on only
 /// UIManager::Show switches screens.
 class ScreenController : public platform::Component {
-public:
+  public:
     explicit ScreenController(data::GameScreen screenValue = data::GameScreen::Lobby)
         : screen(screenValue) {}
 

@@ -14,7 +14,7 @@ class ScreenController;
 /// opened on top (settings, shop) can return to where they were opened from. Registers the
 /// screens when it is created, so the game controller must exist before it.
 class UIManager : public platform::Component {
-public:
+  public:
     static UIManager* Instance() { return _instance; }
 
     /// The screen most recently shown; Lobby before the first Show.
@@ -30,11 +30,11 @@ public:
     /// The registered screen for `screen` (null when none is).
     ScreenController* Screen(data::GameScreen screen) const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static inline UIManager* _instance = nullptr;
 
     // In registration order: Show hides them in this order.

@@ -10,14 +10,10 @@ namespace brimble::test {
 namespace {
 
 class BirdControllerTest : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 5, "people": []})");
         Launch();
-    }
-    void FixedSteps(int steps) {
-        const auto target = Engine().FixedStepCount() + std::uint64_t(steps);
-        while (Engine().FixedStepCount() < target) Frames(1);
     }
     void PutRootAt(float x) {
         const platform::Vec3 p = scene.birdSpawnRoot->LocalPosition();
@@ -54,7 +50,8 @@ TEST_F(BirdControllerTest, ADropWaitsForTheCooldownAndTheStock) {
     Bird().Shoot();
     EXPECT_EQ(Bird().BombCount(), 1);
     EXPECT_FALSE(Bird().CanShoot());
-    const int steps = int(std::ceil(Bird().birdData.bombCooldown / platform::Engine::kFixedDeltaTime));
+    const int steps =
+        int(std::ceil(Bird().birdData.bombCooldown / platform::Engine::kFixedDeltaTime));
     FixedSteps(steps - 1);
     EXPECT_FALSE(Bird().CanShoot());
     Bird().Shoot();
@@ -110,7 +107,8 @@ TEST_F(BirdControllerTest, AProjectileLeavesAtAFixedVelocityWithASoundAndAllowed
     Bird().Shoot();
     ASSERT_EQ(Bombs().size(), 1u);
     platform::SceneObject& bomb = Bombs()[0]->Object();
-    EXPECT_EQ(bomb.GetComponent<platform::Rigidbody2D>()->Velocity(), (platform::Vec2{1.0f, -20.0f}));
+    EXPECT_EQ(bomb.GetComponent<platform::Rigidbody2D>()->Velocity(),
+              (platform::Vec2{1.0f, -20.0f}));
     EXPECT_EQ(bomb.GetTransform().Position(),
               Bird().GetTransform().Position() + Bird().BombOrigin());
     ASSERT_EQ(device.Vibrations().size(), 1u);
@@ -135,7 +133,8 @@ TEST_F(BirdControllerTest, AProjectileLeavesAtAFixedVelocityWithASoundAndAllowed
 
 TEST_F(BirdControllerTest, TheTargetLinePredictsAPathUnderGravity) {
     Bird().DrawTargetLine();
-    const auto* line = Bird().GetTransform().Find("TargetLine")->Object().GetComponent<platform::LineRenderer>();
+    const auto* line =
+        Bird().GetTransform().Find("TargetLine")->Object().GetComponent<platform::LineRenderer>();
     ASSERT_EQ(line->PositionCount(), 20);
     EXPECT_EQ(line->GetPosition(0), Bird().BombOrigin());
     const float t = 19 * 0.075f;

@@ -13,7 +13,7 @@ namespace {
 using data::Human;
 
 class CrowdTest : public GameFixture {
-protected:
+  protected:
     /// Starts a level with `level` as its record and returns its crowd as placed (the demo
     /// crowd is still there until the end of the frame).
     std::vector<actors::HumanController*> Start(const std::string& level) {
@@ -43,8 +43,10 @@ TEST_F(CrowdTest, PositionsAreEvenlySpacedShuffledAndStatesFollowTheRows) {
     }
     ASSERT_EQ(xs.size(), 4u);
     const std::vector<std::pair<Human, HumanState>> expectedKinds = {
-        {Human::man1, HumanState::Stand}, {Human::man1, HumanState::Stand},
-        {Human::man1, HumanState::Walk}, {Human::policeman, HumanState::Run}};
+        {Human::man1, HumanState::Stand},
+        {Human::man1, HumanState::Stand},
+        {Human::man1, HumanState::Walk},
+        {Human::policeman, HumanState::Run}};
     EXPECT_EQ(kinds, expectedKinds);
 
     std::vector<float> sorted = xs;
@@ -65,7 +67,8 @@ TEST_F(CrowdTest, DepthsStayInTheBandAndTheLowestIsDrawnInFront) {
         const float y = h->GetTransform().LocalPosition().y;
         EXPECT_GE(y, street.spawnYBase - street.spawnYOffset);
         EXPECT_LE(y, street.spawnYBase + street.spawnYOffset);
-        byDepth.emplace_back(y, h->Object().GetComponent<platform::SpriteRenderer>()->SortingOrder());
+        byDepth.emplace_back(y,
+                             h->Object().GetComponent<platform::SpriteRenderer>()->SortingOrder());
     }
     std::sort(byDepth.begin(), byDepth.end(), [](auto a, auto b) { return a.first > b.first; });
     for (std::size_t i = 0; i < byDepth.size(); ++i) EXPECT_EQ(byDepth[i].second, int(i));

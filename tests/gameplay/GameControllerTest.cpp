@@ -9,7 +9,7 @@ using data::Bird;
 using data::PlayerData;
 
 class GameControllerTest : public GameFixture {
-protected:
+  protected:
     std::size_t Find(const std::string& text) const { return Outbox("metrics.jsonl").find(text); }
 };
 

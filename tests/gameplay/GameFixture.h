@@ -43,17 +43,19 @@ using data::HumanState;
 /// audio, a private data folder and a private copy of the content whose levels a test may
 /// rewrite. Frames are exactly 1/60 s; the random source starts from a fixed seed.
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr std::uint64_t kSeed = 20241223;
 
     GameFixture() {
         static int counter = 0;
-        _root = std::filesystem::temp_directory_path() /
-                ("brimble-gameplay-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        _root =
+            std::filesystem::temp_directory_path() /
+            ("brimble-gameplay-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "data");
         std::filesystem::create_directories(_root / "content");
-        std::filesystem::copy(platform::AppPaths::ContentDir() / "Config", _root / "content" / "Config",
+        std::filesystem::copy(platform::AppPaths::ContentDir() / "Config",
+                              _root / "content" / "Config",
                               std::filesystem::copy_options::recursive);
         _previousContent = platform::AppPaths::ContentDir();
         _previousData = platform::AppPaths::DataDir();
@@ -112,6 +114,11 @@ protected:
 
     void Frames(int frames) {
         for (int i = 0; i < frames; ++i) _engine->Step(1.0 / 60.0);
+    }
+    /// Runs frames until `steps` more physics steps have run.
+    void FixedSteps(int steps) {
+        const auto target = _engine->FixedStepCount() + std::uint64_t(steps);
+        while (_engine->FixedStepCount() < target) Frames(1);
     }
     void Seconds(double seconds) { Frames(int(std::lround(seconds * 60.0))); }
 
@@ -195,7 +202,7 @@ protected:
     platform::HeadlessAudioOutput audio;
     scene::GameScene scene;
 
-private:
+  private:
     std::filesystem::path _root;
     std::filesystem::path _previousContent;
     std::filesystem::path _previousData;

@@ -11,16 +11,12 @@ namespace {
 using data::Human;
 
 class HumanControllerTest : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 5, "people": [
             {"type": "man3", "standing": 2}, {"type": "policewoman", "standing": 1},
             {"type": "swat", "walking": 1}]})");
         Launch();
-    }
-    void FixedSteps(int steps) {
-        const auto target = Engine().FixedStepCount() + std::uint64_t(steps);
-        while (Engine().FixedStepCount() < target) Frames(1);
     }
     static float X(const actors::HumanController* h) { return h->GetTransform().LocalPosition().x; }
     static void PutAt(actors::HumanController* h, float x) {

@@ -7,7 +7,7 @@ namespace {
 using data::Human;
 
 class LevelPlayTest : public GameFixture {
-protected:
+  protected:
     /// Runs the second between the end of a level and its end screen.
     void AwaitEndScreen(GameScreen expected) {
         EXPECT_NE(Screens().CurrentScreen(), expected);
@@ -159,7 +159,7 @@ TEST_F(LevelPlayTest, ProjectilesReportOnceAndGoASecondAfterStriking) {
 }
 
 class DeterminismTest : public GameFixture {
-protected:
+  protected:
     /// One level's trace: what was scored, how long it took, where everybody ended up.
     std::vector<float> Play() {
         Launch();

@@ -16,7 +16,7 @@ struct FloatingText {
 };
 
 class ScoringTest : public GameFixture {
-protected:
+  protected:
     void Play(const std::string& level) {
         WriteLevel(1, level);
         Launch();
@@ -159,10 +159,11 @@ TEST_F(ScoringTest, TheStockIsTestedWhenAProjectileLandsSoTheLastOneStillCounts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Play(std::string(R"({"goal": "hitCount", "goalType": ")") +
-             (c.hitPolice ? "policeman" : "man1") + R"(", "goalCount": )" +
-             std::to_string(c.goalCount) +
-             R"(, "people": [{"type": "man1", "standing": 1}, {"type": "policeman", "standing": 1}]})");
+        Play(
+            std::string(R"({"goal": "hitCount", "goalType": ")") +
+            (c.hitPolice ? "policeman" : "man1") + R"(", "goalCount": )" +
+            std::to_string(c.goalCount) +
+            R"(, "people": [{"type": "man1", "standing": 1}, {"type": "policeman", "standing": 1}]})");
         Bird().SetBombCount(c.stock);
         Hit(*CrowdOf(c.hitPolice ? Human::policeman : Human::man1).at(0));
         EXPECT_EQ(Game().IsPaused(), c.ended);
@@ -206,8 +207,8 @@ TEST_F(ScoringTest, ComboAndPenaltyTextsHaveTheirWordsColoursSizesAndPlaces) {
         int level;
         const char* text;
         float size;
-    } combos[] = {{0, "Combo!", 50}, {1, "Super Combo!", 60}, {2, "Mega Combo!", 70},
-                  {3, "Giga Combo!", 80}};
+    } combos[] = {
+        {0, "Combo!", 50}, {1, "Super Combo!", 60}, {2, "Mega Combo!", 70}, {3, "Giga Combo!", 80}};
     for (const auto& c : combos) scene.fxManager->ShowComboFx(anchor, c.level);
     scene.fxManager->ShowPenaltyFx(anchor);
 

@@ -18,7 +18,7 @@ using data::GameScreen;
 std::vector<std::string> gCalls;
 
 class ProbeScreen : public ui::ScreenController {
-public:
+  public:
     using ui::ScreenController::ScreenController;
     void Init() override { gCalls.push_back(Name() + ".Init"); }
     void Show() override {
@@ -26,16 +26,16 @@ public:
         ScreenController::Show();
     }
 
-protected:
+  protected:
     void OnEnable() override { gCalls.push_back(Name() + ".OnEnable"); }
     void OnDisable() override { gCalls.push_back(Name() + ".OnDisable"); }
 
-private:
+  private:
     std::string Name() const { return std::string(data::ToString(screen)); }
 };
 
 class UIManagerTest : public ::testing::Test {
-protected:
+  protected:
     UIManagerTest() {
         gCalls.clear();
         platform::Engine::BuildScope scope(engine);
@@ -53,7 +53,8 @@ protected:
     bool Visible(GameScreen s) const { return manager->Screen(s)->IsVisible(); }
     int VisibleCount() const {
         int n = 0;
-        for (GameScreen s : {GameScreen::Lobby, GameScreen::Settings, GameScreen::Game, GameScreen::Win})
+        for (GameScreen s :
+             {GameScreen::Lobby, GameScreen::Settings, GameScreen::Game, GameScreen::Win})
             n += Visible(s) ? 1 : 0;
         return n;
     }
@@ -66,8 +67,8 @@ protected:
 };
 
 TEST_F(UIManagerTest, RegistrationInitsAndHidesEveryScreenOnce) {
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"Lobby.Init", "Settings.Init", "Game.Init",
-                                                 "Win.Init"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"Lobby.Init", "Settings.Init", "Game.Init", "Win.Init"}));
     EXPECT_EQ(VisibleCount(), 0);
     EXPECT_EQ(manager->CurrentScreen(), GameScreen::Lobby);
     EXPECT_EQ(manager->PreviousScreen(), GameScreen::Lobby);
@@ -91,8 +92,8 @@ TEST_F(UIManagerTest, AScreenOpenedOnTopReturnsToWhereItWasOpened) {
     gCalls.clear();
     manager->Show(GameScreen::Settings);
     // The old screen's when-disabled step runs before the new one's when-enabled step.
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"Game.OnDisable", "Settings.Show",
-                                                 "Settings.OnEnable"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"Game.OnDisable", "Settings.Show", "Settings.OnEnable"}));
     manager->Show(manager->PreviousScreen());
     EXPECT_TRUE(Visible(GameScreen::Game));
     EXPECT_EQ(VisibleCount(), 1);

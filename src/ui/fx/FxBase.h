@@ -8,7 +8,7 @@ namespace brimble::ui {
 /// plays the effect, and destroys the whole instance when that animation's end event calls
 /// OnCompleted. Never put it on the root itself: its parent would be the effects root.
 class FxBase : public platform::Component {
-public:
+  public:
     void OnCompleted();
 };
 

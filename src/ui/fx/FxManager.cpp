@@ -14,21 +14,25 @@ FxManager::FxManager(platform::Transform* root, platform::ObjectTemplate coinFx,
     assert(_coinFx && _textFx);
 }
 
-void FxManager::Awake() { _instance = this; }
+void FxManager::Awake() {
+    _instance = this;
+}
 
 void FxManager::OnDestroy() {
     // Only at shutdown (or between tests): never leave a dangling singleton behind.
     if (_instance == this) _instance = nullptr;
 }
 
-void FxManager::ShowCoinFx(platform::Vec3 position) { ShowCoinFx(position, _root); }
+void FxManager::ShowCoinFx(platform::Vec3 position) {
+    ShowCoinFx(position, _root);
+}
 
 void FxManager::ShowCoinFx(platform::Vec3 position, platform::Transform* parent) {
     GetEngine().Instantiate(_coinFx, parent, position);
 }
 
-void FxManager::ShowTextFx(platform::Vec3 position, std::string_view text,
-                           platform::Color32 color, float size) {
+void FxManager::ShowTextFx(platform::Vec3 position, std::string_view text, platform::Color32 color,
+                           float size) {
     ShowTextFx(position, _root, text, color, size);
 }
 

@@ -16,7 +16,7 @@ namespace brimble::ui {
 /// Spawns the short-lived effects of the street: a coin where coins are earned and floating
 /// texts for combos and penalties. Each effect removes itself when its animation ends.
 class FxManager : public platform::Component {
-public:
+  public:
     static constexpr platform::Color32 ComboColor{0, 255, 0, 255};
     static constexpr platform::Color32 PenaltyColor{255, 0, 0, 255};
     static constexpr std::string_view PenaltyText = "Penalty";
@@ -39,11 +39,11 @@ public:
     void ShowComboFx(platform::Vec3 position, int comboLevel);
     void ShowPenaltyFx(platform::Vec3 position);
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static void SetTextProperties(platform::SceneObject& object, std::string_view text,
                                   platform::Color32 color, float size);
 

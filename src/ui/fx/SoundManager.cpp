@@ -18,7 +18,9 @@ SoundManager::SoundManager(platform::AudioSource* fxAudioSource,
     assert(_fxAudioSource && _musicAudioSource && !_shots.empty());
 }
 
-void SoundManager::Awake() { _instance = this; }
+void SoundManager::Awake() {
+    _instance = this;
+}
 
 void SoundManager::OnDestroy() {
     // Only at shutdown (or between tests): never leave a dangling singleton behind.
@@ -38,7 +40,9 @@ void SoundManager::PlayMusic() {
     _musicAudioSource->Play();
 }
 
-void SoundManager::StopMusic() { _musicAudioSource->Stop(); }
+void SoundManager::StopMusic() {
+    _musicAudioSource->Stop();
+}
 
 void SoundManager::StopAllSounds() {
     _fxAudioSource->Stop();

@@ -14,7 +14,7 @@ namespace brimble::ui {
 /// The game's audio: a random drop sound per projectile and the looping main theme, each only
 /// while the player's sound or music switch is on.
 class SoundManager : public platform::Component {
-public:
+  public:
     /// `fxAudioSource` plays the drop sounds (`shots`, at least one); `musicAudioSource` the
     /// music (`mainTheme`).
     SoundManager(platform::AudioSource* fxAudioSource, std::vector<platform::AudioClip> shots,
@@ -27,11 +27,11 @@ public:
     void StopMusic();
     void StopAllSounds();
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     static inline SoundManager* _instance = nullptr;
     platform::AudioSource* _fxAudioSource;
     std::vector<platform::AudioClip> _shots;
