@@ -79,9 +79,10 @@ def far_svg():
                 shapes.append(path(f"M{x} {300 - h} L{x + w / 2} {300 - h - w * 0.45} "
                                    f"L{x + w} {300 - h} Z", col, None))
             win = mix(col, "#ffffff", 0.45)
-            for wy in range(300 - h + 16, 292, 26):
-                for wx in range(int(x) + 12, int(x + w) - 12, 22):
-                    shapes.append(rect(wx, wy, 10, 12, win, None))
+            d = "".join(f"M{wx} {wy}h10v12h-10Z" for wy in range(300 - h + 16, 292, 26)
+                        for wx in range(int(x) + 12, int(x + w) - 12, 22))
+            if d:
+                shapes.append(path(d, win, None))
             strip.add(x, x + w, shapes)
             x += w + rng.randint(-20, 30) + row * 10
     haze = doc.linear([(0, "#d2f6ff", 0), (1, "#d2f6ff", 0.7)])

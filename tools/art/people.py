@@ -10,6 +10,8 @@ import random
 from svg import (OUTLINE, Doc, along, blob_points, circle, ellipse, group, limb, limb_dir,
                  mix, num, path, polygon, rect, rot, rounded_d, shade, smooth_d, star_points)
 from people_head import head
+from people_kinds import KINDS
+from people_poses import STATES
 
 W, H = 128, 256
 GROUND = 254
@@ -282,9 +284,6 @@ def figure_svg(kind, pose, frame=0):
 
 
 def pictures():
-    from people_kinds import KINDS
-    from people_poses import STATES
-
     for kind in KINDS:
         for state, poses in STATES.items():
             for i, pose in enumerate(poses()):

@@ -222,21 +222,17 @@ class Doc:
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1, units="objectBoundingBox"):
         """Adds a linear gradient; stops are (offset, colour[, opacity]). Returns its url."""
-        gid = self.new_id("g")
-        s = "".join(_stop(st) for st in stops)
-        self.defs.append(
-            f'<linearGradient id="{gid}" x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" '
-            f'y2="{num(y2)}" gradientUnits="{units}">{s}</linearGradient>'
-        )
-        return f"url(#{gid})"
+        return self._gradient("linearGradient", "g", stops, units,
+                              x1=x1, y1=y1, x2=x2, y2=y2)
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5, units="objectBoundingBox"):
-        gid = self.new_id("r")
+        return self._gradient("radialGradient", "r", stops, units, cx=cx, cy=cy, r=r)
+
+    def _gradient(self, tag, prefix, stops, units, **geometry):
+        gid = self.new_id(prefix)
+        attrs = " ".join(f'{k}="{num(v)}"' for k, v in geometry.items())
         s = "".join(_stop(st) for st in stops)
-        self.defs.append(
-            f'<radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}" '
-            f'gradientUnits="{units}">{s}</radialGradient>'
-        )
+        self.defs.append(f'<{tag} id="{gid}" {attrs} gradientUnits="{units}">{s}</{tag}>')
         return f"url(#{gid})"
 
     def clip(self, shape):
