@@ -8,6 +8,8 @@ namespace brimble::scene {
 struct SceneLayout {
     static constexpr float BirdHeight = 3.4f;
     static constexpr float PavementTop = -1.2f;
+    /// The street's picture reaches down past the bottom of the view.
+    static constexpr float StreetDepth = 4.0f;
     /// The street's area reaches this far below the lowest feet: a projectile that drops out
     /// of it there has missed.
     static constexpr float LocationMarginBelowFeet = 0.5f;

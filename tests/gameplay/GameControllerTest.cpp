@@ -13,6 +13,19 @@ class GameControllerTest : public GameFixture {
     std::size_t Find(const std::string& text) const { return Outbox("metrics.jsonl").find(text); }
 };
 
+TEST_F(GameControllerTest, TheScreensFindTheGameControllerAndWaitHiddenForTheStartUp) {
+    Build();
+    ASSERT_EQ(gameplay::GameController::Instance(), scene.gameController);
+    for (GameScreen s : data::EnumValues<GameScreen>()) {
+        ASSERT_NE(Screens().Screen(s), nullptr) << data::ToString(s);
+        EXPECT_FALSE(Screens().Screen(s)->IsVisible());
+    }
+    EXPECT_EQ(Game().Bird(), nullptr);  // start-up has not run
+    Frames(1);
+    EXPECT_TRUE(Screens().Screen(GameScreen::Lobby)->IsVisible());
+    EXPECT_NE(Game().Bird(), nullptr);
+}
+
 TEST_F(GameControllerTest, FirstStartReportsTheLanguageThenTheGameStartAndShowsTheDemo) {
     device.SetLanguage(platform::SystemLanguage::German);
     Launch();

@@ -92,9 +92,13 @@ class GameFixture : public ::testing::Test {
 
     /// Builds the scene and runs the first frame, which runs the game's start-up.
     void Launch() {
+        Build();
+        Frames(1);
+    }
+    /// Builds the scene only: everything has woken, nothing has started.
+    void Build() {
         _engine = std::make_unique<platform::Engine>();
         scene = scene::BuildGame(*_engine);
-        Frames(1);
     }
 
     /// The text of an analytics outbox ("metrics.jsonl", ...).
