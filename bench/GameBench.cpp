@@ -1,0 +1,93 @@
+// The game's hot paths next to their floors, as Google Benchmark pairs. The figures themselves
+// (each ratio measured in one run) come from `brimble-sim bench`; these give the distributions.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+
+#include "core/AllocationCounter.h"
+#include "core/BenchGame.h"
+#include "data/PlayerData.h"
+#include "floors/BareBox2dWorld.h"
+#include "floors/BareSqliteSave.h"
+#include "platform/Log.h"
+
+namespace brimble::bench {
+namespace {
+
+std::filesystem::path WorkDir(const char* name) {
+    return std::filesystem::temp_directory_path() /
+           ("brimble-bench-" + std::to_string(::getpid()) + "-" + name);
+}
+
+// One game level in play for the whole program: building it is not what is measured.
+BenchGame& DensestGame() {
+    static std::unique_ptr<BenchGame> game = [] {
+        platform::Log::SetEchoToStderr(false);
+        auto g = std::make_unique<BenchGame>(WorkDir("game"), DensestLevel(), 1);
+        g->StartLevel();
+        g->Frames(60);
+        return g;
+    }();
+    return *game;
+}
+
+// One game second of the densest level in play: 60 frames, 50 fixed steps.
+void BM_GameSecond_DensestLevel(benchmark::State& state) {
+    BenchGame& game = DensestGame();
+    std::uint64_t allocations = AllocationCounter::Count();
+    for (auto _ : state) game.Frames(60);
+    allocations = AllocationCounter::Count() - allocations;
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations() * 60);
+    state.counters["pedestrians"] = game.CrowdSize();
+}
+BENCHMARK(BM_GameSecond_DensestLevel)->Unit(benchmark::kMicrosecond);
+
+// Its floor: a bare Box2D world holding the same bodies, 50 fixed steps.
+void BM_BareBox2dSecond_SameBodies(benchmark::State& state) {
+    const std::vector<floors::BodySpec> bodies = DensestGame().PhysicsBodies();
+    auto world = std::make_unique<floors::BareBox2dWorld>(bodies);
+    int seconds = 0;
+    for (auto _ : state) {
+        for (int s = 0; s < 50; ++s) world->Step();
+        // Every 20 s the crowd is put back, so it never walks out of the street.
+        if (++seconds % 20 == 0) {
+            state.PauseTiming();
+            world = std::make_unique<floors::BareBox2dWorld>(bodies);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["bodies"] = double(bodies.size());
+}
+BENCHMARK(BM_BareBox2dSecond_SameBodies)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayerDataSave(benchmark::State& state) {
+    DensestGame();
+    for (auto _ : state) data::PlayerData::Save();
+}
+BENCHMARK(BM_PlayerDataSave)->Unit(benchmark::kMicrosecond);
+
+// Its floor: the same rows in one transaction with the same durability settings.
+void BM_BareSqliteSave_SameRows(benchmark::State& state) {
+    DensestGame();
+    data::PlayerData::Save();  // the rows as a save writes them
+    const std::vector<floors::PrefRow> rows = DensestGame().StoredRows();
+    const std::filesystem::path dir = WorkDir("sqlite");
+    std::filesystem::create_directories(dir);
+    {
+        floors::BareSqliteSave bare(dir / "bare.sqlite");
+        for (auto _ : state)
+            if (!bare.Write(rows)) state.SkipWithError("SQLite refused the write");
+    }
+    std::filesystem::remove_all(dir);
+    state.counters["rows"] = double(rows.size());
+}
+BENCHMARK(BM_BareSqliteSave_SameRows)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace brimble::bench
+
+BENCHMARK_MAIN();

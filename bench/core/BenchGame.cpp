@@ -1,0 +1,147 @@
+#include "core/BenchGame.h"
+
+#include <cmath>
+#include <map>
+
+#include "actors/BirdController.h"
+#include "actors/HumanController.h"
+#include "data/ConfigProvider.h"
+#include "data/PlayerData.h"
+#include "data/RecordLoader.h"
+#include "gameplay/GameController.h"
+#include "platform/AppPaths.h"
+#include "platform/Engine.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace brimble::bench {
+
+BenchGame::BenchGame(const std::filesystem::path& dataDir, int level, std::uint64_t seed)
+    : _dataDir(dataDir), _previousData(platform::AppPaths::DataDir()) {
+    std::filesystem::remove_all(_dataDir);
+    std::filesystem::create_directories(_dataDir);
+    platform::AppPaths::SetDataDir(_dataDir);
+    data::RecordLoader::ClearCache();
+    _store = std::make_unique<platform::SqlitePreferenceStore>(_dataDir / "prefs.sqlite");
+    _store->SetInt(data::PlayerData::LevelNumberKey, level);
+    platform::PreferenceStore::SetInstance(_store.get());
+    platform::Device::SetInstance(&_device);
+    platform::AudioOutput::SetInstance(&_audio);
+    platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Finished);
+    platform::Random::ClearScript();
+    platform::Random::Seed(seed);
+    _engine = std::make_unique<platform::Engine>();
+    _scene = scene::BuildGame(*_engine);
+    Frames(1);
+}
+
+BenchGame::~BenchGame() {
+    _engine.reset();
+    platform::AudioOutput::SetInstance(nullptr);
+    platform::Device::SetInstance(nullptr);
+    platform::PreferenceStore::SetInstance(nullptr);
+    _store.reset();
+    platform::AppPaths::SetDataDir(_previousData);
+    std::error_code ec;
+    std::filesystem::remove_all(_dataDir, ec);
+}
+
+void BenchGame::StartLevel(bool infiniteAmmo) {
+    _scene.gameController->StartGame(data::GameMode::Count);
+    // The goal screen's two seconds, and the frame in which play begins.
+    Frames(2 * 60 + 1);
+    if (infiniteAmmo) _scene.gameController->Bird()->Reload(true);
+}
+
+void BenchGame::Frames(int frames) {
+    for (int i = 0; i < frames; ++i) _engine->Step(kFrame);
+}
+
+bool BenchGame::DropIfReady() {
+    actors::BirdController* bird = _scene.gameController->Bird();
+    if (!bird || !bird->CanShoot()) return false;
+    bird->Shoot();
+    return true;
+}
+
+int BenchGame::CrowdSize() const {
+    int n = 0;
+    for (platform::Transform* child : _scene.humanSpawnRoot->Children())
+        n += child->Object().GetComponent<actors::HumanController>() != nullptr ? 1 : 0;
+    return n;
+}
+
+std::vector<floors::BodySpec> BenchGame::PhysicsBodies() {
+    // Where every collider's object is before and after one fixed step gives its velocity,
+    // whether a Rigidbody2D or the game's own code moves it.
+    std::vector<platform::Collider2D*> colliders;
+    _engine->FindComponents(colliders);
+    std::map<const platform::SceneObject*, platform::Vec2> before;
+    for (platform::Collider2D* c : colliders)
+        if (c->IsActiveAndEnabled()) before[&c->Object()] = c->GetTransform().Position().XY();
+    const std::uint64_t steps = _engine->FixedStepCount();
+    while (_engine->FixedStepCount() == steps) Frames(1);
+    const float dt = float(_engine->FixedStepCount() - steps) * platform::Engine::kFixedDeltaTime;
+
+    std::vector<floors::BodySpec> bodies;
+    for (platform::Collider2D* c : colliders) {
+        if (!c->IsActiveAndEnabled() || c->Object().IsDestroyed()) continue;
+        const auto it = before.find(&c->Object());
+        if (it == before.end()) continue;
+        const platform::Vec2 at = c->GetTransform().Position().XY();
+        floors::BodySpec spec;
+        const auto* body = c->Object().GetComponent<platform::Rigidbody2D>();
+        spec.dynamic = body && body->IsActiveAndEnabled() && !body->IsKinematic();
+        spec.x = at.x;
+        spec.y = at.y;
+        spec.vx = (at.x - it->second.x) / dt;
+        spec.vy = (at.y - it->second.y) / dt;
+        spec.offsetX = c->Offset().x;
+        spec.offsetY = c->Offset().y;
+        if (const auto* box = dynamic_cast<const platform::BoxCollider2D*>(c)) {
+            spec.width = box->Size().x;
+            spec.height = box->Size().y;
+        } else if (const auto* circle = dynamic_cast<const platform::CircleCollider2D*>(c)) {
+            spec.circle = true;
+            spec.radius = circle->Radius();
+        }
+        bodies.push_back(spec);
+    }
+    return bodies;
+}
+
+std::vector<floors::PrefRow> BenchGame::StoredRows() const {
+    std::vector<floors::PrefRow> rows;
+    for (const auto& [key, value] : _store->All()) {
+        floors::PrefRow row;
+        row.key = key;
+        if (const int* number = std::get_if<int>(&value)) {
+            row.number = *number;
+        } else {
+            row.isText = true;
+            row.text = std::get<std::string>(value);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+int DensestLevel() {
+    int best = data::ConfigProvider::DefaultLevelNumber;
+    int bestPopulation = -1;
+    for (int n = 1; n <= data::ConfigProvider::MaxLevelNumber; ++n) {
+        const std::optional<data::LevelData> level = data::ConfigProvider::LoadLevel(n);
+        if (level && level->Population() > bestPopulation) {
+            best = n;
+            bestPopulation = level->Population();
+        }
+    }
+    return best;
+}
+
+}  // namespace brimble::bench

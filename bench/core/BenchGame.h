@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "floors/BareBox2dWorld.h"
+#include "floors/BareSqliteSave.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "scene/GameScene.h"
+
+namespace brimble::platform {
+class Engine;
+}
+
+namespace brimble::bench {
+
+/// The whole game, headless, as the simulator runs it (SQLite store, headless device and
+/// sound, the local advert network), in a data folder of its own that it removes at the end.
+/// Frames are exactly 1/60 s.
+class BenchGame {
+  public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    /// Installs the stores and services, builds the scene and runs the first frame (start-up:
+    /// the lobby with its demo). `level` is stored as the player's progress beforehand.
+    BenchGame(const std::filesystem::path& dataDir, int level, std::uint64_t seed);
+    /// Closes the game (the engine goes and the game saves) and removes the data folder.
+    ~BenchGame();
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    /// Starts the stored level as the lobby's start button does and runs its goal screen, so
+    /// that the level is in play. With `infiniteAmmo` the bird never runs out.
+    void StartLevel(bool infiniteAmmo = false);
+    /// Runs `frames` frames of 1/60 s.
+    void Frames(int frames);
+    /// Drops a projectile when the bird can (the game screen's button does the same).
+    bool DropIfReady();
+
+    platform::Engine& Engine() { return *_engine; }
+    const scene::GameScene& Scene() const { return _scene; }
+    platform::SqlitePreferenceStore& Store() { return *_store; }
+    /// Pedestrians in the current crowd.
+    int CrowdSize() const;
+
+    /// The game's physics bodies as they are now, with their velocities over the last fixed
+    /// step: what a bare Box2D world needs to hold the same bodies.
+    std::vector<floors::BodySpec> PhysicsBodies();
+    /// The store's rows as the last save wrote them.
+    std::vector<floors::PrefRow> StoredRows() const;
+
+  private:
+    std::filesystem::path _dataDir;
+    std::filesystem::path _previousData;
+    platform::HeadlessDevice _device;
+    platform::HeadlessAudioOutput _audio;
+    std::unique_ptr<platform::SqlitePreferenceStore> _store;
+    std::unique_ptr<platform::Engine> _engine;
+    scene::GameScene _scene;
+};
+
+/// The level with the largest crowd (the first of equals), from the shipped level records.
+int DensestLevel();
+
+}  // namespace brimble::bench

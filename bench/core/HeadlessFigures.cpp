@@ -1,0 +1,187 @@
+#include "core/HeadlessFigures.h"
+
+#include <sched.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "core/AllocationCounter.h"
+#include "core/BenchGame.h"
+#include "data/PlayerData.h"
+#include "floors/BareBox2dWorld.h"
+#include "floors/BareSqliteSave.h"
+#include "gameplay/GameController.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace brimble::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <class Fn>
+double SecondsOf(Fn&& fn) {
+    const auto start = Clock::now();
+    fn();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string Micro(double seconds) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f us", seconds * 1e6);
+    return text;
+}
+
+std::string Milli(double seconds) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
+    return text;
+}
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kStepsPerSecond = 50;
+
+std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
+    BenchGame game(options.workDir / "game", level, options.seed);
+    game.StartLevel();
+    game.Frames(kFramesPerSecond);  // a second of play before measuring
+
+    const std::vector<floors::BodySpec> bodies = game.PhysicsBodies();
+    std::vector<double> gameSamples, floorSamples;
+    for (int r = 0; r < options.repetitions; ++r) {
+        gameSamples.push_back(SecondsOf([&] { game.Frames(kFramesPerSecond); }));
+        floors::BareBox2dWorld world(bodies);  // afresh each time: the same crowd in the street
+        floorSamples.push_back(SecondsOf([&] {
+            for (int s = 0; s < kStepsPerSecond; ++s) world.Step();
+        }));
+    }
+    const double gameSecond = Median(gameSamples);
+    const double floorSecond = Median(floorSamples);
+    const int crowd = game.CrowdSize();
+
+    // Steady frames in which nothing is hit: the bird flies, nobody is struck.
+    constexpr int kCountedFrames = 600;
+    const AllocationScope scope;
+    int framesThatAllocated = 0;
+    for (int f = 0; f < kCountedFrames; ++f) {
+        const std::uint64_t before = AllocationCounter::Count();
+        game.Frames(1);
+        framesThatAllocated += AllocationCounter::Count() != before ? 1 : 0;
+    }
+    const std::uint64_t counted = scope.Allocations();  // before the texts below allocate
+    const double perFrame = double(counted) / kCountedFrames;
+
+    std::vector<Figure> figures;
+    Figure speed{"Densest level " + std::to_string(level) + ", headless, steady flight",
+                 1.0 / gameSecond,
+                 "x real time",
+                 1000.0,
+                 true,
+                 ""};
+    speed.detail = "1 game second (60 frames, 50 fixed steps) in " + Micro(gameSecond) + "; " +
+                   std::to_string(crowd) + " pedestrians";
+    figures.push_back(speed);
+    Figure physics{"Whole game per game second vs bare Box2D world",
+                   gameSecond / floorSecond,
+                   "x floor",
+                   1.5,
+                   false,
+                   ""};
+    physics.detail = "game " + Micro(gameSecond) + ", bare world of " +
+                     std::to_string(bodies.size()) +
+                     " sensor bodies, 50 steps: " + Micro(floorSecond) + " (" +
+                     std::to_string(int(1.0 / floorSecond)) + "x real time)";
+    figures.push_back(physics);
+    Figure allocations{
+        "Heap allocations in a steady frame (nothing hit)", perFrame, "per frame", 0.0, false, ""};
+    allocations.detail = std::to_string(counted) + " allocations in " +
+                         std::to_string(kCountedFrames) + " frames; " +
+                         std::to_string(framesThatAllocated) + " frames allocated";
+    if (!AllocationCounter::Available()) {
+        allocations.measured = false;
+        allocations.detail = "this build's sanitizer keeps its own operator new";
+    }
+    figures.push_back(allocations);
+    return figures;
+}
+
+Figure PlayedFigure(const HeadlessOptions& options, int level) {
+    BenchGame game(options.workDir / "played", level, options.seed);
+    game.StartLevel();
+    const double startTime = game.Engine().GameTime();
+    int drops = 0;
+    constexpr int kCapFrames = 300 * kFramesPerSecond;
+    int frames = 0;
+    const double wall = SecondsOf([&] {
+        while (!game.Scene().gameController->IsPaused() && frames < kCapFrames) {
+            drops += game.DropIfReady() ? 1 : 0;
+            game.Frames(1);
+            ++frames;
+        }
+    });
+    const double gameSeconds = game.Engine().GameTime() - startTime;
+    Figure f{"Densest level " + std::to_string(level) + ", headless, one played attempt",
+             gameSeconds / wall,
+             "x real time",
+             1000.0,
+             true,
+             ""};
+    char text[160];
+    std::snprintf(text, sizeof text, "%.1f game s in %s, %d drops, hits %d, ended: %s", gameSeconds,
+                  Milli(wall).c_str(), drops, game.Scene().gameController->HitCount(),
+                  game.Scene().gameController->IsPaused() ? "yes" : "no (cap)");
+    f.detail = text;
+    return f;
+}
+
+Figure SaveFigure(const HeadlessOptions& options, int level) {
+    BenchGame game(options.workDir / "save", level, options.seed);
+    data::PlayerData::Save();  // the rows exist, as after any save in play
+    floors::BareSqliteSave bare(options.workDir / "save" / "bare.sqlite");
+    const std::vector<floors::PrefRow> rows = game.StoredRows();
+    std::vector<double> gameSamples, floorSamples;
+    bool floorOk = true;
+    for (int r = 0; r < options.repetitions; ++r) {
+        gameSamples.push_back(SecondsOf([] { data::PlayerData::Save(); }));
+        floorSamples.push_back(SecondsOf([&] { floorOk = bare.Write(rows) && floorOk; }));
+    }
+    const double save = Median(gameSamples);
+    const double floor = Median(floorSamples);
+    Figure f{"PlayerData.Save vs bare SQLite transaction", save / floor, "x floor", 1.5, false, ""};
+    f.detail = "Save " + Micro(save) + ", bare " + Micro(floor) + " (" +
+               std::to_string(rows.size()) + " rows, WAL, synchronous FULL)";
+    if (!floorOk) {
+        f.measured = false;
+        f.detail = "the bare SQLite floor could not write";
+    }
+    return f;
+}
+
+}  // namespace
+
+int PinToOneCore() {
+    // The CPU it runs on now: the scheduler chose it as the least busy one.
+    const int cpu = sched_getcpu();
+    if (cpu < 0) return -1;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0 ? cpu : -1;
+}
+
+std::vector<Figure> MeasureHeadless(const HeadlessOptions& options) {
+    // The game's own log lines (remote settings, adverts) are not part of the figures.
+    platform::Log::SetEchoToStderr(false);
+    const int level = DensestLevel();
+    std::vector<Figure> figures = PhysicsFigures(options, level);
+    figures.insert(figures.begin() + 1, PlayedFigure(options, level));
+    figures.push_back(SaveFigure(options, level));
+    platform::Log::SetEchoToStderr(true);
+    std::error_code ec;
+    std::filesystem::remove_all(options.workDir, ec);
+    return figures;
+}
+
+}  // namespace brimble::bench

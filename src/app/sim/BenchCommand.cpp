@@ -1,0 +1,116 @@
+#include "app/sim/BenchCommand.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "core/HeadlessFigures.h"
+#include "core/WindowFigures.h"
+
+namespace brimble::sim {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: brimble-sim bench [--repetitions N] [--seed S] [--work-dir DIR] [--out FILE] "
+    "[--no-window]";
+
+struct BenchOptions {
+    int repetitions = 30;
+    std::uint64_t seed = 1;
+    std::filesystem::path workDir;
+    std::filesystem::path out;
+    bool window = true;
+};
+
+template <class T>
+std::optional<T> Number(const std::string& text) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<BenchOptions> Parse(const std::vector<std::string>& args, std::string& error) {
+    BenchOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--no-window") {
+            options.window = false;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown option " + arg;
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--repetitions") {
+            const auto n = Number<int>(value);
+            if (!n || *n < 1) {
+                error = "--repetitions wants a whole number of at least 1, not " + value;
+                return std::nullopt;
+            }
+            options.repetitions = *n;
+        } else if (arg == "--seed") {
+            const auto n = Number<std::uint64_t>(value);
+            if (!n) {
+                error = "--seed wants a whole number, not " + value;
+                return std::nullopt;
+            }
+            options.seed = *n;
+        } else if (arg == "--work-dir") {
+            options.workDir = value;
+        } else if (arg == "--out") {
+            options.out = value;
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::filesystem::path ProgramDir() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : self.parent_path();
+}
+
+}  // namespace
+
+int RunBenchCommand(const std::vector<std::string>& args) {
+    std::string error;
+    const std::optional<BenchOptions> options = Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "brimble-sim bench: %s\n%s\n", error.c_str(), kUsage);
+        return 2;
+    }
+    const std::filesystem::path work = options->workDir.empty()
+                                           ? std::filesystem::temp_directory_path() /
+                                                 ("brimble-bench-" + std::to_string(::getpid()))
+                                           : options->workDir;
+    try {
+        const int cpu = bench::PinToOneCore();
+        std::fprintf(stderr, "brimble-sim bench: headless figures on CPU %d...\n", cpu);
+        std::vector<bench::Figure> figures =
+            bench::MeasureHeadless({work / "headless", options->seed, options->repetitions});
+        if (options->window) {
+            std::fprintf(stderr, "brimble-sim bench: window figures...\n");
+            for (bench::Figure& f : bench::MeasureWindow({ProgramDir(), work / "window", 5}))
+                figures.push_back(std::move(f));
+        }
+        const std::string table = bench::FiguresTable(figures);
+        std::fputs(table.c_str(), stdout);
+        if (!options->out.empty()) std::ofstream(options->out) << table;
+    } catch (const std::exception& e) {  // a content defect, or a floor SQLite refused
+        std::fprintf(stderr, "brimble-sim bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace brimble::sim
