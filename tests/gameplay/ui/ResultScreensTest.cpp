@@ -1,0 +1,250 @@
+// The win and lose screens: credits, level advance and replay draws, the rewarded videos.
+#include "ScreenFixture.h"
+#include "data/PlayerData.h"
+
+namespace brimble::test {
+namespace {
+
+using data::Human;
+using data::PlayerData;
+
+// A level won by one drop on a standing man: a reward of 5.
+constexpr const char* kOneHitLevel = R"({"goal": "hitCount", "goalType": "man1",
+    "goalCount": 1, "people": [{"type": "man1", "standing": 1}]})";
+constexpr int kOneHitReward = 5;
+
+class ResultScreensTest : public ScreenFixture {
+protected:
+    void PlayToWin() {
+        FinishLevel([this] { DropOn(*CrowdOf(Human::man1).at(0)); });
+        ASSERT_TRUE(Visible(GameScreen::Win));
+    }
+    std::string Metrics() { return Outbox("metrics.jsonl"); }
+    bool Reported(const std::string& text) { return Metrics().find(text) != std::string::npos; }
+    /// The metrics report of a rewarded video's outcome (level -1: any).
+    bool AdReported(const std::string& source, const std::string& result, int level = -1) {
+        const std::string head = R"("name":"video_ads_watch","params":{"placement":")" + source +
+                                 R"(","result":")" + result + R"(")";
+        const std::string& all = Metrics();
+        for (std::size_t at = all.find(head); at != std::string::npos; at = all.find(head, at + 1)) {
+            const std::string line = all.substr(at, all.find('\n', at) - at);
+            if (level < 0 || line.find(R"("level":)" + std::to_string(level) + "}") !=
+                                 std::string::npos)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ResultScreensTest, AWinNamesTheLevelCreditsTheRewardSavesAndNextStartsTheFollowingOne) {
+    store.SetInt("LevelNumber", 7);
+    store.SetInt("Coins", 200);
+    WriteLevel(7, kOneHitLevel);
+    Launch();
+    PlayToWin();
+    EXPECT_EQ(Text("WinTitleText"), "Level 7 Complete!");
+    EXPECT_EQ(Text("WinRewardText"), std::to_string(kOneHitReward));
+    EXPECT_EQ(PlayerData::Coins(), 200 + kOneHitReward);
+    EXPECT_EQ(PlayerData::MaxLevelNumber(), 8);
+    EXPECT_EQ(Stored("Coins"), 200 + kOneHitReward) << "saved with the credit";
+    EXPECT_EQ(Stored("LevelNumber"), 8);
+    Frames(1);
+    EXPECT_EQ(Text("WinCoinsText"), std::to_string(200 + kOneHitReward));
+
+    ASSERT_TRUE(Press("WinNextButton"));
+    EXPECT_FALSE(ButtonNamed("WinCloseButton").Interactable());
+    EXPECT_TRUE(Visible(GameScreen::Goal));
+    EXPECT_TRUE(Reported(R"("name":"level_started","params":{"level":8})"));
+}
+
+TEST_F(ResultScreensTest, TheDoubleRewardVideoCreditsOnceMoreAndOnlyOnce) {
+    store.SetInt("LevelNumber", 7);
+    store.SetInt("Coins", 200);
+    WriteLevel(7, kOneHitLevel);
+    Launch();
+    PlayToWin();
+    ASSERT_TRUE(Shown("WinDoubleRewardButton"));
+    ASSERT_TRUE(Press("WinDoubleRewardButton"));
+    EXPECT_FALSE(ButtonNamed("WinNextButton").Interactable());
+    WaitForAdvert();
+    EXPECT_EQ(Text("WinRewardText"), std::to_string(2 * kOneHitReward));
+    EXPECT_EQ(PlayerData::Coins(), 200 + 2 * kOneHitReward);
+    EXPECT_EQ(Text("WinCoinsText"), std::to_string(200 + 2 * kOneHitReward));
+    EXPECT_EQ(Stored("Coins"), 200 + 2 * kOneHitReward) << "saved with the second credit";
+    EXPECT_FALSE(Shown("WinDoubleRewardButton"));
+    EXPECT_TRUE(ButtonNamed("WinNextButton").Interactable());
+    EXPECT_EQ(PlayerData::RewardedAdsWatched(), 1);
+    EXPECT_TRUE(AdReported("double_reward", "watched", 8)) << "the level that comes next";
+
+    // Away to the shop and back: nothing more is credited, nor offered.
+    ASSERT_TRUE(Press("WinShopButton"));
+    ASSERT_TRUE(Press("ShopCloseButton"));
+    EXPECT_TRUE(Visible(GameScreen::Win));
+    EXPECT_EQ(Text("WinTitleText"), "Level 7 Complete!");
+    EXPECT_EQ(Text("WinRewardText"), std::to_string(2 * kOneHitReward));
+    EXPECT_EQ(PlayerData::Coins(), 200 + 2 * kOneHitReward);
+    EXPECT_EQ(PlayerData::MaxLevelNumber(), 8);
+    EXPECT_FALSE(Shown("WinDoubleRewardButton"));
+}
+
+TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsBack) {
+    struct Case {
+        platform::AdPolicy policy;
+        bool reported;
+    };
+    for (const Case& c : {Case{platform::AdPolicy::Skipped, true},
+                          Case{platform::AdPolicy::Failed, false}}) {
+        SCOPED_TRACE(int(c.policy));
+        platform::LocalAdNetwork::SetPolicy(c.policy);
+        store.SetInt("LevelNumber", 3);
+        store.SetInt("Coins", 50);
+        WriteLevel(3, kOneHitLevel);
+        Launch();
+        PlayToWin();
+        const int coins = PlayerData::Coins();
+        ASSERT_TRUE(Press("WinDoubleRewardButton"));
+        WaitForAdvert();
+        EXPECT_EQ(PlayerData::Coins(), coins);
+        EXPECT_EQ(Text("WinRewardText"), std::to_string(kOneHitReward));
+        EXPECT_TRUE(Shown("WinDoubleRewardButton"));
+        for (const char* name : {"WinNextButton", "WinCloseButton", "WinDoubleRewardButton"})
+            EXPECT_TRUE(CanPress(name)) << name;
+        EXPECT_EQ(AdReported("double_reward", "cancelled"), c.reported);
+        Shutdown();
+        std::filesystem::remove_all(platform::AppPaths::DataDir() / "analytics");
+    }
+}
+
+TEST_F(ResultScreensTest, NoVideoReadyHidesTheOffer) {
+    platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Unavailable);
+    Launch();
+    WinLevel();
+    EXPECT_FALSE(Shown("WinDoubleRewardButton"));
+    LoseLevel(FailReason::OutOfAmmo);  // the next level fails: no continue either
+    ASSERT_TRUE(Visible(GameScreen::Lose));
+    EXPECT_FALSE(Shown("LoseContinueButton"));
+}
+
+TEST_F(ResultScreensTest, PastTheLastLevelEveryWinDrawsAnotherReplayLevel) {
+    store.SetInt("LevelNumber", 50);
+    Launch();
+    WinLevel();
+    EXPECT_EQ(Text("WinTitleText"), "Level 50 Complete!");
+    EXPECT_EQ(PlayerData::MaxLevelNumber(), 51);
+    ASSERT_TRUE(PlayerData::ReplayLevelNumber().has_value());
+    int replay = *PlayerData::ReplayLevelNumber();
+    EXPECT_GE(replay, 1);
+    EXPECT_LE(replay, 49);
+    EXPECT_EQ(Stored("ReplayLevelNumber"), replay);
+
+    // The drawn level is played next; winning it draws another, never the same one.
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(Press("WinNextButton"));
+        Seconds(2.0);
+        Frames(1);
+        Game().EndGame(FailReason::None);
+        Seconds(1.0);
+        Frames(1);
+        ASSERT_TRUE(Visible(GameScreen::Win));
+        EXPECT_EQ(Text("WinTitleText"), "Level " + std::to_string(replay) + " Complete!");
+        EXPECT_EQ(PlayerData::MaxLevelNumber(), 51);
+        ASSERT_TRUE(PlayerData::ReplayLevelNumber().has_value());
+        EXPECT_NE(*PlayerData::ReplayLevelNumber(), replay);
+        replay = *PlayerData::ReplayLevelNumber();
+    }
+}
+
+TEST_F(ResultScreensTest, AReplayDrawSkipsTheLevelJustWon) {
+    store.SetInt("LevelNumber", 50);
+    Launch();
+    StartLevel();
+    Game().EndGame(FailReason::None);
+    platform::Random::ScriptNext({50, 50, 17});
+    Screens().Show(GameScreen::Win);
+    EXPECT_EQ(PlayerData::ReplayLevelNumber(), 17);
+}
+
+TEST_F(ResultScreensTest, CloseGoesToTheLobbyOverANewDemo) {
+    Launch();
+    WinLevel();
+    ASSERT_TRUE(Press("WinCloseButton"));
+    EXPECT_TRUE(Visible(GameScreen::Lobby));
+    EXPECT_EQ(Game().GameMode(), GameMode::Demo);
+}
+
+TEST_F(ResultScreensTest, TheLoseScreenShowsOnlyTheReasonsNotice) {
+    struct Case {
+        FailReason reason;
+        bool swat, ammo;
+    };
+    Launch();
+    for (const Case& c : {Case{FailReason::HitSwat, true, false},
+                          Case{FailReason::OutOfAmmo, false, true}}) {
+        LoseLevel(c.reason);
+        ASSERT_TRUE(Visible(GameScreen::Lose));
+        EXPECT_EQ(Text("LoseTitleText"), "Level 1 Failed");
+        EXPECT_EQ(Shown("LoseSwatNotice"), c.swat);
+        EXPECT_EQ(Shown("LoseOutOfAmmoNotice"), c.ammo);
+        EXPECT_EQ(PlayerData::MaxLevelNumber(), 1);
+        ASSERT_TRUE(Press("LoseRestartButton"));
+        EXPECT_TRUE(Visible(GameScreen::Goal));
+        Seconds(2.0);
+        Frames(1);
+    }
+}
+
+TEST_F(ResultScreensTest, AContinueComesOncePerAttempt) {
+    Launch();
+    LoseLevel(FailReason::OutOfAmmo);
+    ASSERT_TRUE(Press("LoseContinueButton"));
+    EXPECT_FALSE(CanPress("LoseRestartButton"));
+    WaitForAdvert();
+    ASSERT_TRUE(Visible(GameScreen::Game));
+    EXPECT_EQ(Bird().BombCount(), Bird().birdData.bombCount) << "out of ammo refills";
+    EXPECT_EQ(PlayerData::RewardedAdsWatched(), 1);
+    EXPECT_TRUE(AdReported("revive", "watched", 1));
+
+    // Failing again in the same attempt: no second continue.
+    Game().EndGame(FailReason::OutOfAmmo);
+    Seconds(1.0);
+    Frames(1);
+    ASSERT_TRUE(Visible(GameScreen::Lose));
+    EXPECT_FALSE(Shown("LoseContinueButton"));
+
+    // A bird-shop visit brings the same screen back.
+    ASSERT_TRUE(Press("LoseShopButton"));
+    ASSERT_TRUE(Press("ShopCloseButton"));
+    EXPECT_TRUE(Visible(GameScreen::Lose));
+    EXPECT_TRUE(Shown("LoseOutOfAmmoNotice"));
+    EXPECT_FALSE(Shown("LoseContinueButton"));
+    EXPECT_TRUE(CanPress("LoseRestartButton"));
+}
+
+TEST_F(ResultScreensTest, AWinAfterAContinueCannotBeDoubled) {
+    Launch();
+    LoseLevel(FailReason::HitSwat);
+    ASSERT_TRUE(Press("LoseContinueButton"));
+    WaitForAdvert();
+    ASSERT_TRUE(Visible(GameScreen::Game));
+    Game().EndGame(FailReason::None);
+    Seconds(1.0);
+    Frames(1);
+    ASSERT_TRUE(Visible(GameScreen::Win));
+    EXPECT_FALSE(Shown("WinDoubleRewardButton"));
+}
+
+TEST_F(ResultScreensTest, ASkippedContinueGivesTheButtonsBackAndIsReported) {
+    platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Skipped);
+    Launch();
+    LoseLevel(FailReason::OutOfAmmo);
+    ASSERT_TRUE(Press("LoseContinueButton"));
+    WaitForAdvert();
+    EXPECT_TRUE(Visible(GameScreen::Lose));
+    for (const char* name : {"LoseContinueButton", "LoseRestartButton", "LoseCloseButton"})
+        EXPECT_TRUE(CanPress(name)) << name;
+    EXPECT_TRUE(AdReported("revive", "cancelled"));
+    EXPECT_EQ(PlayerData::RewardedAdsWatched(), 0);
+}
+
+}  // namespace
+}  // namespace brimble::test
