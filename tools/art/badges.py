@@ -132,7 +132,8 @@ def tap_hand_svg():
     out.append(path(rounded_d([(150, 190), (186, 160), (200, 176), (166, 206)], 6), cuff,
                     OUTLINE, 5))
     out.append(ellipse(104, 104, 4, 3, "#ffd6e0", None))
-    doc.add(group(out, "translate(-4 -2)"))
+    # The finger's rounded tip, not the end of its line, lands on the centre.
+    doc.add(group(out, "translate(100 100) scale(0.8) translate(-85.6 -89.3)"))
     return doc.text()
 
 
