@@ -164,6 +164,14 @@ TEST_F(GameWindowTest, MinimisingPausesTheGameAndRestoringResumesIt) {
     EXPECT_EQ(engine->FrameCount(), frames + 1);
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
 
+    // A key can only come to the window in use: a lost focus event must not freeze the game.
+    window->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    window->HandleEvent(key);
+    EXPECT_FALSE(engine->ApplicationPaused());
+
     // A phone sending the game to the background pauses it through the event filter.
     SDL_Event background{};
     background.type = SDL_APP_WILLENTERBACKGROUND;

@@ -162,6 +162,10 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
             break;
         default: break;
     }
+    const bool playerInput = e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN ||
+                             e.type == SDL_FINGERDOWN || e.type == SDL_CONTROLLERBUTTONDOWN;
+    // Input reaches only the window the player is using: a focus event was missed.
+    if (playerInput && _focusLost) SetPauseReason(_focusLost, false);
     if (_pads.HandleEvent(e) || _engine == nullptr || Paused()) return;
     if (_pointers->HandleEvent(e)) return;
     if (_advert->Showing()) {

@@ -16,8 +16,9 @@ constexpr std::string_view kDrop[] = {"GameShootButton", "LobbyStartButton", "Wi
                                       "LoseRestartButton"};
 constexpr std::string_view kTurn[] = {"GameTurnButton"};
 constexpr std::string_view kBoost[] = {"GameBoostButton"};
-constexpr std::string_view kBack[] = {"SettingsCloseButton", "RateCloseButton",
-                                      "BirdShopCloseButton", "GameSettingsButton"};
+// Esc closes the screen on top; during play it opens the settings, as a pause menu would.
+constexpr std::string_view kBack[] = {"SettingsCloseButton", "RateCloseButton", "ShopCloseButton",
+                                      "WinCloseButton",      "LoseCloseButton", "GameSettingsButton"};
 
 constexpr int kTriggerOn = 16000;   // of 32767
 constexpr int kTriggerOff = 8000;   // released a little below, so a shaky finger does not flicker
