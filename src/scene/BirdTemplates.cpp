@@ -16,7 +16,7 @@ namespace brimble::scene {
 namespace {
 constexpr platform::Vec2 kBirdSize{1.6f, 1.2f};
 // Under the body, towards the tail of a bird facing left.
-constexpr platform::Vec3 kBombAnchor{0.15f, -0.45f, 0.0f};
+constexpr platform::Vec3 kBombAnchor{0.15f, -0.4f, 0.0f};
 constexpr float kFlapRate = 10.0f;
 }  // namespace
 

@@ -23,9 +23,10 @@ platform::ObjectTemplate BombTemplate::Create() {
         root.AddComponent<platform::Rigidbody2D>();
         root.AddComponent<platform::CircleCollider2D>(kRadius);
 
-        // The trail hangs above the projectile (its picture's top centre on the object).
+        // The trail rises from the projectile's tip (its picture's top centre on the object,
+        // its wide bottom end on the projectile).
         platform::SceneObject& plume = engine.CreateObject("Plume", &root.GetTransform());
-        plume.GetTransform().SetLocalPosition({0.0f, 0.95f, 0.0f});
+        plume.GetTransform().SetLocalPosition({0.0f, 1.1f, 0.0f});
         auto& trail = plume.AddComponent<platform::SpriteRenderer>(
             "bomb_trail_0", platform::Vec2{0.35f, 0.9f}, platform::Vec2{0.5f, 1.0f});
         trail.SetSortingLayer("Bombs");

@@ -24,7 +24,8 @@ platform::ObjectTemplate FxTemplates::CoinFx() {
         auto& sprite =
             coin.AddComponent<platform::SpriteRenderer>("coin_0", platform::Vec2{0.6f, 0.6f});
         sprite.SetSortingLayer("Fx");
-        platform::AnimationClip spin = Clips::Frames("coin_", 6, 12.0f, false);
+        platform::AnimationClip spin =
+            Clips::Frames("coin_", 6, 7.5f, false);  // spins the whole 0.8 s
         spin.duration = 0.8f;
         spin.rise = 1.2f;
         spin.fadeOut = true;

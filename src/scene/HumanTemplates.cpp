@@ -14,9 +14,10 @@ namespace brimble::scene {
 namespace {
 constexpr platform::Vec2 kSize{1.0f, 2.0f};
 constexpr platform::Vec2 kBottomCentre{0.5f, 0.0f};
-constexpr platform::Vec2 kColliderSize{0.7f, 1.8f};
-constexpr float kFxAnchorHeight = 1.9f;
-constexpr float kPointerHeight = 2.15f;
+// Shoes on the bottom edge, the top of the head 1.5 to 1.65 above them.
+constexpr platform::Vec2 kColliderSize{0.7f, 1.65f};
+constexpr float kFxAnchorHeight = 1.6f;
+constexpr float kPointerHeight = 1.85f;
 
 struct StateArt {
     data::HumanState state;
