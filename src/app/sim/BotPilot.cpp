@@ -1,0 +1,213 @@
+#include "app/sim/BotPilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "gameplay/GameController.h"
+#include "platform/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UIInput.h"
+#include "scene/GameScene.h"
+
+namespace brimble::sim {
+
+namespace {
+
+// A decent player's hands: how early or late the drop is pressed (seconds), and how far off
+// the eye judges a spot (world units).
+constexpr double kTimingSigma = 0.06;
+constexpr double kJudgeSigma = 0.08;
+// The aim point may be passed by this much and still be taken (a late press).
+constexpr float kLateWindow = 0.3f;
+// Turn back once the target is this far behind the drop point; not twice within the pause.
+constexpr float kBehind = 1.2f;
+constexpr double kTurnPause = 0.6;
+// Boost while the target is far ahead, and let go in time to aim.
+constexpr float kBoostFrom = 5.0f;
+constexpr float kBoostUntil = 2.5f;
+constexpr float kSlowGain = 0.8f;
+constexpr double kMaxAimSigmas = 2.5;
+// How close SWAT (or police that are not the goal) may be to a drop; a bold player, after
+// several passes held back, only keeps them out of the projectile's reach.
+constexpr float kDangerMargin = 0.6f;
+constexpr float kBoldMargin = 0.1f;
+constexpr int kVetoesBeforeBold = 3;
+constexpr int kVetoesBeforeGivingUp = 6;
+constexpr double kTargetPatience = 20.0;
+
+bool IsZombieLevel(const gameplay::GameController& game) {
+    return game.CurrentLevel().goal == data::LevelGoal::zombieCount;
+}
+
+}  // namespace
+
+BotPilot::BotPilot(std::uint64_t seed) : _state(seed ^ 0x9E3779B97F4A7C15ull) {}
+
+double BotPilot::Uniform() {
+    // splitmix64: the bot's own draws, so the game's random sequence is the game's alone.
+    std::uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return double(z >> 11) * (1.0 / 9007199254740992.0);
+}
+
+double BotPilot::Gaussian() {
+    const double u = std::max(Uniform(), 1e-12);
+    return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * 3.141592653589793 * Uniform());
+}
+
+void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, double now) {
+    const gameplay::GameController* game = scene.gameController;
+    if (game == nullptr || game->Bird() == nullptr || scene.humanSpawnRoot == nullptr) return;
+    const platform::Vec3 gravity = game->GetEngine().GetSystem<platform::PhysicsWorld>().Gravity();
+    BotWorld world;
+    world.Read(*game, *scene.humanSpawnRoot, gravity);
+    _zombieLevel = IsZombieLevel(*game);
+    const BirdView& bird = world.Bird();
+    auto* shoot = input.Find<platform::Button>("GameShootButton");
+    auto* turn = input.Find<platform::Button>("GameTurnButton");
+    platform::Selectable* boost = input.Find("GameBoostButton");
+    if (!bird.dropsEnabled) {
+        SetBoost(input, boost, false);
+        return;
+    }
+
+    const int index = ChooseTarget(world, now);
+    if (index < 0) {
+        SetBoost(input, boost, false);
+        return;
+    }
+    const Walker& target = world.Walkers()[std::size_t(index)];
+    const DropForecast at = world.ForecastAt(target);
+    const float ahead = (BotWorld::WalkerXAt(target, at.time) - at.x) * float(bird.direction);
+
+    if (ahead < -kBehind && now - _lastTurn > kTurnPause && turn != nullptr && input.Press(*turn)) {
+        _lastTurn = now;
+        _vetoedThisPass = false;
+        SetBoost(input, boost, false);
+        return;
+    }
+    // Without the boost the bird would not gain on a target that walks away from it.
+    const float gaining = bird.baseSpeed - target.velocity * float(bird.direction);
+    if (ahead > kBoostFrom || (ahead > 0.0f && gaining < kSlowGain))
+        SetBoost(input, boost, true);
+    else if (ahead < kBoostUntil)
+        SetBoost(input, boost, false);
+
+    if (!_aimDrawn) DrawAimError();
+    const float aimError = AimError(world, target);
+    const bool inWindow = ahead <= aimError && ahead > aimError - kLateWindow;
+    if (!inWindow) {
+        _vetoedThisPass = false;
+        return;
+    }
+    if (!bird.canShoot || shoot == nullptr) return;
+    if (Vetoed(world, target, at, _target.vetoes >= kVetoesBeforeBold)) {
+        if (!_vetoedThisPass) ++_target.vetoes;
+        _vetoedThisPass = true;
+        return;
+    }
+    if (input.Press(*shoot)) {
+        ++_drops;
+        _aimDrawn = false;
+    }
+}
+
+void BotPilot::Land(platform::UIInput& input) {
+    if (_boosting) {
+        if (platform::Selectable* boost = input.Find("GameBoostButton")) input.Hold(*boost, false);
+    }
+    _boosting = false;
+    _target = {};
+    _aimDrawn = false;
+    _vetoedThisPass = false;
+}
+
+int BotPilot::ChooseTarget(const BotWorld& world, double now) {
+    const int current = world.IndexOf(_target.human);
+    if (current >= 0) {
+        const Walker& w = world.Walkers()[std::size_t(current)];
+        const bool valid = w.role == WalkerRole::Goal;
+        // In a zombie level the hits on one pedestrian add up; elsewhere any goal will do,
+        // so a target that stays out of reach is let go.
+        const bool patient = _zombieLevel || (_target.vetoes < kVetoesBeforeGivingUp &&
+                                              now - _target.since < kTargetPatience);
+        if (valid && patient) return current;
+        if (valid) _givenUp = _target.human;
+    }
+    int best = -1;
+    float bestCost = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < world.Walkers().size(); ++i) {
+        const Walker& w = world.Walkers()[i];
+        if (w.role != WalkerRole::Goal) continue;
+        float cost = Cost(world, w);
+        if (w.human == _givenUp) cost += 30.0f;
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = int(i);
+        }
+    }
+    _target = {best >= 0 ? world.Walkers()[std::size_t(best)].human : nullptr, now, 0};
+    _aimDrawn = false;
+    _vetoedThisPass = false;
+    return best;
+}
+
+float BotPilot::Cost(const BotWorld& world, const Walker& walker) const {
+    const BirdView& bird = world.Bird();
+    const float dx = walker.x - bird.dropPoint.x;
+    float seconds = std::fabs(dx) / std::max(bird.baseSpeed, 0.1f);
+    if (dx * float(bird.direction) < 0.0f) seconds += 0.5f;
+    if (_zombieLevel) {
+        if (walker.state == data::HumanState::PanicRun)
+            seconds -= 8.0f;
+        else if (walker.state == data::HumanState::Angry)
+            seconds -= 4.0f;
+    }
+    for (const Walker& other : world.Walkers()) {
+        const float gap = std::fabs(other.x - walker.x);
+        if (other.role == WalkerRole::Swat && gap < 1.5f) seconds += 6.0f;
+        if (other.role == WalkerRole::Police && gap < 1.0f) seconds += 2.0f;
+    }
+    return seconds;
+}
+
+bool BotPilot::Vetoed(const BotWorld& world, const Walker& target, const DropForecast& at,
+                      bool bold) const {
+    const float targetTop = target.y + target.bottom + target.height;
+    for (const Walker& w : world.Walkers()) {
+        if (&w == &target) continue;
+        const float gap = std::fabs(BotWorld::WalkerXAt(w, at.time) - at.x);
+        const float reach = w.halfWidth + BotWorld::ProjectileRadius;
+        if (w.role == WalkerRole::Swat || w.role == WalkerRole::Police) {
+            if (gap < reach + (bold ? kBoldMargin : kDangerMargin)) return true;
+        } else if (w.role == WalkerRole::Neutral) {
+            // Standing further back, it is struck first.
+            if (gap < reach && w.y + w.bottom + w.height >= targetTop) return true;
+        }
+    }
+    return false;
+}
+
+void BotPilot::SetBoost(platform::UIInput& input, platform::Selectable* boost, bool on) {
+    if (on == _boosting || boost == nullptr) return;
+    const bool changed = input.Hold(*boost, on);
+    _boosting = on ? changed : false;
+}
+
+void BotPilot::DrawAimError() {
+    _aimSigmas = std::clamp(Gaussian(), -kMaxAimSigmas, kMaxAimSigmas);
+    _aimDrawn = true;
+}
+
+float BotPilot::AimError(const BotWorld& world, const Walker& target) const {
+    // A timing error shows as a distance in proportion to how fast bird and target close.
+    const BirdView& bird = world.Bird();
+    const double closing = std::fabs(bird.speed * float(bird.direction) - target.velocity);
+    return float(_aimSigmas * std::hypot(kTimingSigma * closing, kJudgeSigma));
+}
+
+}  // namespace brimble::sim

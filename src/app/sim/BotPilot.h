@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/sim/BotWorld.h"
+
+namespace brimble::actors {
+class HumanController;
+}
+namespace brimble::platform {
+class Button;
+class Selectable;
+class UIInput;
+}  // namespace brimble::platform
+namespace brimble::scene {
+struct GameScene;
+}
+
+namespace brimble::sim {
+
+/// The bot's hands on the game screen: it picks a target, turns and boosts towards it, and
+/// presses the drop button when the projectile should come down on it, with a human's
+/// timing error. It avoids SWAT, and police unless they are the goal; in a zombie level it
+/// keeps hitting the same pedestrian until it turns.
+class BotPilot {
+  public:
+    explicit BotPilot(std::uint64_t seed);
+
+    /// One frame on the game screen.
+    void Fly(const scene::GameScene& scene, platform::UIInput& input, double now);
+    /// The game screen went away: forget the target and the held boost.
+    void Land(platform::UIInput& input);
+    /// Drops that left the bird (clicks of the drop button).
+    int Drops() const { return _drops; }
+
+  private:
+    struct Target {
+        const actors::HumanController* human = nullptr;
+        double since = 0.0;
+        int vetoes = 0;
+    };
+
+    double Uniform();
+    double Gaussian();
+    int ChooseTarget(const BotWorld& world, double now);
+    float Cost(const BotWorld& world, const Walker& walker) const;
+    /// Someone the bot must not hit is near the drop, or an innocent stands in the way.
+    bool Vetoed(const BotWorld& world, const Walker& target, const DropForecast& at,
+                bool bold) const;
+    void SetBoost(platform::UIInput& input, platform::Selectable* boost, bool on);
+    void DrawAimError();
+    float AimError(const BotWorld& world, const Walker& target) const;
+
+    std::uint64_t _state;
+    Target _target;
+    bool _boosting = false;
+    double _lastTurn = -1.0;
+    double _aimSigmas = 0.0;
+    bool _aimDrawn = false;
+    bool _vetoedThisPass = false;
+    bool _zombieLevel = false;
+    const actors::HumanController* _givenUp = nullptr;
+    int _drops = 0;
+};
+
+}  // namespace brimble::sim

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/LocalAdNetwork.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "scene/GameScene.h"
+
+namespace brimble::platform {
+class Engine;
+class SqlitePreferenceStore;
+class UIInput;
+}  // namespace brimble::platform
+
+namespace brimble::sim {
+
+/// One launch of the game without a window: its files in a data folder (the SQLite store,
+/// the remote-settings answer, the analytics outbox), the seeded random source, the advert
+/// policy, the engine and the whole scene. Frames are exactly 1/60 s of game time. Only one
+/// may live at a time: the engine layer has process-wide state.
+class HeadlessGame {
+  public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    struct Settings {
+        std::filesystem::path dataDir;
+        std::uint64_t seed = 1;
+        platform::AdPolicy ads = platform::AdPolicy::Finished;
+        /// Written to the store as "LevelNumber" before the game loads it.
+        std::optional<int> startLevel;
+    };
+
+    /// Launches: the game's start-up runs in the first frame. Throws platform::ContentError
+    /// when the shipped content is broken.
+    explicit HeadlessGame(const Settings& settings);
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    /// Closes the game if it still runs.
+    ~HeadlessGame();
+
+    /// Runs one frame.
+    void Step();
+    /// Closes the game as when a player quits: the engine goes, and the game saves on the way.
+    void Close();
+    bool IsRunning() const { return _engine != nullptr; }
+
+    platform::Engine& GetEngine() const { return *_engine; }
+    const scene::GameScene& Scene() const { return _scene; }
+    platform::UIInput& Input() const;
+    double GameTime() const;
+
+  private:
+    platform::HeadlessDevice _device;
+    std::unique_ptr<platform::SqlitePreferenceStore> _store;
+    std::unique_ptr<platform::Engine> _engine;
+    scene::GameScene _scene;
+};
+
+}  // namespace brimble::sim

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/LocalAdNetwork.h"
+
+namespace brimble::sim {
+
+enum class SimCommand { Help, Play, Attempt, Balance };
+
+/// How the bot answers the rate screen.
+enum class RateAnswer { Rate, Close };
+
+/// One launch of the game played by the bot (`play`, and the hidden `attempt`).
+struct PlayOptions {
+    /// Empty for `attempt` without --data-dir: a fresh folder is made and removed.
+    std::filesystem::path dataDir;
+    int levels = 1;
+    std::uint64_t seed = 1;
+    platform::AdPolicy ads = platform::AdPolicy::Finished;
+    RateAnswer rate = RateAnswer::Close;
+    /// Stored as "LevelNumber" before launch, so the game starts there.
+    std::optional<int> startLevel;
+    /// Stop after this many attempts (0: until `levels` are won).
+    int maxAttempts = 0;
+};
+
+struct BalanceOptions {
+    int runs = 50;
+    std::uint64_t seed = 1;
+    std::filesystem::path outDir = ".";
+};
+
+struct SimOptions {
+    SimCommand command = SimCommand::Help;
+    PlayOptions play;
+    BalanceOptions balance;
+};
+
+/// The command line, parsed. A bad command line gives no options and a one-line reason.
+struct ParseResult {
+    std::optional<SimOptions> options;
+    std::string error;
+};
+
+/// `args` without the program name.
+ParseResult ParseSimOptions(std::span<const std::string_view> args);
+
+/// The text of `--help`.
+std::string_view UsageText();
+
+}  // namespace brimble::sim
