@@ -22,10 +22,8 @@ def logo_svg():
     doc.add(lettering.word("Brimble", x, base, size, fill, weight=0.36, rim=0.11,
                            dot=lambda px, py, s: street.dropping(doc, px, py + s * 0.08,
                                                                  s * 0.62)))
-    m_left = x + lettering.measure("Bri") * size + 0.2 * size
-    doc.add(birds.bird_group(birds.BY_NAME["Pigeon"], 0,
-                             f"translate({num(m_left - 10)} 2) scale(0.5)"))
-    for sx, sy, s in ((60, 70, 14), (846, 96, 11), (820, 40, 8)):
+    # No bird here: the player's own bird flies over the lobby behind the title.
+    for sx, sy, s in ((60, 70, 14), (846, 96, 11), (820, 40, 8), (420, 60, 10)):
         doc.add(sparkle(sx, sy, s))
     return doc.text()
 
