@@ -1,0 +1,151 @@
+// The bird shop: prices against the balance, buying, selecting, and redrawing only changes.
+#include "ScreenFixture.h"
+#include "data/PlayerData.h"
+#include "data/RecordLoader.h"
+#include "ui/screens/BirdShopController.h"
+#include "ui/shop/BirdShopItemView.h"
+
+namespace brimble::test {
+namespace {
+
+
+using data::PlayerData;
+
+class BirdShopTest : public ScreenFixture {
+protected:
+    static int Price(data::Bird bird) { return data::RecordLoader::BirdRecord(bird).price; }
+    static std::string Name(data::Bird bird) { return std::string(data::ToString(bird)); }
+    ui::BirdShopController& Shop() {
+        return *static_cast<ui::BirdShopController*>(Screens().Screen(GameScreen::BirdShop));
+    }
+    ui::BirdShopItemView& Card(data::Bird bird) { return *Shop().Card(bird); }
+    const platform::Label& PriceLabel(data::Bird bird) {
+        return *Object("ShopPrice" + Name(bird)).GetComponent<platform::Label>();
+    }
+    bool CanBuy(data::Bird bird) { return CanPress("ShopBuyButton" + Name(bird)); }
+    bool Buy(data::Bird bird) { return Press("ShopBuyButton" + Name(bird)); }
+    bool Use(data::Bird bird) { return Press("ShopUseButton" + Name(bird)); }
+    void OpenWith(int coins) {
+        PlayerData::SetCoins(coins);
+        ASSERT_TRUE(Press("LobbyShopButton"));
+        ASSERT_TRUE(Visible(GameScreen::BirdShop));
+    }
+};
+
+TEST_F(BirdShopTest, APriceEqualToTheBalanceIsAffordableAndOneCoinLessIsNot) {
+    Launch();
+    const int price = Price(data::Bird::Crow);
+    struct Case {
+        int coins;
+        bool affordable;
+    };
+    for (const Case& c : {Case{price, true}, Case{price - 1, false}}) {
+        SCOPED_TRACE(c.coins);
+        OpenWith(c.coins);
+        EXPECT_EQ(PriceLabel(data::Bird::Crow).Text(), std::to_string(price));
+        EXPECT_EQ(PriceLabel(data::Bird::Crow).GetColor(),
+                  c.affordable ? platform::Color::White() : platform::Color::Red());
+        EXPECT_EQ(CanBuy(data::Bird::Crow), c.affordable);
+        ASSERT_TRUE(Press("ShopCloseButton"));
+    }
+}
+
+TEST_F(BirdShopTest, BuyingSpendsTheCoinsSavesAndOffersTheBirdWithoutFlyingIt) {
+    Launch();
+    const int price = Price(data::Bird::Crow);
+    OpenWith(price);
+    ASSERT_TRUE(Buy(data::Bird::Crow));
+    EXPECT_EQ(PlayerData::Coins(), 0);
+    EXPECT_EQ(Text("ShopCoinsText"), "0");
+    EXPECT_TRUE(PlayerData::Birds().Contains(data::Bird::Crow));
+    EXPECT_EQ(PlayerData::SelectedBird(), data::Bird::Pigeon) << "bought, not chosen";
+    EXPECT_FALSE(Shown("ShopBuyButtonCrow"));
+    EXPECT_TRUE(Shown("ShopUseButtonCrow"));
+    EXPECT_TRUE(Shown("ShopPurchasedCrow"));
+    EXPECT_FALSE(Shown("ShopAvailableCrow"));
+    EXPECT_EQ(Stored("Coins"), 0) << "saved with the purchase";
+    EXPECT_NE(store.GetText("Birds").find(R"("bird":1)"), std::string::npos) << store.GetText("Birds");
+}
+
+TEST_F(BirdShopTest, AfterAPurchaseOtherCardsKeepTheirOfferUntilTheShopIsShownAgain) {
+    Launch();
+    const int coins = Price(data::Bird::Toucan) + Price(data::Bird::Seagull) - 1;
+    OpenWith(coins);
+    ASSERT_TRUE(CanBuy(data::Bird::Seagull));
+    ASSERT_TRUE(Buy(data::Bird::Toucan));
+    EXPECT_EQ(PriceLabel(data::Bird::Seagull).GetColor(), platform::Color::White());
+    ASSERT_TRUE(Buy(data::Bird::Seagull)) << "the card still offers it";
+    EXPECT_EQ(PlayerData::Coins(), coins - Price(data::Bird::Toucan)) << "but nothing is bought";
+    EXPECT_FALSE(PlayerData::Birds().Contains(data::Bird::Seagull));
+
+    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Press("LobbyShopButton"));
+    EXPECT_EQ(PriceLabel(data::Bird::Seagull).GetColor(), platform::Color::Red());
+    EXPECT_FALSE(CanBuy(data::Bird::Seagull));
+}
+
+TEST_F(BirdShopTest, UsingABirdSelectsItsCardAndReplacesTheFlyingBirdFacingTheSameWay) {
+    store.SetText("Birds", R"({"entries":[{"bird":0,"level":1},{"bird":1,"level":1}]})");
+    Launch();
+    Bird().SetDirection(-1);
+    const float x = scene.birdSpawnRoot->LocalPosition().x;
+    OpenWith(0);
+    ASSERT_TRUE(PlayerData::Birds().Contains(data::Bird::Crow)) << store.GetText("Birds");
+    EXPECT_FALSE(Shown("ShopUseButtonPigeon")) << "the flying bird has neither button";
+    EXPECT_FALSE(Shown("ShopBuyButtonPigeon"));
+    EXPECT_TRUE(Shown("ShopSelectedPigeon"));
+
+    ASSERT_TRUE(Use(data::Bird::Crow));
+    EXPECT_EQ(PlayerData::SelectedBird(), data::Bird::Crow);
+    EXPECT_EQ(store.GetText("SelectedBird"), "Crow") << "saved with the choice";
+    EXPECT_FALSE(Shown("ShopUseButtonCrow"));
+    EXPECT_TRUE(Shown("ShopSelectedCrow"));
+    EXPECT_EQ(Picture("ShopCardCrow"), "card_panel_selected");
+    EXPECT_TRUE(Shown("ShopUseButtonPigeon")) << "the old bird can be chosen again";
+    EXPECT_FALSE(Shown("ShopSelectedPigeon"));
+    EXPECT_EQ(Picture("ShopCardPigeon"), "card_panel");
+
+    EXPECT_EQ(Bird().birdData.price, Price(data::Bird::Crow)) << "the crow flies now";
+    EXPECT_EQ(Bird().Direction(), -1);
+    EXPECT_FLOAT_EQ(scene.birdSpawnRoot->LocalPosition().x, x);
+}
+
+TEST_F(BirdShopTest, CardsShowTheBirdsRecordAndTheFixedStats) {
+    Launch();
+    OpenWith(1500);
+    EXPECT_EQ(Text("ShopCoinsText"), "1k");
+    for (data::Bird bird : data::EnumValues<data::Bird>()) {
+        SCOPED_TRACE(Name(bird));
+        const data::BirdData& record = data::RecordLoader::BirdRecord(bird);
+        EXPECT_EQ(Text("ShopHitPoints" + Name(bird)), "1");
+        EXPECT_EQ(Text("ShopFanAttack" + Name(bird)), "0");
+        EXPECT_EQ(Text("ShopCoinsMultiplier" + Name(bird)), "1");
+        EXPECT_EQ(Text("ShopAmmo" + Name(bird)), std::to_string(record.bombCount));
+        EXPECT_EQ(Text("ShopReload" + Name(bird)),
+                  ui::BirdShopItemView::FormatStat(record.bombCooldown));
+        EXPECT_EQ(Picture("ShopCaged" + Name(bird)), "shop_" + Name(bird) + "_caged");
+        EXPECT_EQ(Picture("ShopBird" + Name(bird)), "shop_" + Name(bird));
+    }
+}
+
+TEST_F(BirdShopTest, ShowingTheShopAgainWithNothingChangedRedrawsNoCard) {
+    Launch();
+    OpenWith(100);
+    std::vector<int> renders;
+    for (data::Bird bird : data::EnumValues<data::Bird>()) renders.push_back(Card(bird).RenderCount());
+    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Press("LobbyShopButton"));
+    for (data::Bird bird : data::EnumValues<data::Bird>())
+        EXPECT_EQ(Card(bird).RenderCount(), renders[std::size_t(bird)]) << Name(bird);
+}
+
+TEST_F(BirdShopTest, CloseReturnsToTheScreenTheShopWasOpenedFrom) {
+    Launch();
+    ASSERT_TRUE(Press("LobbyShopButton"));
+    ASSERT_TRUE(Press("ShopCloseButton"));
+    EXPECT_TRUE(Visible(GameScreen::Lobby));
+    EXPECT_EQ(Screens().PreviousScreen(), GameScreen::BirdShop);
+}
+
+}  // namespace
+}  // namespace brimble::test

@@ -1,0 +1,130 @@
+// The settings and rate screens.
+#include "ScreenFixture.h"
+#include "data/PlayerData.h"
+#include "ui/screens/RateScreenController.h"
+#include "ui/screens/SettingsScreenController.h"
+#include "ui/widgets/ToggleButton.h"
+
+namespace brimble::test {
+namespace {
+
+using data::PlayerData;
+
+class SettingsRateTest : public ScreenFixture {
+protected:
+    ui::ToggleButton& Toggle(std::string_view name) {
+        return *Object(name).GetComponent<ui::ToggleButton>();
+    }
+    bool Reported(const std::string& text) {
+        return Outbox("metrics.jsonl").find(text) != std::string::npos;
+    }
+    /// Wins a level that the rate prompt follows (level 5, no rating yet).
+    void WinRatedLevel() {
+        store.SetInt("LevelNumber", 5);
+        Launch();
+        StartLevel();
+        Game().EndGame(FailReason::None);
+        Seconds(1.0);
+        Frames(1);
+        ASSERT_TRUE(Visible(GameScreen::Rate));
+    }
+};
+
+TEST_F(SettingsRateTest, ShowingTheSettingsShowsTheStoredSwitchesAndChangesNothing) {
+    store.SetInt("Music", 0);
+    store.SetInt("Haptics", 0);
+    Launch();
+    const int themes = audio.CountOf("main_theme");
+    const int stops = audio.StopCount();
+    ASSERT_TRUE(Press("LobbySettingsButton"));
+    EXPECT_TRUE(Toggle("SettingsSoundToggle").IsOn());
+    EXPECT_FALSE(Toggle("SettingsMusicToggle").IsOn());
+    EXPECT_FALSE(Toggle("SettingsHapticsToggle").IsOn());
+    EXPECT_FALSE(Shown("SettingsMusicToggleOn"));
+    EXPECT_TRUE(Shown("SettingsMusicToggleOff"));
+    EXPECT_EQ(Text("SettingsVersionText"), platform::Device::Instance().AppVersion());
+    EXPECT_FALSE(PlayerData::MusicEnabled());
+    EXPECT_EQ(audio.CountOf("main_theme"), themes);
+    EXPECT_EQ(audio.StopCount(), stops);
+}
+
+TEST_F(SettingsRateTest, TheSwitchesChangeTheSettingsAndTheMusicAtOnce) {
+    Launch();
+    ASSERT_TRUE(Press("LobbySettingsButton"));
+    const int themes = audio.CountOf("main_theme");
+    ASSERT_TRUE(Press("SettingsMusicToggle"));
+    EXPECT_FALSE(PlayerData::MusicEnabled());
+    EXPECT_EQ(audio.StopCount(), 1) << "the theme stops at once";
+    ASSERT_TRUE(Press("SettingsMusicToggle"));
+    EXPECT_TRUE(PlayerData::MusicEnabled());
+    EXPECT_EQ(audio.CountOf("main_theme"), themes + 1);
+
+    ASSERT_TRUE(Press("SettingsSoundToggle"));
+    EXPECT_FALSE(PlayerData::SoundEnabled());
+    ASSERT_TRUE(Press("SettingsHapticsToggle"));
+    EXPECT_FALSE(PlayerData::HapticsEnabled());
+    EXPECT_NE(Stored("Sound"), 0) << "nothing is saved before the screen closes";
+
+    ASSERT_TRUE(Press("SettingsCloseButton"));
+    EXPECT_TRUE(Visible(GameScreen::Lobby));
+    EXPECT_EQ(Screens().PreviousScreen(), GameScreen::Settings);
+    EXPECT_EQ(Stored("Sound"), 0) << "saved as the screen closes";
+    EXPECT_EQ(Stored("Haptics"), 0);
+}
+
+TEST_F(SettingsRateTest, ShareReportsAndOffersTheTextOutsideTheEditorOnly) {
+    const std::string text = std::string(ui::SettingsScreenController::ShareText);
+    EXPECT_EQ(text.find("\r\n"), text.rfind("\r\n"));
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "Hi, help me Brimble!");
+    EXPECT_EQ(text.substr(text.find("\r\n") + 2),
+              "https://play.google.com/store/apps/details?id=com.quorvane.brimble");
+
+    device.SetEditor(true);
+    Launch();
+    Press("LobbySettingsButton");
+    ASSERT_TRUE(Press("SettingsShareButton"));
+    EXPECT_TRUE(device.SharedTexts().empty());
+    EXPECT_FALSE(Reported(R"("name":"share")"));
+
+    device.SetEditor(false);
+    ASSERT_TRUE(Press("SettingsShareButton"));
+    EXPECT_EQ(device.SharedTexts(), std::vector<std::string>{text});
+    EXPECT_TRUE(Reported(R"("result":"share")")) << Outbox("metrics.jsonl");
+}
+
+TEST_F(SettingsRateTest, TheStoreLinkEscapesTheIdentifier) {
+    EXPECT_EQ(ui::RateScreenController::GetStoreUrl("ignored", "com.quorvane.brimble"),
+              "https://play.google.com/store/apps/details?id=com.quorvane.brimble");
+    EXPECT_EQ(ui::RateScreenController::GetStoreUrl("", "a b&c=d/e"),
+              "https://play.google.com/store/apps/details?id=a%20b%26c%3Dd%2Fe");
+}
+
+TEST_F(SettingsRateTest, RatingOpensTheStoreRecordsTheAnswerAndShowsTheWin) {
+    WinRatedLevel();
+    EXPECT_EQ(PlayerData::MaxLevelNumber(), 5) << "the win screen has not advanced yet";
+    ASSERT_TRUE(Press("RateButton"));
+    EXPECT_FALSE(ButtonNamed("RateButton").Interactable());
+    EXPECT_EQ(device.OpenedUrls(),
+              std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
+                                       platform::Device::EscapeUrl(
+                                           platform::Device::Instance().AppIdentifier())});
+    EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Rated);
+    EXPECT_EQ(Stored("RateUsResult"), int(data::RateUsResult::Rated));
+    EXPECT_TRUE(Reported(R"("result":"rate")")) << Outbox("metrics.jsonl");
+    EXPECT_TRUE(Visible(GameScreen::Win));
+    EXPECT_EQ(Text("WinTitleText"), "Level 5 Complete!");
+    EXPECT_EQ(PlayerData::MaxLevelNumber(), 6);
+}
+
+TEST_F(SettingsRateTest, LaterPostponesAndShowsTheWin) {
+    WinRatedLevel();
+    ASSERT_TRUE(Press("RateCloseButton"));
+    EXPECT_TRUE(device.OpenedUrls().empty());
+    EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Postponed);
+    EXPECT_EQ(Stored("RateUsResult"), int(data::RateUsResult::Postponed));
+    EXPECT_TRUE(Reported(R"("result":"close")")) << Outbox("metrics.jsonl");
+    EXPECT_TRUE(Visible(GameScreen::Win));
+}
+
+}  // namespace
+}  // namespace brimble::test
