@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -34,6 +35,12 @@ bool MeansUnreadable(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
+// A read-only folder or disk: the file may still be read, without the log's side files.
+bool MeansCannotWrite(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY;
+}
+
 // Runs `sql` and calls `row` for every result row. Returns the SQLite result code.
 int Query(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row = {}) {
     sqlite3_stmt* stmt = nullptr;
@@ -45,11 +52,34 @@ int Query(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The file as a read-only "immutable" URI, every byte that is not plainly safe %-escaped.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
     const unsigned char* text = sqlite3_column_text(stmt, column);
     return text ? std::string(reinterpret_cast<const char*>(text),
                               std::size_t(sqlite3_column_bytes(stmt, column)))
                 : std::string();
+}
+
+// SQLite's quick integrity check; a sound file gives SQLITE_OK and the verdict "ok".
+int QuickCheck(sqlite3* db, std::string& verdict) {
+    return Query(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+        if (verdict.empty()) verdict = ColumnText(s, 0);
+    });
 }
 
 }  // namespace
@@ -66,6 +96,14 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file
         Close();
         MoveAside();
         result = _movedAsideTo.empty() ? OpenResult::Failed : Open(false);
+    } else if (result == OpenResult::CannotWrite) {
+        Close();
+        if (LoadReadOnly()) {
+            Log::Warning("Preferences: " + _file.string() +
+                         " can only be read for now; progress is loaded and each save tries "
+                         "again to write it");
+            return;
+        }
     }
     if (result != OpenResult::Opened) {
         Close();
@@ -86,10 +124,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(bool loadRows) {
     sqlite3_busy_timeout(_db, kBusyTimeoutMs);
 
     std::string check;
-    rc = Query(_db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
-        if (check.empty()) check = ColumnText(s, 0);
-    });
-    if (rc != SQLITE_OK) return MeansUnreadable(rc) ? OpenResult::Unreadable : OpenResult::Failed;
+    rc = QuickCheck(_db, check);
+    if (rc != SQLITE_OK) return Failure(rc);
     if (check != "ok") return OpenResult::Unreadable;
     if (!CheckSchema()) return OpenResult::Unreadable;
 
@@ -101,9 +137,33 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(bool loadRows) {
         rc = Query(_db,
                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type "
                    "TEXT NOT NULL CHECK (type IN ('int','text')), value NOT NULL)");
-    if (rc != SQLITE_OK) return OpenResult::Failed;
+    if (rc != SQLITE_OK) return Failure(rc);
     if (loadRows && !LoadRows()) return OpenResult::Unreadable;
-    return Prepare() ? OpenResult::Opened : OpenResult::Failed;
+    if (!Prepare()) return OpenResult::Failed;
+    _fileRead = true;
+    return OpenResult::Opened;
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Failure(int rc) {
+    if (MeansUnreadable(rc)) return OpenResult::Unreadable;
+    return MeansCannotWrite(rc) ? OpenResult::CannotWrite : OpenResult::Failed;
+}
+
+bool SqlitePreferenceStore::LoadReadOnly() {
+    // On a read-only folder or disk the write-ahead log's side files cannot be made, and SQLite
+    // reads such a file only as "immutable", which ignores a -wal file: only safe without one.
+    std::filesystem::path wal = _file;
+    wal += "-wal";
+    std::error_code ec;
+    if (std::filesystem::file_size(wal, ec) > 0 && !ec) return false;
+    std::string check;
+    const bool loaded =
+        sqlite3_open_v2(ImmutableUri(_file).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK &&
+        QuickCheck(_db, check) == SQLITE_OK && check == "ok" && CheckSchema() && LoadRows();
+    Close();
+    _fileRead = loaded;
+    return loaded;
 }
 
 bool SqlitePreferenceStore::CheckSchema() {
@@ -212,9 +272,13 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
 
 bool SqlitePreferenceStore::Flush() {
     // A file we could not read at start may still hold the player's progress: never write over it.
-    if (!_db && !std::filesystem::exists(_file) && Open(false) != OpenResult::Opened) Close();
+    if (!_db && (_fileRead || !std::filesystem::exists(_file)) && Open(false) != OpenResult::Opened)
+        Close();
     if (!_db) {
-        Log::Error("Preferences not saved: " + _file.string() + " is not open");
+        Log::Error("Preferences not saved: " + _file.string() +
+                   (_fileRead ? " cannot be opened for writing; they stay in memory and the next "
+                                "save tries again"
+                              : " is not open"));
         return false;
     }
     if (WriteAll()) {
@@ -222,7 +286,11 @@ bool SqlitePreferenceStore::Flush() {
         return true;
     }
     const std::string reason = sqlite3_errmsg(_db);
+    const int rc = sqlite3_errcode(_db);
     if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    // SQLite keeps a connection read-only once it opened it so; the next save opens afresh,
+    // when the file may be writable again.
+    if ((rc & 0xff) == SQLITE_READONLY) Close();
     Log::Error("Preferences not saved to " + _file.string() + " (" + reason +
                "); they stay in memory and the next save tries again");
     return false;

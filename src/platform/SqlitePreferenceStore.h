@@ -22,6 +22,8 @@ namespace brimble::platform {
 /// its name + ".unreadable-" + the UTC time, e.g. prefs.sqlite.unreadable-20261223T071500Z)
 /// and the store starts empty; the old file is never deleted. A failed flush (read-only,
 /// disk full, locked) logs one line, keeps the values in memory and is retried next flush.
+/// A file on a read-only folder or disk is still loaded, and every flush tries to write it
+/// again; a file whose rows could not be read at all is never written over.
 class SqlitePreferenceStore : public MemoryPreferenceStore {
   public:
     /// The default file: `AppPaths::DataDir() / "prefs.sqlite"`.
@@ -46,9 +48,11 @@ class SqlitePreferenceStore : public MemoryPreferenceStore {
     bool IsOpen() const { return _db != nullptr; }
 
   private:
-    enum class OpenResult { Opened, Unreadable, Failed };
+    enum class OpenResult { Opened, Unreadable, CannotWrite, Failed };
 
     OpenResult Open(bool loadRows);
+    static OpenResult Failure(int rc);
+    bool LoadReadOnly();
     bool CheckSchema();
     bool LoadRows();
     bool Prepare();
@@ -59,6 +63,8 @@ class SqlitePreferenceStore : public MemoryPreferenceStore {
     std::filesystem::path _file;
     std::filesystem::path _movedAsideTo;
     std::set<std::string, std::less<>> _deleted;
+    // Memory holds what the file held, so writing it back loses nothing of the player's.
+    bool _fileRead = false;
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
