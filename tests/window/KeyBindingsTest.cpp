@@ -89,12 +89,19 @@ TEST_F(KeyBindingsTest, SpaceAndPadAPressTheDropButtonOnlyWhenItCanBePressed) {
     EXPECT_EQ(shoot.ClickCount(), 3u);
 }
 
-TEST_F(KeyBindingsTest, SpaceAndEnterStartTheLevelInTheLobby) {
+TEST_F(KeyBindingsTest, SpaceStartsTheLevelInTheLobbyButNeverLeavesAnEndScreen) {
     shoot.Object().SetActive(false);
     start.Object().SetActive(true);
     Tap(SDLK_SPACE);
     Tap(SDLK_RETURN);
     EXPECT_EQ(start.ClickCount(), 2u);
+
+    start.Object().SetActive(false);
+    Button& next = scene.AddButton("WinNextButton", {960, 300});
+    Tap(SDLK_SPACE);
+    EXPECT_EQ(next.ClickCount(), 0u);
+    Tap(SDLK_RETURN);
+    EXPECT_EQ(next.ClickCount(), 1u);
 }
 
 TEST_F(KeyBindingsTest, ArrowsTurnOnlyTowardsTheOtherWay) {

@@ -12,8 +12,9 @@ namespace {
 // The on-screen controls each action presses. The screens name their controls so.
 constexpr std::string_view kConfirm[] = {"LobbyStartButton", "WinNextButton",
                                          "LoseRestartButton"};
-constexpr std::string_view kDrop[] = {"GameShootButton", "LobbyStartButton", "WinNextButton",
-                                      "LoseRestartButton"};
+// Space also starts a level from the lobby, but never leaves an end screen: a player still
+// mashing it as the level ends must see the result and its offers.
+constexpr std::string_view kDrop[] = {"GameShootButton", "LobbyStartButton"};
 constexpr std::string_view kTurn[] = {"GameTurnButton"};
 constexpr std::string_view kBoost[] = {"GameBoostButton"};
 // Esc closes the screen on top; during play it opens the settings, as a pause menu would.

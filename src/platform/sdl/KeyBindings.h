@@ -15,7 +15,7 @@ namespace brimble::platform::sdl {
 
 /// What a key or a gamepad button asks for.
 enum class InputAction {
-    Drop,       // Space, pad A: the game screen's drop button; elsewhere the same as Confirm
+    Drop,       // Space, pad A: the game screen's drop button; in the lobby, start
     TurnLeft,   // Left arrow, pad left: turn, when the bird faces right
     TurnRight,  // Right arrow, pad right: turn, when the bird faces left
     Turn,       // pad X: turn whichever way the bird faces
