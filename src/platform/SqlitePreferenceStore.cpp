@@ -35,10 +35,10 @@ bool MeansUnreadable(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
-// A read-only folder or disk: the file may still be read, without the log's side files.
-bool MeansCannotWrite(int rc) {
+// Another connection is at work on the file: reading it around the locks could see a torn state.
+bool MeansLocked(int rc) {
     const int primary = rc & 0xff;
-    return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 // Runs `sql` and calls `row` for every result row. Returns the SQLite result code.
@@ -146,12 +146,14 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(bool loadRows) {
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Failure(int rc) {
     if (MeansUnreadable(rc)) return OpenResult::Unreadable;
-    return MeansCannotWrite(rc) ? OpenResult::CannotWrite : OpenResult::Failed;
+    // Anything else (a read-only folder or disk, a full disk) may still let the file be read
+    // without the log's side files.
+    return MeansLocked(rc) ? OpenResult::Failed : OpenResult::CannotWrite;
 }
 
 bool SqlitePreferenceStore::LoadReadOnly() {
-    // On a read-only folder or disk the write-ahead log's side files cannot be made, and SQLite
-    // reads such a file only as "immutable", which ignores a -wal file: only safe without one.
+    // Where the write-ahead log's side files cannot be made, SQLite reads the file only as
+    // "immutable", which ignores a -wal file: only safe without one.
     std::filesystem::path wal = _file;
     wal += "-wal";
     std::error_code ec;

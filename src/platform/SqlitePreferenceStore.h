@@ -22,8 +22,9 @@ namespace brimble::platform {
 /// its name + ".unreadable-" + the UTC time, e.g. prefs.sqlite.unreadable-20261223T071500Z)
 /// and the store starts empty; the old file is never deleted. A failed flush (read-only,
 /// disk full, locked) logs one line, keeps the values in memory and is retried next flush.
-/// A file on a read-only folder or disk is still loaded, and every flush tries to write it
-/// again; a file whose rows could not be read at all is never written over.
+/// A file on a read-only folder or a read-only or full disk is still loaded, and every flush
+/// tries to write it again; a file whose rows could not be read at all (locked by another
+/// program at open) is never written over.
 class SqlitePreferenceStore : public MemoryPreferenceStore {
   public:
     /// The default file: `AppPaths::DataDir() / "prefs.sqlite"`.
