@@ -56,6 +56,7 @@ void GameController::Start() {
     ConfigProvider::ConfigReceived().Add([this] { HandleConfigReceived(); }, this);
     ConfigProvider::Initialize();
     PlayerData::Load();
+    _playerLoaded = true;
     ui::SoundManager::Instance()->PlayMusic();
     if (!PlayerData::IsSaved())
         AnalyticsUtil::FirstStart(platform::Device::Instance().Language(), kGameLocale);
@@ -78,12 +79,14 @@ void GameController::Update() {
     _levelTime += platform::Time::DeltaTime();
 }
 
+// Before start-up has loaded the player there is nothing to save, and saving the unloaded
+// values would overwrite the stored progress (a scene closed before its first frame).
 void GameController::OnApplicationPause(bool paused) {
-    if (paused) PlayerData::Save();
+    if (paused && _playerLoaded) PlayerData::Save();
 }
 
 void GameController::OnDestroy() {
-    PlayerData::Save();
+    if (_playerLoaded) PlayerData::Save();
     ConfigProvider::ConfigReceived().RemoveAll(this);
     if (_instance == this) _instance = nullptr;
 }

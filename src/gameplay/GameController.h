@@ -102,6 +102,7 @@ class GameController : public platform::Component {
     bool _isPaused = false;
     data::LevelData _currentLevel;
     bool _rewardedVideoWatched = false;
+    bool _playerLoaded = false;
 };
 
 }  // namespace brimble::gameplay

@@ -196,6 +196,16 @@ TEST_F(GameControllerTest, ThePlayerIsSavedOnPauseAndWhenTheGameCloses) {
     EXPECT_EQ(store.GetInt("Coins", -5), 654);
 }
 
+TEST_F(GameControllerTest, AGameClosedBeforeItsFirstFrameLeavesTheSaveAlone) {
+    store.SetInt("Coins", 777);
+    store.SetInt("LevelNumber", 9);
+    Build();
+    Engine().SetApplicationPaused(true);
+    Shutdown();
+    EXPECT_EQ(store.GetInt("Coins", -5), 777);
+    EXPECT_EQ(store.GetInt("LevelNumber", -5), 9);
+}
+
 TEST_F(GameControllerTest, ALevelWithoutARecordFallsBackToLevelOne) {
     store.SetInt("LevelNumber", 7);
     std::filesystem::remove(platform::AppPaths::ContentDir() / "Config/Levels/Level7.json");
