@@ -31,6 +31,8 @@ void GameScreenController::OnEnable() {
     _parts.boostButton->OnTouchStart().Add([this] { HandleBoostTouchStart(); }, this);
     _parts.boostButton->OnTouchEnd().Add([this] { HandleBoostTouchEnd(); }, this);
     _parts.settingsButton->OnClick().Add([this] { HandleSettingsButtonClick(); }, this);
+    // The labels are right from the first frame drawn, not one frame later.
+    Refresh();
 }
 
 void GameScreenController::OnDisable() {
@@ -48,7 +50,9 @@ void GameScreenController::Show() {
     ScreenController::Show();
 }
 
-void GameScreenController::Update() {
+void GameScreenController::Update() { Refresh(); }
+
+void GameScreenController::Refresh() {
     const actors::BirdController& bird = *_gameController->Bird();
     _parts.shootButton->SetInteractable(bird.CanShoot());
     _parts.goalText->SetText(std::to_string(_gameController->HitCount()) + "/" +

@@ -44,6 +44,7 @@ protected:
     void Update() override;
 
 private:
+    void Refresh();
     void HandleShootButtonClick();
     void HandleTurnButtonClick();
     void HandleBoostTouchStart();

@@ -22,6 +22,8 @@ void LobbyScreenController::OnEnable() {
     _parts.startCountModeButton->OnClick().Add([this] { StartCountMode(); }, this);
     _parts.settingsButton->OnClick().Add([this] { HandleSettingsButtonClick(); }, this);
     _parts.birdShopButton->OnClick().Add([this] { HandleBirdShopButtonClick(); }, this);
+    // The balance is right from the first frame drawn, not one frame later.
+    Refresh();
 }
 
 void LobbyScreenController::OnDisable() {
@@ -30,7 +32,9 @@ void LobbyScreenController::OnDisable() {
     _parts.birdShopButton->OnClick().RemoveAll(this);
 }
 
-void LobbyScreenController::Update() {
+void LobbyScreenController::Update() { Refresh(); }
+
+void LobbyScreenController::Refresh() {
     // -1 means no balance has been recorded yet.
     _parts.coinsText->SetText(data::Utils::FormatNumber(std::max(data::PlayerData::Coins(), 0)));
 }

@@ -28,6 +28,7 @@ protected:
     void Update() override;
 
 private:
+    void Refresh();
     void StartCountMode();
     void HandleSettingsButtonClick();
     void HandleBirdShopButtonClick();

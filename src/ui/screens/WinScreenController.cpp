@@ -66,6 +66,8 @@ void WinScreenController::OnEnable() {
     _parts.doubleRewardButton->OnClick().Add([this] { HandleDoubleRewardButtonClick(); }, this);
     _parts.birdShopButton->OnClick().Add([this] { HandleBirdShopButtonClick(); }, this);
     SetActionButtonsInteractable(true);
+    // The balance is right from the first frame drawn, not one frame later.
+    RefreshCoins();
 }
 
 void WinScreenController::OnDisable() {
@@ -75,7 +77,9 @@ void WinScreenController::OnDisable() {
     _parts.birdShopButton->OnClick().RemoveAll(this);
 }
 
-void WinScreenController::Update() {
+void WinScreenController::Update() { RefreshCoins(); }
+
+void WinScreenController::RefreshCoins() {
     _parts.coinsText->SetText(data::Utils::FormatNumber(PlayerData::Coins()));
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     void CompleteLevel();
+    void RefreshCoins();
     void HandleNextButtonClick();
     void HandleCloseButtonClick();
     void HandleDoubleRewardButtonClick();

@@ -1,0 +1,82 @@
+// The ends of levels through the buttons: a SWAT loss and its continue, the rate prompt.
+#include "PlayerFixture.h"
+#include "data/PlayerData.h"
+
+namespace brimble::test {
+namespace {
+
+using data::Human;
+using data::PlayerData;
+
+// One drop wins it.
+constexpr const char* kQuickLevel = R"({"goal": "hitCount", "goalType": "man1",
+    "goalCount": 1, "people": [{"type": "man1", "standing": 1}]})";
+
+class EndOfLevelTest : public PlayerFixture {};
+
+TEST_F(EndOfLevelTest, HittingTheSwatShowsOnlyItsNoticeAndAContinueKeepsTheProjectiles) {
+    WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 5,
+        "people": [{"type": "swat", "standing": 1}, {"type": "man1", "standing": 1}]})");
+    Launch();
+    ASSERT_TRUE(Press("LobbyStartButton"));
+    AwaitScreen(GameScreen::Game);
+    ASSERT_TRUE(DropOnGoal());
+    ASSERT_EQ(Game().HitCount(), 1);
+    ASSERT_TRUE(DropThroughButton(
+        [](const actors::HumanController& h) { return h.Type() == Human::swat; }));
+    const int left = Bird().BombCount();
+    AwaitScreen(GameScreen::Lose);
+    EXPECT_EQ(Text("LoseTitleText"), "Level 1 Failed");
+    EXPECT_TRUE(Shown("LoseSwatNotice"));
+    EXPECT_FALSE(Shown("LoseOutOfAmmoNotice"));
+
+    ASSERT_TRUE(Press("LoseContinueButton"));
+    WaitForAdvert();
+    ASSERT_TRUE(Visible(GameScreen::Game));
+    EXPECT_EQ(Bird().BombCount(), left) << "after a SWAT nothing is refilled";
+    EXPECT_EQ(Text("GameAmmoText"), std::to_string(left));
+    EXPECT_EQ(Game().HitCount(), 1) << "the level goes on where it stopped";
+    EXPECT_TRUE(DropOnGoal()) << "and the drop button works again";
+    EXPECT_EQ(Game().HitCount(), 2);
+}
+
+TEST_F(EndOfLevelTest, RunningOutShowsOnlyItsNoticeAndAContinueRefills) {
+    WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 50,
+        "people": [{"type": "man1", "standing": 1}]})");
+    Launch();
+    ASSERT_TRUE(Press("LobbyStartButton"));
+    AwaitScreen(GameScreen::Game);
+    PlayToEnd();
+    AwaitScreen(GameScreen::Lose);
+    EXPECT_FALSE(Shown("LoseSwatNotice"));
+    EXPECT_TRUE(Shown("LoseOutOfAmmoNotice"));
+    ASSERT_TRUE(Press("LoseContinueButton"));
+    WaitForAdvert();
+    ASSERT_TRUE(Visible(GameScreen::Game));
+    EXPECT_EQ(Bird().BombCount(), Bird().birdData.bombCount);
+}
+
+TEST_F(EndOfLevelTest, TheRatePromptFollowsTheWinOfLevelFiveButNotOfLevelTen) {
+    WriteLevel(5, kQuickLevel);
+    WriteLevel(10, kQuickLevel);
+    store.SetInt("LevelNumber", 5);
+    Launch();
+    PlayFromLobby();
+    AwaitScreen(GameScreen::Rate);
+    EXPECT_EQ(PlayerData::MaxLevelNumber(), 5);
+    ASSERT_TRUE(Press("RateCloseButton"));
+    ASSERT_TRUE(Visible(GameScreen::Win));
+    EXPECT_EQ(Text("WinTitleText"), "Level 5 Complete!");
+    EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Postponed);
+    Shutdown();
+
+    store.SetInt("LevelNumber", 10);
+    Launch();
+    PlayFromLobby();
+    AwaitScreen(GameScreen::Win);
+    EXPECT_EQ(Text("WinTitleText"), "Level 10 Complete!");
+    EXPECT_EQ(Screens().PreviousScreen(), GameScreen::Game) << "no rate prompt on the way";
+}
+
+}  // namespace
+}  // namespace brimble::test
