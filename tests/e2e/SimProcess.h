@@ -43,8 +43,10 @@ inline std::string ReadAll(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-/// Runs brimble-sim with `args` (no shell), its output captured in files under `scratch`.
-inline SimRun RunSim(const std::vector<std::string>& args, const TempDir& scratch) {
+/// Runs brimble-sim with `args` (no shell), its output captured in files under `scratch`;
+/// `env` ("NAME=value") is added to this process's environment.
+inline SimRun RunSim(const std::vector<std::string>& args, const TempDir& scratch,
+                     const std::vector<std::string>& env = {}) {
     static int runs = 0;
     const std::string tag = std::to_string(++runs);
     const std::filesystem::path outFile = scratch / ("sim-out-" + tag);
@@ -62,10 +64,15 @@ inline SimRun RunSim(const std::vector<std::string>& args, const TempDir& scratc
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+    envp.push_back(nullptr);
 
     SimRun run;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start brimble-sim at '" << program << "'";
