@@ -211,6 +211,14 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return PlayHeadless(*options, why);
     }
+    // With no display SDL falls back to its invisible drivers; those serve only when asked for
+    // (screenshots, tests), else nobody would see the game.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_Quit();
+        return PlayHeadless(*options, "only SDL's " + driver + " video driver");
+    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         platform::Log::Info(std::string("gamepads: not available: ") + SDL_GetError());
     const int status = Play(*options);
