@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "actors/BirdController.h"
+#include "data/RecordLoader.h"
 #include "gameplay/GameController.h"
 #include "platform/AppPaths.h"
 #include "platform/ContentError.h"
@@ -25,6 +26,7 @@
 #include "platform/LocalAdNetwork.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/sdl/GameWindow.h"
 #include "scene/GameScene.h"
@@ -166,6 +168,15 @@ int Play(const Options& options) {
     platform::sdl::GameWindow window(windowOptions);
     if (!window.Open()) return 1;
 
+    try {
+        // Broken content stops the launch here, naming the file and the field.
+        data::RecordLoader::CheckAll();
+    } catch (const platform::ContentError& e) {
+        std::fprintf(stderr, "brimble: %s\n", e.what());
+        return 1;
+    }
+    platform::SqlitePreferenceStore store;
+    platform::PreferenceStore::SetInstance(&store);
     platform::Device::SetInstance(&window.Device());
     platform::AudioOutput::SetInstance(&window.Audio());
     platform::LocalAdNetwork::SetInteractive(true);
@@ -190,6 +201,7 @@ int Play(const Options& options) {
     }
     platform::AudioOutput::SetInstance(nullptr);
     platform::Device::SetInstance(nullptr);
+    platform::PreferenceStore::SetInstance(nullptr);
     return status;
 }
 
