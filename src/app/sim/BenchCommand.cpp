@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -100,7 +101,8 @@ int RunBenchCommand(const std::vector<std::string>& args) {
             bench::MeasureHeadless({work / "headless", options->seed, options->repetitions});
         if (options->window) {
             std::fprintf(stderr, "brimble-sim bench: window figures...\n");
-            for (bench::Figure& f : bench::MeasureWindow({ProgramDir(), work / "window", 5}))
+            for (bench::Figure& f : bench::MeasureWindow(
+                     {ProgramDir(), work / "window", std::max(3, options->repetitions / 6)}))
                 figures.push_back(std::move(f));
         }
         const std::string table = bench::FiguresTable(figures);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "actors/BirdController.h"
 #include "gameplay/GameController.h"
 #include "platform/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,10 +16,12 @@ namespace brimble::sim {
 
 namespace {
 
-// A decent player's hands: how early or late the drop is pressed (seconds), and how far off
-// the eye judges a spot (world units).
-constexpr double kTimingSigma = 0.06;
-constexpr double kJudgeSigma = 0.08;
+// A decent player's hands and eyes: how early or late the drop is pressed (seconds), how far
+// ahead of a walking target they lead it (seconds of its walk), and how far off the eye judges
+// a spot (world units).
+constexpr double kTimingSigma = 0.1;
+constexpr double kLeadSigma = 0.12;
+constexpr double kJudgeSigma = 0.1;
 // The aim point may be passed by this much and still be taken (a late press).
 constexpr float kLateWindow = 0.3f;
 // Turn back once the target is this far behind the drop point; not twice within the pause.
@@ -28,6 +31,7 @@ constexpr double kTurnPause = 0.6;
 constexpr float kBoostFrom = 5.0f;
 constexpr float kBoostUntil = 2.5f;
 constexpr float kSlowGain = 0.8f;
+constexpr float kSlowGainFrom = 0.4f;
 constexpr double kMaxAimSigmas = 2.5;
 // How close SWAT (or police that are not the goal) may be to a drop; a bold player, after
 // several passes held back, only keeps them out of the projectile's reach.
@@ -82,7 +86,11 @@ void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, doub
     }
     const Walker& target = world.Walkers()[std::size_t(index)];
     const DropForecast at = world.ForecastAt(target);
-    const float ahead = (BotWorld::WalkerXAt(target, at.time) - at.x) * float(bird.direction);
+    if (!_aimDrawn) DrawAimError();
+    // How far ahead of the drop the player believes the target is: the truth, off by their
+    // misjudgement. They steer and press by that belief.
+    const float ahead = (BotWorld::WalkerXAt(target, at.time) - at.x) * float(bird.direction) -
+                        AimError(world, target);
 
     if (ahead < -kBehind && now - _lastTurn > kTurnPause && turn != nullptr && input.Press(*turn)) {
         _lastTurn = now;
@@ -92,14 +100,12 @@ void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, doub
     }
     // Without the boost the bird would not gain on a target that walks away from it.
     const float gaining = bird.baseSpeed - target.velocity * float(bird.direction);
-    if (ahead > kBoostFrom || (ahead > 0.0f && gaining < kSlowGain))
+    if (ahead > kBoostFrom || (ahead > kSlowGainFrom && gaining < kSlowGain))
         SetBoost(input, boost, true);
-    else if (ahead < kBoostUntil)
+    else if (ahead < kBoostUntil && (gaining >= kSlowGain || ahead <= 0.0f))
         SetBoost(input, boost, false);
 
-    if (!_aimDrawn) DrawAimError();
-    const float aimError = AimError(world, target);
-    const bool inWindow = ahead <= aimError && ahead > aimError - kLateWindow;
+    const bool inWindow = ahead <= 0.0f && ahead > -kLateWindow;
     if (!inWindow) {
         _vetoedThisPass = false;
         return;
@@ -131,10 +137,10 @@ int BotPilot::ChooseTarget(const BotWorld& world, double now) {
     if (current >= 0) {
         const Walker& w = world.Walkers()[std::size_t(current)];
         const bool valid = w.role == WalkerRole::Goal;
-        // In a zombie level the hits on one pedestrian add up; elsewhere any goal will do,
-        // so a target that stays out of reach is let go.
-        const bool patient = _zombieLevel || (_target.vetoes < kVetoesBeforeGivingUp &&
-                                              now - _target.since < kTargetPatience);
+        // In a zombie level the hits on one pedestrian add up, so it is kept unless danger
+        // keeps guarding it; elsewhere any goal will do, and one out of reach is let go.
+        const bool patient = _target.vetoes < kVetoesBeforeGivingUp &&
+                             (_zombieLevel || now - _target.since < kTargetPatience);
         if (valid && patient) return current;
         if (valid) _givenUp = _target.human;
     }
@@ -207,7 +213,9 @@ float BotPilot::AimError(const BotWorld& world, const Walker& target) const {
     // A timing error shows as a distance in proportion to how fast bird and target close.
     const BirdView& bird = world.Bird();
     const double closing = std::fabs(bird.speed * float(bird.direction) - target.velocity);
-    return float(_aimSigmas * std::hypot(kTimingSigma * closing, kJudgeSigma));
+    const double lead = kLeadSigma * std::fabs(target.velocity);
+    return float(_aimSigmas * std::sqrt(kTimingSigma * closing * kTimingSigma * closing +
+                                        lead * lead + kJudgeSigma * kJudgeSigma));
 }
 
 }  // namespace brimble::sim
