@@ -1,0 +1,82 @@
+#pragma once
+
+// What a frame of the game drew and which textures it held, as text files the minimal SDL2
+// program reads to draw the same or hold the same. One item per line:
+//   copy TEXW TEXH FORMAT BLEND SCALE ALPHA R G B FLIP X Y W H   a texture drawn (float rect)
+//   fill ALPHA X Y W H                                            a filled rectangle
+//   geom VERTICES                                                 a triangle list
+//   tex W H FORMAT                                                a live texture
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace brimble::bench::floors {
+
+struct DrawItem {
+    enum class Kind { Copy, Fill, Geometry, Texture } kind = Kind::Copy;
+    int texW = 0, texH = 0;
+    std::uint32_t format = 0;
+    int blend = 0, scale = 0;
+    int alpha = 255, r = 255, g = 255, b = 255;
+    int flip = 0;
+    float x = 0, y = 0, w = 0, h = 0;
+    int vertices = 0;
+};
+
+inline void WriteDrawList(const std::string& file, const std::vector<DrawItem>& items) {
+    std::ofstream out(file);
+    for (const DrawItem& d : items) {
+        switch (d.kind) {
+            case DrawItem::Kind::Copy:
+                out << "copy " << d.texW << ' ' << d.texH << ' ' << d.format << ' ' << d.blend
+                    << ' ' << d.scale << ' ' << d.alpha << ' ' << d.r << ' ' << d.g << ' ' << d.b
+                    << ' ' << d.flip << ' ' << d.x << ' ' << d.y << ' ' << d.w << ' ' << d.h
+                    << '\n';
+                break;
+            case DrawItem::Kind::Fill:
+                out << "fill " << d.alpha << ' ' << d.x << ' ' << d.y << ' ' << d.w << ' ' << d.h
+                    << '\n';
+                break;
+            case DrawItem::Kind::Geometry:
+                out << "geom " << d.vertices << '\n';
+                break;
+            case DrawItem::Kind::Texture:
+                out << "tex " << d.texW << ' ' << d.texH << ' ' << d.format << '\n';
+                break;
+        }
+    }
+}
+
+inline std::vector<DrawItem> ReadDrawList(const std::string& file) {
+    std::vector<DrawItem> items;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        DrawItem d;
+        if (kind == "copy") {
+            d.kind = DrawItem::Kind::Copy;
+            words >> d.texW >> d.texH >> d.format >> d.blend >> d.scale >> d.alpha >> d.r >> d.g >>
+                d.b >> d.flip >> d.x >> d.y >> d.w >> d.h;
+        } else if (kind == "fill") {
+            d.kind = DrawItem::Kind::Fill;
+            words >> d.alpha >> d.x >> d.y >> d.w >> d.h;
+        } else if (kind == "geom") {
+            d.kind = DrawItem::Kind::Geometry;
+            words >> d.vertices;
+        } else if (kind == "tex") {
+            d.kind = DrawItem::Kind::Texture;
+            words >> d.texW >> d.texH >> d.format;
+        } else {
+            continue;
+        }
+        if (words) items.push_back(d);
+    }
+    return items;
+}
+
+}  // namespace brimble::bench::floors

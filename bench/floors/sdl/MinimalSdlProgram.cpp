@@ -1,0 +1,174 @@
+// brimble-floor-sdl: the minimal SDL2 program the window figures are measured against. It opens
+// the window the game opens, with the renderer the game uses, and does nothing else.
+//   brimble-floor-sdl startup [--size WxH]                         one frame; "ready" once shown
+//   brimble-floor-sdl frame --draws FILE [--size WxH] [--frames N] the frame FILE lists, N times
+//   brimble-floor-sdl memory --textures FILE [--size WxH]          holds FILE's textures
+// Options --software / --accelerated pick the renderer (software by default).
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "floors/sdl/DrawListFile.h"
+
+namespace {
+
+using brimble::bench::floors::DrawItem;
+
+struct Options {
+    std::string mode;
+    int width = 960, height = 540;
+    int frames = 300;
+    bool software = true;
+    std::string file;
+};
+
+bool Parse(int argc, char** argv, Options& o) {
+    if (argc < 2) return false;
+    o.mode = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool value = i + 1 < argc;
+        if (arg == "--software") {
+            o.software = true;
+        } else if (arg == "--accelerated") {
+            o.software = false;
+        } else if (arg == "--size" && value) {
+            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2) return false;
+        } else if (arg == "--frames" && value) {
+            o.frames = std::max(1, std::atoi(argv[++i]));
+        } else if ((arg == "--draws" || arg == "--textures") && value) {
+            o.file = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    return o.mode == "startup" || ((o.mode == "frame" || o.mode == "memory") && !o.file.empty());
+}
+
+// A texture of the item's size and format with the item's blend and scale modes, filled with
+// opaque pixels: the cheapest content to blend, so the floor is never dearer than the art.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const DrawItem& d, std::vector<Uint32>& pixels) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, d.format, SDL_TEXTUREACCESS_STATIC, d.texW, d.texH);
+    if (!t) return nullptr;
+    pixels.assign(std::size_t(d.texW) * std::size_t(d.texH), 0xff6a8f3cu);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), d.texW * 4);
+    SDL_SetTextureBlendMode(t, SDL_BlendMode(d.blend));
+    SDL_SetTextureScaleMode(t, SDL_ScaleMode(d.scale));
+    return t;
+}
+
+void Draw(SDL_Renderer* renderer, const std::vector<DrawItem>& items,
+          const std::vector<SDL_Texture*>& textures) {
+    SDL_SetRenderDrawColor(renderer, 0x1b, 0x17, 0x26, 0xff);
+    SDL_RenderClear(renderer);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& d = items[i];
+        const SDL_FRect rect{d.x, d.y, d.w, d.h};
+        if (d.kind == DrawItem::Kind::Copy && textures[i]) {
+            SDL_SetTextureAlphaMod(textures[i], Uint8(d.alpha));
+            SDL_SetTextureColorMod(textures[i], Uint8(d.r), Uint8(d.g), Uint8(d.b));
+            if (d.flip)
+                SDL_RenderCopyExF(renderer, textures[i], nullptr, &rect, 0.0, nullptr,
+                                  SDL_RendererFlip(d.flip));
+            else
+                SDL_RenderCopyF(renderer, textures[i], nullptr, &rect);
+        } else if (d.kind == DrawItem::Kind::Fill) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, 0x20, 0x20, 0x20, Uint8(d.alpha));
+            SDL_RenderFillRectF(renderer, &rect);
+        } else if (d.kind == DrawItem::Kind::Geometry && d.vertices >= 3) {
+            std::vector<SDL_Vertex> v(std::size_t(d.vertices));
+            for (std::size_t k = 0; k < v.size(); ++k)
+                v[k] = {{float(k % 3) * 4.0f, float(k % 2) * 4.0f}, {255, 255, 255, 200}, {0, 0}};
+            SDL_RenderGeometry(renderer, nullptr, v.data(), int(v.size()), nullptr, 0);
+        }
+    }
+}
+
+void PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!Parse(argc, argv, o)) {
+        std::fputs(
+            "usage: brimble-floor-sdl startup|frame --draws FILE|memory --textures FILE "
+            "[--size WxH] [--frames N] [--software|--accelerated]\n",
+            stderr);
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "brimble-floor-sdl: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("Brimble", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                         o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer =
+        window
+            ? SDL_CreateRenderer(window, -1,
+                                 o.software ? SDL_RENDERER_SOFTWARE
+                                            : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+            : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "brimble-floor-sdl: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    std::vector<DrawItem> items;
+    std::vector<SDL_Texture*> textures;
+    if (o.mode != "startup") {
+        items = brimble::bench::floors::ReadDrawList(o.file);
+        std::vector<Uint32> pixels;  // one upload buffer, reused
+        for (const DrawItem& d : items)
+            textures.push_back(d.kind == DrawItem::Kind::Copy || d.kind == DrawItem::Kind::Texture
+                                   ? MakeTexture(renderer, d, pixels)
+                                   : nullptr);
+    }
+
+    if (o.mode == "startup") {
+        PumpEvents();
+        Draw(renderer, items, textures);
+        SDL_RenderPresent(renderer);
+        std::puts("ready");
+        std::fflush(stdout);
+    } else if (o.mode == "frame") {
+        std::vector<double> micros;
+        for (int f = 0; f < o.frames; ++f) {
+            const auto start = std::chrono::steady_clock::now();
+            PumpEvents();
+            Draw(renderer, items, textures);
+            SDL_RenderPresent(renderer);
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+        std::sort(micros.begin(), micros.end());
+        std::printf("frame_us %.1f\n", micros[micros.size() / 2]);
+    } else {
+        PumpEvents();
+        Draw(renderer, items, textures);
+        SDL_RenderPresent(renderer);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak_kb %ld\n", usage.ru_maxrss);
+    }
+    for (SDL_Texture* t : textures)
+        if (t) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

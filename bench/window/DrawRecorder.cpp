@@ -1,0 +1,192 @@
+#include "window/DrawRecorder.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <unordered_map>
+
+namespace brimble::bench {
+
+namespace {
+
+struct Texture {
+    int w = 0, h = 0;
+    std::uint32_t format = 0;
+    std::uint64_t Bytes() const { return std::uint64_t(w) * std::uint64_t(h) * 4; }
+};
+
+struct State {
+    bool recording = false;
+    std::vector<floors::DrawItem> frame;
+    std::unordered_map<SDL_Texture*, Texture> live;
+    std::uint64_t liveBytes = 0;
+    std::uint64_t peakBytes = 0;
+    std::vector<floors::DrawItem> atPeak;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+template <class Fn>
+Fn Real(const char* name) {
+    return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+}
+
+void Track(SDL_Texture* texture) {
+    if (!texture) return;
+    Texture t;
+    int access = 0;
+    SDL_QueryTexture(texture, &t.format, &access, &t.w, &t.h);
+    State& s = S();
+    s.live[texture] = t;
+    s.liveBytes += t.Bytes();
+    if (s.liveBytes <= s.peakBytes) return;
+    s.peakBytes = s.liveBytes;
+    s.atPeak.clear();
+    for (const auto& [_, live] : s.live) {
+        floors::DrawItem d;
+        d.kind = floors::DrawItem::Kind::Texture;
+        d.texW = live.w;
+        d.texH = live.h;
+        d.format = live.format;
+        s.atPeak.push_back(d);
+    }
+}
+
+void RecordCopy(SDL_Texture* texture, const SDL_FRect* dst, int flip) {
+    State& s = S();
+    if (!s.recording || !texture) return;
+    floors::DrawItem d;
+    int access = 0;
+    SDL_QueryTexture(texture, &d.format, &access, &d.texW, &d.texH);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    d.blend = int(blend);
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &scale);
+    d.scale = int(scale);
+    Uint8 alpha = 255, r = 255, g = 255, b = 255;
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    d.alpha = alpha;
+    d.r = r;
+    d.g = g;
+    d.b = b;
+    d.flip = flip;
+    if (dst) {
+        d.x = dst->x;
+        d.y = dst->y;
+        d.w = dst->w;
+        d.h = dst->h;
+    }
+    s.frame.push_back(d);
+}
+
+}  // namespace
+
+void DrawRecorder::BeginFrame() {
+    S().recording = true;
+    S().frame.clear();
+}
+const std::vector<floors::DrawItem>& DrawRecorder::Frame() {
+    return S().frame;
+}
+std::uint64_t DrawRecorder::LiveTextureBytes() {
+    return S().liveBytes;
+}
+std::uint64_t DrawRecorder::PeakTextureBytes() {
+    return S().peakBytes;
+}
+const std::vector<floors::DrawItem>& DrawRecorder::TexturesAtPeak() {
+    return S().atPeak;
+}
+
+}  // namespace brimble::bench
+
+// The stand-ins: the window's code in this program calls these, which record and pass on.
+using brimble::bench::Real;
+using brimble::bench::RecordCopy;
+using brimble::bench::S;
+using brimble::bench::Track;
+
+extern "C" {
+
+SDL_Texture* SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w, int h) {
+    static auto real =
+        Real<SDL_Texture* (*)(SDL_Renderer*, Uint32, int, int, int)>("SDL_CreateTexture");
+    SDL_Texture* t = real(renderer, format, access, w, h);
+    Track(t);
+    return t;
+}
+
+SDL_Texture* SDL_CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    static auto real =
+        Real<SDL_Texture* (*)(SDL_Renderer*, SDL_Surface*)>("SDL_CreateTextureFromSurface");
+    SDL_Texture* t = real(renderer, surface);
+    Track(t);
+    return t;
+}
+
+void SDL_DestroyTexture(SDL_Texture* texture) {
+    static auto real = Real<void (*)(SDL_Texture*)>("SDL_DestroyTexture");
+    auto& s = S();
+    if (auto it = s.live.find(texture); it != s.live.end()) {
+        s.liveBytes -= it->second.Bytes();
+        s.live.erase(it);
+    }
+    real(texture);
+}
+
+int SDL_RenderCopyF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src,
+                    const SDL_FRect* dst) {
+    static auto real =
+        Real<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*)>(
+            "SDL_RenderCopyF");
+    RecordCopy(texture, dst, 0);
+    return real(renderer, texture, src, dst);
+}
+
+int SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src,
+                      const SDL_FRect* dst, double angle, const SDL_FPoint* center,
+                      SDL_RendererFlip flip) {
+    static auto real =
+        Real<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*, double,
+                     const SDL_FPoint*, SDL_RendererFlip)>("SDL_RenderCopyExF");
+    RecordCopy(texture, dst, int(flip));
+    return real(renderer, texture, src, dst, angle, center, flip);
+}
+
+int SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* rect) {
+    static auto real = Real<int (*)(SDL_Renderer*, const SDL_FRect*)>("SDL_RenderFillRectF");
+    if (S().recording && rect) {
+        brimble::bench::floors::DrawItem d;
+        d.kind = brimble::bench::floors::DrawItem::Kind::Fill;
+        Uint8 r = 0, g = 0, b = 0, a = 255;
+        SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+        d.alpha = a;
+        d.x = rect->x;
+        d.y = rect->y;
+        d.w = rect->w;
+        d.h = rect->h;
+        S().frame.push_back(d);
+    }
+    return real(renderer, rect);
+}
+
+int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
+                       int count, const int* indices, int indexCount) {
+    static auto real =
+        Real<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int)>(
+            "SDL_RenderGeometry");
+    if (S().recording) {
+        brimble::bench::floors::DrawItem d;
+        d.kind = brimble::bench::floors::DrawItem::Kind::Geometry;
+        d.vertices = indices ? indexCount : count;
+        S().frame.push_back(d);
+    }
+    return real(renderer, texture, vertices, count, indices, indexCount);
+}
+
+}  // extern "C"

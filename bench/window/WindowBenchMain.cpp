@@ -1,0 +1,216 @@
+// brimble-bench-window: the game in its window, as brimble runs it, for the window figures.
+//   brimble-bench-window startup --data-dir DIR [--size WxH]
+//       prints "ready" once the first frame showing the lobby has been presented
+//   brimble-bench-window play --data-dir DIR --level N --draws FILE --textures FILE
+//                        [--size WxH] [--frames N]
+//       starts level N, lets it play, then times N frames; prints frame_us, layers, sprites,
+//       peak_kb and texture_kb, and writes the last frame's draw list and the textures held at
+//       the peak of texture memory for the minimal SDL2 program.
+// The software renderer unless --accelerated.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/PlayerData.h"
+#include "gameplay/GameController.h"
+#include "platform/AppPaths.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/sdl/GameWindow.h"
+#include "scene/GameScene.h"
+#include "ui/ScreenController.h"
+#include "ui/UIManager.h"
+#include "window/DrawRecorder.h"
+
+namespace {
+
+using namespace brimble;
+
+// With BRIMBLE_BENCH_PHASES in the environment, each phase of start-up is timed on stderr.
+void Phase(const char* name) {
+    static const bool on = std::getenv("BRIMBLE_BENCH_PHASES") != nullptr;
+    static const auto start = std::chrono::steady_clock::now();
+    if (on)
+        std::fprintf(
+            stderr, "phase %-12s %7.1f ms\n", name,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+}
+namespace fs = std::filesystem;
+
+struct Options {
+    std::string mode;
+    fs::path dataDir;
+    int width = 960, height = 540;
+    int level = 1;
+    int frames = 300;
+    bool software = true;
+    std::string draws, textures;
+};
+
+bool Parse(int argc, char** argv, Options& o) {
+    if (argc < 2) return false;
+    o.mode = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool value = i + 1 < argc;
+        if (arg == "--accelerated")
+            o.software = false;
+        else if (arg == "--software")
+            o.software = true;
+        else if (arg == "--data-dir" && value)
+            o.dataDir = argv[++i];
+        else if (arg == "--level" && value)
+            o.level = std::atoi(argv[++i]);
+        else if (arg == "--frames" && value)
+            o.frames = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--draws" && value)
+            o.draws = argv[++i];
+        else if (arg == "--textures" && value)
+            o.textures = argv[++i];
+        else if (arg == "--size" && value) {
+            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2) return false;
+        } else {
+            return false;
+        }
+    }
+    if (o.dataDir.empty()) return false;
+    return o.mode == "startup" || (o.mode == "play" && !o.draws.empty() && !o.textures.empty());
+}
+
+bool LobbyShown(const scene::GameScene& scene) {
+    const ui::ScreenController* lobby = scene.uiManager->Screen(data::GameScreen::Lobby);
+    return lobby && lobby->Object().ActiveInHierarchy();
+}
+
+// A drawn rectangle covering most of the window is a layer; anything smaller, a sprite.
+bool IsLayer(const bench::floors::DrawItem& d, int width, int height) {
+    return d.kind == bench::floors::DrawItem::Kind::Copy && d.w * d.h >= 0.5f * width * height;
+}
+
+int Run(const Options& o) {
+    fs::create_directories(o.dataDir);
+    platform::AppPaths::SetDataDir(o.dataDir);
+    platform::SqlitePreferenceStore store(o.dataDir / "prefs.sqlite");
+    if (o.mode == "play") store.SetInt(data::PlayerData::LevelNumberKey, o.level);
+    platform::PreferenceStore::SetInstance(&store);
+    platform::Random::Seed(1);
+
+    platform::sdl::WindowOptions windowOptions;
+    windowOptions.width = o.width;
+    windowOptions.height = o.height;
+    windowOptions.software = o.software;
+    windowOptions.artDir = platform::AppPaths::ContentDir() / "art";
+    platform::sdl::GameWindow window(windowOptions);
+    if (!window.Open()) return 1;
+    Phase("window");
+    platform::Device::SetInstance(&window.Device());
+    platform::AudioOutput::SetInstance(&window.Audio());
+    platform::LocalAdNetwork::SetInteractive(true);
+
+    auto engine = std::make_unique<platform::Engine>();
+    const scene::GameScene scene = scene::BuildGame(*engine);
+    Phase("scene");
+    window.Attach(*engine);
+    constexpr double kFrame = 1.0 / 60.0;
+    constexpr int kGiveUp = 600;
+
+    int frame = 0;
+    while (!LobbyShown(scene) && frame++ < kGiveUp) {
+        window.Frame(kFrame);
+        Phase("frame");
+    }
+    if (!LobbyShown(scene)) {
+        std::fputs("brimble-bench-window: the lobby never showed\n", stderr);
+        return 1;
+    }
+    if (o.mode == "startup") {
+        std::puts("ready");
+        std::fflush(stdout);
+        std::_Exit(0);  // what comes after the first frame is not start-up
+    }
+
+    scene.gameController->StartGame(data::GameMode::Count);
+    for (frame = 0; scene.gameController->IsPaused() && frame < kGiveUp; ++frame)
+        window.Frame(kFrame);
+    window.Frame(kFrame);
+    for (frame = 0; frame < 60; ++frame) window.Frame(kFrame);  // a second of play first
+
+    std::vector<double> micros;
+    for (frame = 0; frame < o.frames; ++frame) {
+        bench::DrawRecorder::BeginFrame();
+        const auto start = std::chrono::steady_clock::now();
+        window.Frame(kFrame);
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(micros.begin(), micros.end());
+    const auto& drawn = bench::DrawRecorder::Frame();
+    const auto layers = std::count_if(drawn.begin(), drawn.end(), [&](const auto& d) {
+        return IsLayer(d, int(window.OutputSize().x), int(window.OutputSize().y));
+    });
+    bench::floors::WriteDrawList(o.draws, drawn);
+    bench::floors::WriteDrawList(o.textures, bench::DrawRecorder::TexturesAtPeak());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("frame_us %.1f\nlayers %ld\nsprites %ld\npeak_kb %ld\ntexture_kb %llu\n",
+                micros[micros.size() / 2], long(layers), long(drawn.size()) - long(layers),
+                usage.ru_maxrss,
+                (unsigned long long)(bench::DrawRecorder::PeakTextureBytes() / 1024));
+    std::fflush(stdout);
+
+    window.Detach();
+    engine.reset();
+    platform::AudioOutput::SetInstance(nullptr);
+    platform::Device::SetInstance(nullptr);
+    platform::PreferenceStore::SetInstance(nullptr);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        std::fputs(
+            "usage: brimble-bench-window startup|play --data-dir DIR [--level N] [--draws FILE] "
+            "[--textures FILE] [--size WxH] [--frames N] [--software|--accelerated]\n",
+            stderr);
+        return 2;
+    }
+    Phase("main");
+    platform::Log::SetEchoToStderr(false);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Brimble");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "brimble-bench-window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    Phase("sdl");
+    int status = 1;
+    try {
+        status = Run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brimble-bench-window: %s\n", e.what());
+    }
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+    return status;
+}
