@@ -26,7 +26,7 @@ std::optional<nlohmann::json> ResourceStore::Load(std::string_view path) {
     if (!in.good() && !in.eof()) throw ContentError(file.string(), "", "the file cannot be read");
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // also a number too large for a double
         throw ContentError(file.string(), "", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -19,13 +19,16 @@ TEST(ResourceStoreTest, LoadsJsonAtItsPathAndYieldsNothingWhereNoFileIs) {
 }
 
 TEST(ResourceStoreTest, MalformedJsonNamesTheFile) {
-    TempContentDir content;
-    const auto file = content.Write("Config/Bomb.json", "{\"impulse\": {\"x\": 1,");
-    try {
-        ResourceStore::Load("Config/Bomb");
-        FAIL() << "expected a ContentError";
-    } catch (const ContentError& e) {
-        EXPECT_EQ(e.File(), file.string());
-        EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
+    for (const char* text : {"{\"impulse\": {\"x\": 1,", "{\"impulse\": {\"x\": 1e400}}"}) {
+        SCOPED_TRACE(text);
+        TempContentDir content;
+        const auto file = content.Write("Config/Bomb.json", text);
+        try {
+            ResourceStore::Load("Config/Bomb");
+            FAIL() << "expected a ContentError";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.File(), file.string());
+            EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
+        }
     }
 }
