@@ -65,7 +65,7 @@ ui::TapHintController& TapHint(platform::Engine& engine, platform::SceneObject& 
 
 void PlayScreensBuilder::BuildLobby(platform::Engine& engine, platform::SceneObject& root) {
     platform::SceneObject& screen = engine.CreateObject("LobbyScreen", &root.GetTransform());
-    UiKit::Picture(engine, "LobbyLogo", screen, "logo", {0, 330}, {900, 300});
+    UiKit::Picture(engine, "LobbyLogo", screen, "logo", {0, 110}, {780, 260});
     ui::LobbyScreenController::Parts parts;
     parts.coinsText = &UiKit::CoinCounter(engine, "LobbyCoinsText", screen, {-740, 460});
     parts.settingsButton = &UiKit::PushButton(engine, "LobbySettingsButton", screen,
@@ -89,7 +89,7 @@ void PlayScreensBuilder::BuildGoal(platform::Engine& engine, platform::SceneObje
     ui::GoalScreenController::Parts parts;
     parts.goalSprites = GoalSprites();
     parts.goalImage = &UiKit::Picture(engine, "GoalImage", panel, "", {-110, -40}, {260, 260});
-    parts.goalText = &UiKit::Text(engine, "GoalText", panel, "x0", 110.0f, {150, -40},
+    parts.goalText = &UiKit::Text(engine, "GoalText", panel, "x0", 110.0f, {175, -40},
                                   {280, 200}, platform::TextAlignment::Left);
     screen.AddComponent<ui::GoalScreenController>(std::move(parts));
 }
@@ -99,16 +99,14 @@ void PlayScreensBuilder::BuildGame(platform::Engine& engine, platform::SceneObje
     ui::GameScreenController::Parts parts;
     parts.goalSprites = GoalSprites();
 
-    platform::SceneObject& goal = UiKit::Box(engine, "GameGoalPanel", screen, {-730, 440},
-                                             {380, 150});
-    goal.AddComponent<platform::Image>("ui_button_grey").SetColor({0.35f, 0.3f, 0.45f, 0.85f});
+    platform::SceneObject& goal = UiKit::Pill(engine, "GameGoalPanel", screen, {-730, 440},
+                                              {380, 150});
     parts.goalImage = &UiKit::Picture(engine, "GameGoalImage", goal, "", {-110, 0}, {130, 130});
     parts.goalText = &UiKit::Text(engine, "GameGoalText", goal, "0/0", UiKit::TextSize + 8,
                                   {60, 0}, {200, 120}, platform::TextAlignment::Left);
 
-    platform::SceneObject& ammo = UiKit::Box(engine, "GameAmmoPanel", screen, {-360, 440},
-                                             {300, 150});
-    ammo.AddComponent<platform::Image>("ui_button_grey").SetColor({0.35f, 0.3f, 0.45f, 0.85f});
+    platform::SceneObject& ammo = UiKit::Pill(engine, "GameAmmoPanel", screen, {-360, 440},
+                                              {300, 150});
     UiKit::Picture(engine, "GameAmmoIcon", ammo, "icon_bomb", {-80, 0}, {96, 96});
     parts.ammoCountText = &UiKit::Text(engine, "GameAmmoText", ammo, "0", UiKit::TextSize + 8,
                                        {50, 0}, {160, 120}, platform::TextAlignment::Left);

@@ -32,9 +32,9 @@ platform::SceneObject& PanelScreen(platform::Engine& engine, platform::SceneObje
 platform::SceneObject& Notice(platform::Engine& engine, const std::string& name,
                               platform::SceneObject& panel, const std::string& picture,
                               const std::string& words) {
-    platform::Image& image = UiKit::Picture(engine, name, panel, picture, {0, 150}, {560, 280});
-    UiKit::Text(engine, name + "Text", image.Object(), words, UiKit::SmallSize + 4, {0, -95},
-                {540, 70});
+    platform::Image& image = UiKit::Picture(engine, name, panel, picture, {0, 130}, {480, 240});
+    UiKit::Text(engine, name + "Text", image.Object(), words, UiKit::SmallSize, {0, -80},
+                {460, 60});
     return image.Object();
 }
 
@@ -51,11 +51,11 @@ void ResultScreensBuilder::BuildWin(platform::Engine& engine, platform::SceneObj
         UiKit::Picture(engine, "WinStar" + std::to_string(i), panel, "icon_star",
                        {float(i - 1) * 130.0f, 195.0f + (i == 1 ? 20.0f : 0.0f)},
                        {i == 1 ? 130.0f : 110.0f, i == 1 ? 130.0f : 110.0f});
-    UiKit::Text(engine, "WinRewardCaption", panel, "Reward", UiKit::SmallSize, {0, 90},
-                {400, 50});
-    UiKit::Picture(engine, "WinRewardIcon", panel, "icon_coin", {-90, 20}, {90, 90});
+    UiKit::Print(engine, "WinRewardCaption", panel, "Reward", UiKit::SmallSize, {0, 95},
+                 {400, 50});
+    UiKit::Picture(engine, "WinRewardIcon", panel, "icon_coin", {-80, 20}, {90, 90});
     parts.rewardText = &UiKit::Text(engine, "WinRewardText", panel, "0", UiKit::TitleSize,
-                                    {60, 20}, {240, 100}, platform::TextAlignment::Left);
+                                    {115, 20}, {250, 100}, platform::TextAlignment::Left);
     parts.doubleRewardButton = &UiKit::PushButton(engine, "WinDoubleRewardButton", panel,
                                                   "ui_button_orange", {0, -130}, kPillSize,
                                                   "icon_video", "Double it!");
@@ -99,8 +99,8 @@ void ResultScreensBuilder::BuildRate(platform::Engine& engine, platform::SceneOb
     for (int i = 0; i < 5; ++i)
         UiKit::Picture(engine, "RateStar" + std::to_string(i), panel, "icon_star",
                        {float(i - 2) * 140.0f, 150.0f}, {120, 120});
-    UiKit::Text(engine, "RateText", panel, "A few stars help us make more levels!",
-                UiKit::SmallSize + 4, {0, 20}, {900, 80});
+    UiKit::Print(engine, "RateText", panel, "A few stars help us make more levels!",
+                 UiKit::SmallSize + 4, {0, 20}, {900, 80});
     ui::RateScreenController::Parts parts;
     parts.rateButton = &UiKit::PushButton(engine, "RateButton", panel, "ui_button_green",
                                           {0, -140}, kPillSize, "icon_star", "Rate");

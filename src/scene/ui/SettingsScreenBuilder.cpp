@@ -28,7 +28,7 @@ ui::ToggleButton& Switch(platform::Engine& engine, const std::string& name,
     toggle.offGraphic = &UiKit::Picture(engine, name + "Off", button.Object(), iconOff, {0, 0},
                                         {120, 120});
     toggle.offGraphic->Object().SetActive(false);
-    UiKit::Text(engine, name + "Caption", panel, caption, UiKit::SmallSize, {x, -50}, {260, 60});
+    UiKit::Print(engine, name + "Caption", panel, caption, UiKit::SmallSize, {x, -50}, {260, 60});
     return toggle;
 }
 
@@ -55,10 +55,11 @@ void SettingsScreenBuilder::Build(platform::Engine& engine, platform::SceneObjec
     parts.shareButton = &UiKit::PushButton(engine, "SettingsShareButton", panel,
                                            "ui_button_blue", {0, -190}, {460, 140}, "icon_share",
                                            "Share");
-    UiKit::Text(engine, "SettingsVersionCaption", panel, "Version", UiKit::SmallSize - 6,
-                {-60, -320}, {200, 50}, platform::TextAlignment::Right);
-    parts.versionText = &UiKit::Text(engine, "SettingsVersionText", panel, "", UiKit::SmallSize - 6,
-                                     {80, -320}, {240, 50}, platform::TextAlignment::Left);
+    UiKit::Print(engine, "SettingsVersionCaption", panel, "Version", UiKit::SmallSize - 4,
+                 {-110, -310}, {200, 50}, platform::TextAlignment::Right);
+    parts.versionText = &UiKit::Print(engine, "SettingsVersionText", panel, "",
+                                      UiKit::SmallSize - 4, {130, -310}, {240, 50},
+                                      platform::TextAlignment::Left);
     screen.AddComponent<ui::SettingsScreenController>(parts);
 }
 

@@ -29,14 +29,18 @@ data::SpriteSource BirdSprites(const std::string& suffix) {
     return sprites;
 }
 
-// One stat: its name on the left, the value the card fills in on the right.
+// One stat in a row of the card's art, between `left` and `right`: its name at the left,
+// the value the card fills in at the right.
 platform::Label& Stat(platform::Engine& engine, platform::SceneObject& card,
-                      const std::string& name, const std::string& caption, float y) {
-    const float size = UiKit::SmallSize - 8;
-    UiKit::Text(engine, name + "Caption", card, caption, size, {-20, y}, {240, 34},
-                platform::TextAlignment::Left);
-    return UiKit::Text(engine, name, card, "", size, {100, y}, {100, 34},
-                       platform::TextAlignment::Right);
+                      const std::string& name, const std::string& caption, float y,
+                      float left = -124.0f, float right = 124.0f) {
+    constexpr float kSize = 27.0f;
+    const float width = right - left - 20.0f;
+    const float centre = (left + right) / 2.0f;
+    UiKit::Print(engine, name + "Caption", card, caption, kSize, {centre, y}, {width, 34},
+                 platform::TextAlignment::Left);
+    return UiKit::Print(engine, name, card, "", kSize, {centre, y}, {width, 34},
+                        platform::TextAlignment::Right);
 }
 
 void Card(platform::Engine& engine, platform::SceneObject& screen, data::Bird bird, float x) {
@@ -49,37 +53,38 @@ void Card(platform::Engine& engine, platform::SceneObject& screen, data::Bird bi
     parts.panel = "card_panel";
     parts.selectedPanel = "card_panel_selected";
     parts.panelImage = &card.AddComponent<platform::Image>("card_panel");
-    parts.selectedImage = &UiKit::Picture(engine, "ShopSelected" + name, card,
-                                          "card_selected_marker", {0, 0}, kCardSize);
     UiKit::Text(engine, "ShopName" + name, card, name, UiKit::SmallSize + 2, {0, 235},
-                {300, 56});
+                {280, 56});
 
     // The bird behind bars with its price until it is bought, then free.
     parts.availablePanel = &UiKit::Fill(engine, "ShopAvailable" + name, card);
     parts.cagedImage = &UiKit::Picture(engine, "ShopCaged" + name, *parts.availablePanel, "",
-                                       {0, 105}, {260, 220});
-    UiKit::Picture(engine, "ShopPriceIcon" + name, *parts.availablePanel, "icon_coin",
-                   {-70, -25}, {56, 56});
-    parts.priceText = &UiKit::Text(engine, "ShopPrice" + name, *parts.availablePanel, "0",
-                                   UiKit::SmallSize + 4, {30, -25}, {150, 56},
-                                   platform::TextAlignment::Left);
+                                       {0, 122}, {230, 170});
+    platform::SceneObject& price =
+        UiKit::Pill(engine, "ShopPricePanel" + name, *parts.availablePanel, {0, 4}, {200, 54});
+    UiKit::Picture(engine, "ShopPriceIcon" + name, price, "icon_coin", {-62, 0}, {42, 42});
+    parts.priceText = &UiKit::Text(engine, "ShopPrice" + name, price, "0", UiKit::SmallSize,
+                                   {22, 0}, {120, 50}, platform::TextAlignment::Left);
     parts.purchasedPanel = &UiKit::Fill(engine, "ShopPurchased" + name, card);
     parts.birdImage = &UiKit::Picture(engine, "ShopBird" + name, *parts.purchasedPanel, "",
-                                      {0, 105}, {260, 220});
+                                      {0, 122}, {230, 170});
     UiKit::Text(engine, "ShopOwned" + name, *parts.purchasedPanel, "Owned", UiKit::SmallSize,
-                {0, -25}, {250, 56});
+                {0, 4}, {220, 54});
 
-    parts.hitPointsText = &Stat(engine, card, "ShopHitPoints" + name, "Hit points", -68);
-    parts.ammoText = &Stat(engine, card, "ShopAmmo" + name, "Droppings", -100);
-    parts.reloadText = &Stat(engine, card, "ShopReload" + name, "Reload (s)", -132);
-    parts.fanAttackText = &Stat(engine, card, "ShopFanAttack" + name, "Fan attack", -164);
-    parts.coinsMultiplierText = &Stat(engine, card, "ShopCoinsMultiplier" + name, "Coins x",
-                                      -196);
+    parts.hitPointsText = &Stat(engine, card, "ShopHitPoints" + name, "Hit points", -38);
+    parts.ammoText = &Stat(engine, card, "ShopAmmo" + name, "Droppings", -84);
+    parts.reloadText = &Stat(engine, card, "ShopReload" + name, "Reload (s)", -130);
+    parts.fanAttackText = &Stat(engine, card, "ShopFanAttack" + name, "Fan", -176, -124, -4);
+    parts.coinsMultiplierText =
+        &Stat(engine, card, "ShopCoinsMultiplier" + name, "Coins x", -176, 4, 124);
 
     parts.buyButton = &UiKit::PushButton(engine, "ShopBuyButton" + name, card, "ui_button_green",
-                                         {0, -240}, {260, 80}, "", "Buy");
+                                         {0, -228}, {230, 62}, "", "Buy");
     parts.useButton = &UiKit::PushButton(engine, "ShopUseButton" + name, card, "ui_button_blue",
-                                         {0, -240}, {260, 80}, "", "Use");
+                                         {0, -228}, {230, 62}, "", "Use");
+    // Over everything else on the card, catching no presses.
+    parts.selectedImage = &UiKit::Picture(engine, "ShopSelected" + name, card,
+                                          "card_selected_marker", {0, 0}, kCardSize);
     card.AddComponent<ui::BirdShopItemView>(bird, std::move(parts));
 }
 

@@ -55,6 +55,23 @@ platform::Label& UiKit::Text(platform::Engine& engine, const std::string& name,
     return label;
 }
 
+platform::Label& UiKit::Print(platform::Engine& engine, const std::string& name,
+                              platform::SceneObject& parent, const std::string& text,
+                              float fontSize, Vec2 position, Vec2 size,
+                              platform::TextAlignment alignment) {
+    platform::Label& label = Text(engine, name, parent, text, fontSize, position, size, alignment);
+    label.SetOutline(false);
+    label.SetColor(DarkText);
+    return label;
+}
+
+platform::SceneObject& UiKit::Pill(platform::Engine& engine, const std::string& name,
+                                   platform::SceneObject& parent, Vec2 position, Vec2 size) {
+    platform::SceneObject& pill = Box(engine, name, parent, position, size);
+    pill.AddComponent<platform::Image>("ui_button_grey").SetColor({0.35f, 0.3f, 0.45f, 0.85f});
+    return pill;
+}
+
 platform::Button& UiKit::PushButton(platform::Engine& engine, const std::string& name,
                                     platform::SceneObject& parent, const std::string& background,
                                     Vec2 position, Vec2 size, const std::string& icon,
@@ -69,7 +86,7 @@ platform::Button& UiKit::PushButton(platform::Engine& engine, const std::string&
     }
     if (!caption.empty()) {
         const float shift = icon.empty() ? 0.0f : size.y * 0.3f;
-        Text(engine, name + "Caption", object, caption, std::min(size.y * 0.38f, TextSize),
+        Text(engine, name + "Caption", object, caption, std::min(size.y * 0.45f, TextSize),
              {shift, 0.0f}, {size.x - 2.0f * shift - 24.0f, size.y});
     }
     return button;
@@ -77,8 +94,7 @@ platform::Button& UiKit::PushButton(platform::Engine& engine, const std::string&
 
 platform::Label& UiKit::CoinCounter(platform::Engine& engine, const std::string& labelName,
                                     platform::SceneObject& parent, Vec2 position) {
-    platform::SceneObject& pill = Box(engine, labelName + "Panel", parent, position, {340, 110});
-    pill.AddComponent<platform::Image>("ui_button_grey").SetColor({0.35f, 0.3f, 0.45f, 0.85f});
+    platform::SceneObject& pill = Pill(engine, labelName + "Panel", parent, position, {340, 110});
     Picture(engine, labelName + "Icon", pill, "icon_coin", {-110, 0}, {84, 84});
     return Text(engine, labelName, pill, "0", TextSize, {40, 0}, {210, 100},
                 platform::TextAlignment::Left);

@@ -47,6 +47,11 @@ public:
                                  platform::SceneObject& parent, const std::string& text,
                                  float fontSize, platform::Vec2 position, platform::Vec2 size,
                                  platform::TextAlignment alignment = platform::TextAlignment::Center);
+    /// Dark plain text, for small print on the light panels and cards.
+    static platform::Label& Print(platform::Engine& engine, const std::string& name,
+                                  platform::SceneObject& parent, const std::string& text,
+                                  float fontSize, platform::Vec2 position, platform::Vec2 size,
+                                  platform::TextAlignment alignment = platform::TextAlignment::Center);
     /// A push button on `background`, with an optional icon and caption. With both, the icon
     /// sits left of the caption.
     static platform::Button& PushButton(platform::Engine& engine, const std::string& name,
@@ -54,6 +59,10 @@ public:
                                         const std::string& background, platform::Vec2 position,
                                         platform::Vec2 size, const std::string& icon,
                                         const std::string& caption = {});
+    /// A dark pill behind counters, so that white text reads over any art.
+    static platform::SceneObject& Pill(platform::Engine& engine, const std::string& name,
+                                       platform::SceneObject& parent, platform::Vec2 position,
+                                       platform::Vec2 size);
     /// A coin icon with the balance label right of it, on a dark pill.
     static platform::Label& CoinCounter(platform::Engine& engine, const std::string& labelName,
                                         platform::SceneObject& parent, platform::Vec2 position);
