@@ -66,12 +66,18 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         try {
-            if (arg == "--software") o.software = true;
-            else if (arg == "--data-dir" && hasValue) o.dataDir = fs::path(argv[++i]);
-            else if (arg == "--seed" && hasValue) o.seed = std::stoull(argv[++i]);
-            else if (arg == "--frames" && hasValue) o.frames = std::max(0, std::stoi(argv[++i]));
-            else if (arg == "--capture" && hasValue) o.capture = fs::path(argv[++i]);
-            else if (arg == "--screenshots" && hasValue) o.screenshots = fs::path(argv[++i]);
+            if (arg == "--software")
+                o.software = true;
+            else if (arg == "--data-dir" && hasValue)
+                o.dataDir = fs::path(argv[++i]);
+            else if (arg == "--seed" && hasValue)
+                o.seed = std::stoull(argv[++i]);
+            else if (arg == "--frames" && hasValue)
+                o.frames = std::max(0, std::stoi(argv[++i]));
+            else if (arg == "--capture" && hasValue)
+                o.capture = fs::path(argv[++i]);
+            else if (arg == "--screenshots" && hasValue)
+                o.screenshots = fs::path(argv[++i]);
             else if (arg == "--size" && hasValue) {
                 const std::string size = argv[++i];
                 const std::size_t x = size.find('x');
@@ -130,8 +136,8 @@ int PlayHeadless(const Options& options, const std::string& why) {
     std::fflush(stderr);
     const auto dataDir = DataDir(options);
     if (!dataDir) return 1;
-    std::vector<std::string> args = {sim.string(), "play", "--levels", "1", "--data-dir",
-                                     dataDir->string()};
+    std::vector<std::string> args = {sim.string(), "play",       "--levels",
+                                     "1",          "--data-dir", dataDir->string()};
     if (options.seed) {
         args.push_back("--seed");
         args.push_back(std::to_string(*options.seed));
@@ -155,10 +161,9 @@ int Play(const Options& options) {
     const auto dataDir = DataDir(options);
     if (!dataDir) return 1;
     platform::AppPaths::SetDataDir(*dataDir);
-    platform::Random::Seed(options.seed ? *options.seed
-                                        : std::uint64_t(std::chrono::steady_clock::now()
-                                                            .time_since_epoch()
-                                                            .count()));
+    platform::Random::Seed(
+        options.seed ? *options.seed
+                     : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
 
     platform::sdl::WindowOptions windowOptions;
     windowOptions.width = options.width;

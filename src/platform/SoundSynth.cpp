@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 5> kIds = {"shot_0", "shot_1", "shot_2", 
 
 // Our own noise source: the game's Random must not move when a sound is made.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : _state(seed ? seed : 1u) {}
     double Next() {
         _state ^= _state << 13;
@@ -27,22 +27,24 @@ public:
         return double(_state) / 2147483648.0 - 1.0;
     }
 
-private:
+  private:
     std::uint32_t _state;
 };
 
 // A one-pole low-pass, enough to turn white noise into a wet, dull splash.
 class LowPass {
-public:
+  public:
     explicit LowPass(double cutoffHz) : _a(1.0 - std::exp(-kTau * cutoffHz / kRate)) {}
     double Run(double x) { return _y += _a * (x - _y); }
 
-private:
+  private:
     double _a;
     double _y = 0.0;
 };
 
-double MidiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double MidiHz(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 std::vector<std::int16_t> ToPcm(const std::vector<double>& mix, double peak) {
     double maxAbs = 0.0;
@@ -117,13 +119,13 @@ constexpr int R = -1;  // rest
 
 // One bar of melody per row, in eighth notes (MIDI numbers).
 constexpr int kMelody[kBars][kEighthsPerBar] = {
-    {76, 79, 84, 79, 76, H, 74, 76}, {74, H, 71, 74, 79, H, R, R},
-    {72, 76, 81, 76, 72, H, 71, 72}, {69, H, 72, H, 77, 76, 74, 72},
+    {76, 79, 84, 79, 76, H, 74, 76},  {74, H, 71, 74, 79, H, R, R},
+    {72, 76, 81, 76, 72, H, 71, 72},  {69, H, 72, H, 77, 76, 74, 72},
     {76, 79, 84, 79, 76, 79, 81, 79}, {83, H, 81, 79, 74, H, R, 74},
     {72, 74, 77, 81, 79, 77, 76, 74}, {74, H, H, H, 67, 69, 71, 74},
-    {81, H, 79, 77, 81, H, 84, H},   {83, H, 81, 79, 86, H, 83, H},
+    {81, H, 79, 77, 81, H, 84, H},    {83, H, 81, 79, 86, H, 83, H},
     {79, H, 76, 79, 83, H, 79, 76},   {81, H, 76, 72, 69, H, 72, 76},
-    {77, 76, 77, 81, 84, H, 81, 77}, {79, 77, 79, 83, 86, H, 83, 79},
+    {77, 76, 77, 81, 84, H, 81, 77},  {79, 77, 79, 83, 86, H, 83, 79},
     {84, H, 79, 76, 72, 76, 79, H},   {74, H, 79, H, 71, 74, 67, R},
 };
 
@@ -132,7 +134,7 @@ struct Chord {
     bool minor;
 };
 constexpr Chord kChords[kBars] = {
-    {48, false}, {43, false}, {45, true}, {41, false}, {48, false}, {43, false},
+    {48, false}, {43, false}, {45, true},  {41, false}, {48, false}, {43, false},
     {41, false}, {43, false}, {41, false}, {43, false}, {40, true},  {45, true},
     {41, false}, {43, false}, {48, false}, {43, false},
 };
@@ -140,17 +142,19 @@ constexpr Chord kChords[kBars] = {
 // Writes into a loop: whatever rings past the end comes back at the start, so the tune wraps
 // without a seam.
 class LoopMix {
-public:
+  public:
     explicit LoopMix(std::size_t length) : _mix(length, 0.0) {}
     void Add(std::size_t at, double value) { _mix[at % _mix.size()] += value; }
     const std::vector<double>& Samples() const { return _mix; }
     std::size_t Length() const { return _mix.size(); }
 
-private:
+  private:
     std::vector<double> _mix;
 };
 
-std::size_t At(double seconds) { return std::size_t(std::llround(seconds * kRate)); }
+std::size_t At(double seconds) {
+    return std::size_t(std::llround(seconds * kRate));
+}
 
 // Soft lead: a few odd harmonics (a rounded square) with a gentle vibrato.
 void Lead(LoopMix& mix, double start, double length, int note) {
@@ -174,8 +178,8 @@ void Bass(LoopMix& mix, double start, double length, int note) {
     const std::size_t n = At(length);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = double(i) / kRate;
-        const double env = std::min(1.0, t / 0.005) * std::exp(-t / 0.22) *
-                           std::min(1.0, (length - t) / 0.02);
+        const double env =
+            std::min(1.0, t / 0.005) * std::exp(-t / 0.22) * std::min(1.0, (length - t) / 0.02);
         const double p = kTau * hz * t;
         mix.Add(At(start) + i, 0.3 * env * (std::sin(p) + 0.35 * std::sin(2 * p)));
     }
@@ -231,7 +235,9 @@ void Hat(LoopMix& mix, double start, Noise& noise, double level) {
 
 }  // namespace
 
-std::span<const std::string_view> SoundSynth::Ids() { return kIds; }
+std::span<const std::string_view> SoundSynth::Ids() {
+    return kIds;
+}
 
 bool SoundSynth::Knows(std::string_view id) {
     return std::find(kIds.begin(), kIds.end(), id) != kIds.end();
@@ -272,8 +278,10 @@ std::vector<std::int16_t> SoundSynth::MainTheme() {
         for (int q = 0; q < 4; ++q) Bass(mix, t0 + q * kBeat, kBeat * 0.9, bassLine[q]);
         for (int q = 0; q < 4; ++q) {
             Stab(mix, t0 + q * kBeat + eighth, chord);
-            if (q % 2 == 0) Kick(mix, t0 + q * kBeat);
-            else Snare(mix, t0 + q * kBeat, noise);
+            if (q % 2 == 0)
+                Kick(mix, t0 + q * kBeat);
+            else
+                Snare(mix, t0 + q * kBeat, noise);
             Hat(mix, t0 + q * kBeat, noise, 0.05);
             Hat(mix, t0 + q * kBeat + eighth, noise, 0.08);
         }

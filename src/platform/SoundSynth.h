@@ -16,7 +16,7 @@ namespace brimble::platform {
 ///   "main_theme"          a cheerful 32 s tune whose end runs seamlessly into its start;
 ///   "ui_click"            a soft tick for buttons.
 class SoundSynth {
-public:
+  public:
     /// Every id `Make` knows, in a fixed order.
     static std::span<const std::string_view> Ids();
     /// True when `Make(id)` yields samples.

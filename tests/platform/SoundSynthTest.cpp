@@ -57,7 +57,8 @@ TEST(SoundSynthTest, DropSoundsAreShortAndDistinct) {
         EXPECT_LT(Seconds(shots.back()), 0.5);
         // Starts at once (a drop is heard when it happens) and ends in silence (no click).
         const auto& s = shots.back();
-        const auto loud = std::find_if(s.begin(), s.end(), [](auto v) { return std::abs(v) > 3000; });
+        const auto loud =
+            std::find_if(s.begin(), s.end(), [](auto v) { return std::abs(v) > 3000; });
         EXPECT_LT(double(loud - s.begin()) / AudioClip::kSampleRate, 0.02);
         EXPECT_LT(std::abs(int(s.back())), 200);
     }
@@ -79,7 +80,8 @@ TEST(SoundSynthTest, ThemeLoopsWithoutASeam) {
     for (std::size_t start = 0; start + window <= theme.size(); start += window) {
         std::vector<std::int16_t> part(theme.begin() + std::ptrdiff_t(start),
                                        theme.begin() + std::ptrdiff_t(start + window));
-        EXPECT_GT(Measure(part).rms, 0.01) << "silent at " << double(start) / AudioClip::kSampleRate;
+        EXPECT_GT(Measure(part).rms, 0.01)
+            << "silent at " << double(start) / AudioClip::kSampleRate;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "SdlTestSupport.h"
 #include "platform/Camera.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/render/SpriteRenderer.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIScreen.h"
-#include "SdlTestSupport.h"
 
 using namespace brimble::platform;
 using namespace brimble::platform::sdl;
@@ -24,10 +24,10 @@ using namespace brimble::platform::sdl::testing;
 namespace {
 
 class PauseProbe : public Component {
-public:
+  public:
     std::vector<bool> pauses;
 
-protected:
+  protected:
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
 };
 
@@ -49,7 +49,7 @@ SDL_Event Click(Uint32 type, Vec2 at) {
 
 // A 480 x 270 software window on the offscreen driver: 27 pixels per world unit.
 class GameWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StartHeadlessSdl();
         art.Write("red.svg", SquareSvg("#ff0000"));

@@ -37,7 +37,7 @@ SDL_Event Trigger(Sint16 value) {
 
 // The game screen's controls, placed as a screen would, and the lobby's start button.
 class KeyBindingsTest : public ::testing::Test {
-protected:
+  protected:
     KeyBindingsTest()
         : shoot(scene.AddButton("GameShootButton", {1700, 200})),
           turn(scene.AddButton("GameTurnButton", {1450, 200})),
@@ -111,7 +111,7 @@ TEST_F(KeyBindingsTest, ArrowsTurnOnlyTowardsTheOtherWay) {
         bool turns;
     };
     const Case cases[] = {
-        {1, SDLK_LEFT, true},   {1, SDLK_RIGHT, false},         {-1, SDLK_RIGHT, true},
+        {1, SDLK_LEFT, true},   {1, SDLK_RIGHT, false},          {-1, SDLK_RIGHT, true},
         {-1, SDLK_LEFT, false}, {std::nullopt, SDLK_LEFT, true},
     };
     for (const Case& c : cases) {

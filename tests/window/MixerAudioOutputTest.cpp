@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
+#include "SdlTestSupport.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
-#include "SdlTestSupport.h"
 
 using namespace brimble::platform;
 using namespace brimble::platform::sdl;
@@ -15,7 +15,7 @@ using namespace brimble::platform::sdl;
 namespace {
 
 class MixerAudioOutputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         brimble::platform::sdl::testing::StartHeadlessSdl();
         ASSERT_TRUE(output.Open()) << "the dummy audio driver always opens";

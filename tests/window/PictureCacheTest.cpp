@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
 #include "SdlTestSupport.h"
+#include "platform/Log.h"
 
 using namespace brimble::platform;
 using namespace brimble::platform::sdl;
@@ -19,10 +19,14 @@ TEST(PictureCacheTest, SizeBucketsCoverEverySizeWithLittleWaste) {
         int bucket;
     };
     const Case cases[] = {
-        {-5.0f, PictureCache::kMinBucket}, {0.0f, PictureCache::kMinBucket},
-        {NAN, PictureCache::kMinBucket},   {16.0f, 16},
-        {16.5f, 20},                       {20.0f, 20},
-        {1e9f, PictureCache::kMaxBucket},  {PictureCache::kMaxBucket + 1.0f, PictureCache::kMaxBucket},
+        {-5.0f, PictureCache::kMinBucket},
+        {0.0f, PictureCache::kMinBucket},
+        {NAN, PictureCache::kMinBucket},
+        {16.0f, 16},
+        {16.5f, 20},
+        {20.0f, 20},
+        {1e9f, PictureCache::kMaxBucket},
+        {PictureCache::kMaxBucket + 1.0f, PictureCache::kMaxBucket},
     };
     for (const Case& c : cases) EXPECT_EQ(PictureCache::SizeBucket(c.pixels), c.bucket) << c.pixels;
 
@@ -39,7 +43,7 @@ TEST(PictureCacheTest, SizeBucketsCoverEverySizeWithLittleWaste) {
 }
 
 class PictureCacheFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         art.Write("red.svg", SquareSvg("#ff0000"));
         art.Write("half_red.svg", SquareSvg("#ff0000", 0.5));

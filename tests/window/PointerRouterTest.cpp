@@ -32,10 +32,8 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
 }
 
 class PointerRouterTest : public ::testing::Test {
-protected:
-    PointerRouterTest() : router(scene.Input()) {
-        router.SetSizes({1920, 1080}, {1920, 1080});
-    }
+  protected:
+    PointerRouterTest() : router(scene.Input()) { router.SetSizes({1920, 1080}, {1920, 1080}); }
     UIScene scene;
     PointerRouter router;
 };

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/Gamepads.h"
 #include "SdlTestSupport.h"
+#include "platform/sdl/Gamepads.h"
 
 using namespace brimble::platform;
 using namespace brimble::platform::sdl;
@@ -18,7 +18,7 @@ namespace {
 
 // Sets the locale variables for one test and puts the old ones back.
 class LocaleEnv {
-public:
+  public:
     explicit LocaleEnv(const char* lang) {
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
             const char* v = std::getenv(name);
@@ -29,11 +29,13 @@ public:
     }
     ~LocaleEnv() {
         for (auto& [name, value] : _saved)
-            if (value) setenv(name, value->c_str(), 1);
-            else unsetenv(name);
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
     }
 
-private:
+  private:
     std::vector<std::pair<const char*, std::optional<std::string>>> _saved;
 };
 

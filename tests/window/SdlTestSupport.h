@@ -24,7 +24,7 @@ inline void StartHeadlessSdl() {
 
 // A folder of its own under the system's temp folder, removed at the end.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device rd;
         _path = std::filesystem::temp_directory_path() /
@@ -40,7 +40,7 @@ public:
         std::ofstream(_path / name) << text;
     }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 
@@ -57,13 +57,19 @@ inline std::uint32_t PixelAt(SDL_Surface* surface, int x, int y) {
     return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
-inline int Red(std::uint32_t p) { return int((p >> 16) & 255); }
-inline int Green(std::uint32_t p) { return int((p >> 8) & 255); }
-inline int Blue(std::uint32_t p) { return int(p & 255); }
+inline int Red(std::uint32_t p) {
+    return int((p >> 16) & 255);
+}
+inline int Green(std::uint32_t p) {
+    return int((p >> 8) & 255);
+}
+inline int Blue(std::uint32_t p) {
+    return int(p & 255);
+}
 
 // A renderer drawing into memory, needing no window.
 class SoftwareTarget {
-public:
+  public:
     SoftwareTarget(int w, int h)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer(SDL_CreateSoftwareRenderer(surface)) {}

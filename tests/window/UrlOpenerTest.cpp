@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
 #include "SdlTestSupport.h"
+#include "platform/Log.h"
 
 using namespace brimble::platform;
 using namespace brimble::platform::sdl;
@@ -20,7 +20,7 @@ namespace {
 
 // Puts a fake "xdg-open" first on PATH that writes each argument it got on a line of its own.
 class UrlOpenerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* path = std::getenv("PATH");
         _oldPath = path ? path : "";

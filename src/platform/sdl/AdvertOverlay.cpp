@@ -16,7 +16,9 @@ std::optional<AdShowing> ShowingOn(Engine& engine) {
 }
 }  // namespace
 
-bool AdvertOverlay::Showing() const { return ShowingOn(_engine).has_value(); }
+bool AdvertOverlay::Showing() const {
+    return ShowingOn(_engine).has_value();
+}
 
 PixelRect AdvertOverlay::CloseRect() const {
     return _engine.GetSystem<UIScreen>().CanvasRectToScreen(kCloseButton);
@@ -67,10 +69,10 @@ void AdvertOverlay::Draw(Painter& painter) const {
     const Color look = _closePressed ? Color{0.78f, 0.78f, 0.78f, 1.0f} : Color::White();
     painter.DrawPicture("ui_button_round", close, look);
     const float inset = close.width * 0.22f;
-    painter.DrawPicture("icon_close",
-                        {close.x + inset, close.y + inset, close.width - 2 * inset,
-                         close.height - 2 * inset},
-                        look, false, true);
+    painter.DrawPicture(
+        "icon_close",
+        {close.x + inset, close.y + inset, close.width - 2 * inset, close.height - 2 * inset}, look,
+        false, true);
     if (!painter.Pictures().NaturalSize("icon_close"))
         painter.DrawText("X", close, 72.0f * scale, TextAlignment::Center, Painter::kOutline, true,
                          false);

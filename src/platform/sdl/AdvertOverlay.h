@@ -12,7 +12,7 @@ class Painter;
 /// a countdown and a close button. While it shows it takes every press (the game beneath gets
 /// none); a tap on the close button, or Esc, closes it (skipped while the countdown runs).
 class AdvertOverlay {
-public:
+  public:
     /// The close button and the countdown badge, in canvas pixels (1920 x 1080, y up).
     static constexpr PixelRect kCloseButton{1920.0f - 40.0f - 150.0f, 1080.0f - 40.0f - 150.0f,
                                             150.0f, 150.0f};
@@ -34,7 +34,7 @@ public:
 
     void Draw(Painter& painter) const;
 
-private:
+  private:
     Engine& _engine;
     bool _closePressed = false;
 };

@@ -36,9 +36,9 @@ std::optional<std::filesystem::path> Match(const char* pattern, const char* fami
 
 std::optional<std::filesystem::path> FontFinder::Find(bool bold) {
     if (auto f = Match(bold ? "Quicksand:bold" : "Quicksand:medium", "Quicksand")) return f;
-    const std::filesystem::path known = bold
-        ? "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
-        : "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf";
+    const std::filesystem::path known =
+        bold ? "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
+             : "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf";
     std::error_code ec;
     if (std::filesystem::is_regular_file(known, ec)) return known;
     return Match(bold ? "sans-serif:bold" : "sans-serif", nullptr);

@@ -8,7 +8,7 @@ namespace brimble::platform::sdl {
 /// Finds the game's font (Quicksand) on this machine: through fontconfig, then at the paths
 /// where Debian's fonts-quicksand puts it, then any bold sans-serif fontconfig offers.
 class FontFinder {
-public:
+  public:
     /// The font file for regular (`bold` false) or bold text; nothing when no font exists.
     static std::optional<std::filesystem::path> Find(bool bold);
 };

@@ -8,7 +8,7 @@ namespace brimble::platform::sdl {
 /// frames already; where it does not (software rendering, a display faster than the target)
 /// the pacer sleeps off the rest of the frame.
 class FramePacer {
-public:
+  public:
     /// A frame longer than this (a stall, a debugger, a dragged window) counts as this long,
     /// so the game does not jump.
     static constexpr double kMaxDeltaSeconds = 0.1;
@@ -26,7 +26,7 @@ public:
 
     static double FrameSeconds(int targetFrameRate);
 
-private:
+  private:
     double Now() const;
 
     std::uint64_t _frequency;

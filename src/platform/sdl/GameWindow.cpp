@@ -46,8 +46,8 @@ bool GameWindow::Open() {
     }
     SDL_SetWindowMinimumSize(_window, 320, 180);
     if (!_options.software) {
-        _renderer = SDL_CreateRenderer(_window, -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        _renderer =
+            SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!_renderer)
             Log::Info(std::string("window: no accelerated renderer (") + SDL_GetError() +
                       "); drawing in software");
@@ -112,7 +112,8 @@ int GameWindow::EventFilter(void* self, SDL_Event* event) {
             window->SetPauseReason(window->_background, true);
             window->_quit = true;
             return 0;
-        default: return 1;
+        default:
+            return 1;
     }
 }
 
@@ -134,21 +135,36 @@ void GameWindow::SetPauseReason(bool& reason, bool value) {
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: SetPauseReason(_minimized, true); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetPauseReason(_minimized, true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: SetPauseReason(_minimized, false); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: SetPauseReason(_focusLost, true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPauseReason(_focusLost, false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: SyncSizes(); break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetPauseReason(_minimized, false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            SetPauseReason(_focusLost, true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetPauseReason(_focusLost, false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SyncSizes();
+            break;
+        default:
+            break;
     }
 }
 
 void GameWindow::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: _quit = true; return;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e.window); return;
+        case SDL_QUIT:
+            _quit = true;
+            return;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e.window);
+            return;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             if (_pictures) _pictures->Clear();
@@ -160,7 +176,8 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
                 return;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     const bool playerInput = e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN ||
                              e.type == SDL_FINGERDOWN || e.type == SDL_CONTROLLERBUTTONDOWN;

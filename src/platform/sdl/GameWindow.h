@@ -47,7 +47,7 @@ struct WindowOptions {
 ///
 /// SDL's video subsystem must be initialised before `Open`; one GameWindow at a time.
 class GameWindow {
-public:
+  public:
     explicit GameWindow(WindowOptions options);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -89,7 +89,7 @@ public:
     Toast& Messages() { return _toast; }
     PictureCache* Pictures() { return _pictures.get(); }
 
-private:
+  private:
     static int EventFilter(void* self, SDL_Event* event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPauseReason(bool& reason, bool value);

@@ -9,7 +9,7 @@ namespace brimble::platform::sdl {
 /// The game controllers plugged in: opened when SDL reports them, closed when they go. Needs
 /// SDL's game-controller subsystem; without it there are simply no pads.
 class Gamepads {
-public:
+  public:
     Gamepads() = default;
     ~Gamepads();
     Gamepads(const Gamepads&) = delete;
@@ -21,7 +21,7 @@ public:
     /// Rumbles every pad for `milliseconds` at `amplitude` (1..255); false when there is none.
     bool Rumble(int milliseconds, int amplitude);
 
-private:
+  private:
     std::vector<SDL_GameController*> _pads;
 };
 

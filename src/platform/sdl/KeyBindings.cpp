@@ -10,59 +10,78 @@ namespace brimble::platform::sdl {
 namespace {
 
 // The on-screen controls each action presses. The screens name their controls so.
-constexpr std::string_view kConfirm[] = {"LobbyStartButton", "WinNextButton",
-                                         "LoseRestartButton"};
+constexpr std::string_view kConfirm[] = {"LobbyStartButton", "WinNextButton", "LoseRestartButton"};
 // Space also starts a level from the lobby, but never leaves an end screen: a player still
 // mashing it as the level ends must see the result and its offers.
 constexpr std::string_view kDrop[] = {"GameShootButton", "LobbyStartButton"};
 constexpr std::string_view kTurn[] = {"GameTurnButton"};
 constexpr std::string_view kBoost[] = {"GameBoostButton"};
 // Esc closes the screen on top; during play it opens the settings, as a pause menu would.
-constexpr std::string_view kBack[] = {"SettingsCloseButton", "RateCloseButton", "ShopCloseButton",
-                                      "WinCloseButton",      "LoseCloseButton", "GameSettingsButton"};
+constexpr std::string_view kBack[] = {"SettingsCloseButton", "RateCloseButton",
+                                      "ShopCloseButton",     "WinCloseButton",
+                                      "LoseCloseButton",     "GameSettingsButton"};
 
-constexpr int kTriggerOn = 16000;   // of 32767
-constexpr int kTriggerOff = 8000;   // released a little below, so a shaky finger does not flicker
+constexpr int kTriggerOn = 16000;  // of 32767
+constexpr int kTriggerOff = 8000;  // released a little below, so a shaky finger does not flicker
 
 }  // namespace
 
 std::optional<InputAction> KeyBindings::ForKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_SPACE: return InputAction::Drop;
-        case SDLK_LEFT: return InputAction::TurnLeft;
-        case SDLK_RIGHT: return InputAction::TurnRight;
+        case SDLK_SPACE:
+            return InputAction::Drop;
+        case SDLK_LEFT:
+            return InputAction::TurnLeft;
+        case SDLK_RIGHT:
+            return InputAction::TurnRight;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return InputAction::Boost;
+        case SDLK_RSHIFT:
+            return InputAction::Boost;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return InputAction::Back;
+        case SDLK_AC_BACK:
+            return InputAction::Back;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return InputAction::Confirm;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return InputAction::Confirm;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<InputAction> KeyBindings::ForPadButton(SDL_GameControllerButton button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return InputAction::Drop;
+        case SDL_CONTROLLER_BUTTON_A:
+            return InputAction::Drop;
         case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_BACK: return InputAction::Back;
-        case SDL_CONTROLLER_BUTTON_X: return InputAction::Turn;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return InputAction::TurnLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return InputAction::TurnRight;
-        case SDL_CONTROLLER_BUTTON_START: return InputAction::Confirm;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return InputAction::Back;
+        case SDL_CONTROLLER_BUTTON_X:
+            return InputAction::Turn;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return InputAction::TurnLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return InputAction::TurnRight;
+        case SDL_CONTROLLER_BUTTON_START:
+            return InputAction::Confirm;
+        default:
+            return std::nullopt;
     }
 }
 
 std::span<const std::string_view> KeyBindings::ControlsFor(InputAction action) {
     switch (action) {
-        case InputAction::Drop: return kDrop;
+        case InputAction::Drop:
+            return kDrop;
         case InputAction::TurnLeft:
         case InputAction::TurnRight:
-        case InputAction::Turn: return kTurn;
-        case InputAction::Boost: return kBoost;
-        case InputAction::Back: return kBack;
-        case InputAction::Confirm: return kConfirm;
+        case InputAction::Turn:
+            return kTurn;
+        case InputAction::Boost:
+            return kBoost;
+        case InputAction::Back:
+            return kBack;
+        case InputAction::Confirm:
+            return kConfirm;
     }
     return {};
 }
@@ -86,16 +105,20 @@ bool KeyBindings::HandleEvent(const SDL_Event& e) {
                     ForPadButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
                 Act(*action, true);
             return true;
-        case SDL_CONTROLLERBUTTONUP: return true;
+        case SDL_CONTROLLERBUTTONUP:
+            return true;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
                 const int v = e.caxis.value;
-                if (!_triggerHeld && v >= kTriggerOn) _triggerHeld = true;
-                else if (_triggerHeld && v <= kTriggerOff) _triggerHeld = false;
+                if (!_triggerHeld && v >= kTriggerOn)
+                    _triggerHeld = true;
+                else if (_triggerHeld && v <= kTriggerOff)
+                    _triggerHeld = false;
                 SetBoostSource(kTrigger, _triggerHeld);
             }
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -30,7 +30,7 @@ enum class InputAction {
 /// names; the first one that is on screen is the one pressed (if it cannot take the press,
 /// nothing happens: the action does not fall through to the next).
 class KeyBindings {
-public:
+  public:
     /// The direction the bird faces (+1 right, -1 left), when there is a bird.
     using FacingProvider = std::function<std::optional<int>()>;
 
@@ -50,7 +50,7 @@ public:
     /// Lets go of held actions (the window lost focus).
     void ReleaseAll();
 
-private:
+  private:
     enum HoldSource : unsigned { kLeftShift = 1, kRightShift = 2, kTrigger = 4 };
     void SetBoostSource(unsigned source, bool held);
     bool PressFirst(InputAction action);

@@ -30,7 +30,9 @@ bool MayHaveAudio() {
 #endif
 }
 
-int MixVolume(float volume) { return std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME); }
+int MixVolume(float volume) {
+    return std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME);
+}
 }  // namespace
 
 MixerAudioOutput::~MixerAudioOutput() {
@@ -67,8 +69,10 @@ bool MixerAudioOutput::Open() {
 void MixerAudioOutput::SetPaused(bool paused) {
     _paused = paused;
     if (!_open) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClip& clip) {
@@ -164,7 +168,8 @@ bool MixerAudioOutput::IsPlaying(const AudioSource& source) const {
 void MixerAudioOutput::SetVolume(const AudioSource& source, float volume) {
     if (!_open) return;
     for (const Playing& p : _playing)
-        if (p.source == &source && p.own && StillPlaying(p)) Mix_Volume(p.channel, MixVolume(volume));
+        if (p.source == &source && p.own && StillPlaying(p))
+            Mix_Volume(p.channel, MixVolume(volume));
 }
 
 }  // namespace brimble::platform::sdl

@@ -17,7 +17,7 @@ namespace brimble::platform::sdl {
 /// a clip that carries only an id is made by SoundSynth. Without an audio device it stays
 /// silent and says so once.
 class MixerAudioOutput : public AudioOutput {
-public:
+  public:
     static constexpr int kChannels = 24;
     /// Channels kept for sources' own clips, so that many one-shots never cut the music.
     static constexpr int kReservedChannels = 2;
@@ -44,7 +44,7 @@ public:
     /// Clips converted so far (tests see that a clip is converted once).
     int ConvertedCount() const { return int(_chunks.size()); }
 
-private:
+  private:
     struct Converted {
         AudioClip clip;  // keeps the samples (and so the key) alive
         const void* key;

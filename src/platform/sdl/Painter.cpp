@@ -112,8 +112,10 @@ void Painter::DrawText(std::string_view text, const PixelRect& rect, float pixel
         if (line.empty()) return;
         const float w = _texts.Measure(line, size, bold).x;
         float x = rect.x;
-        if (alignment == TextAlignment::Center) x = rect.x + (rect.width - w) * 0.5f;
-        else if (alignment == TextAlignment::Right) x = rect.x + rect.width - w;
+        if (alignment == TextAlignment::Center)
+            x = rect.x + (rect.width - w) * 0.5f;
+        else if (alignment == TextAlignment::Right)
+            x = rect.x + rect.width - w;
         DrawLine(line, std::round(x), std::round(top + skip * float(index)), size, color, bold,
                  outline);
     });

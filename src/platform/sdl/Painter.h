@@ -6,16 +6,16 @@
 
 #include "platform/Math.h"
 #include "platform/render/WorldText.h"
-#include "platform/ui/PixelRect.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/ui/PixelRect.h"
 
 namespace brimble::platform::sdl {
 
 /// The drawing primitives of the window, in screen pixels (y down): plain rectangles,
 /// pictures and text. The world, the interface and the overlays all paint through it.
 class Painter {
-public:
+  public:
     /// The colour of the art's outlines, used for outlined text.
     static constexpr Color kOutline{0x2b / 255.0f, 0x22 / 255.0f, 0x33 / 255.0f, 1.0f};
 
@@ -40,7 +40,7 @@ public:
     /// A filled convex quad (four corners in order), for lines.
     void FillQuad(const Vec2 (&corners)[4], Color color);
 
-private:
+  private:
     void DrawLine(std::string_view line, float x, float y, int pixels, Color color, bool bold,
                   bool outline);
 
@@ -50,6 +50,8 @@ private:
 };
 
 /// An 8-bit channel from 0..1.
-inline Uint8 Channel(float v) { return Uint8(v <= 0.0f ? 0 : v >= 1.0f ? 255 : int(v * 255.0f + 0.5f)); }
+inline Uint8 Channel(float v) {
+    return Uint8(v <= 0.0f ? 0 : v >= 1.0f ? 255 : int(v * 255.0f + 0.5f));
+}
 
 }  // namespace brimble::platform::sdl

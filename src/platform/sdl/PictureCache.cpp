@@ -132,7 +132,8 @@ SDL_Texture* PictureCache::Rasterise(Entry& entry, int bucket, bool silhouette) 
         unsigned char* data = cairo_image_surface_get_data(surface);
         std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
         for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t p = row[x];
                 const std::uint32_t a = p >> 24;
@@ -140,7 +141,9 @@ SDL_Texture* PictureCache::Rasterise(Entry& entry, int bucket, bool silhouette) 
                 if (silhouette) {
                     out = (a << 24) | 0x00FFFFFFu;
                 } else if (a != 0) {
-                    const auto un = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
+                    const auto un = [a](std::uint32_t c) {
+                        return std::min(255u, (c * 255 + a / 2) / a);
+                    };
                     out = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) |
                           un(p & 255);
                 }

@@ -21,7 +21,7 @@ namespace brimble::platform::sdl {
 /// A missing or unreadable picture draws nothing and is logged once.
 /// Owned by the window; textures belong to its renderer and die with the cache.
 class PictureCache {
-public:
+  public:
     static constexpr int kMinBucket = 16;
     static constexpr int kMaxBucket = 4096;
     /// Textures not drawn for this many frames are freed at `EndFrame`.
@@ -53,7 +53,7 @@ public:
     /// Rasterisations so far (tests see that a bucket is reused).
     int RasterCount() const { return _rasterCount; }
 
-private:
+  private:
     struct Raster {
         int bucket;
         bool silhouette;

@@ -10,10 +10,14 @@ namespace brimble::platform::sdl {
 namespace {
 std::optional<PointerButton> ButtonOf(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return PointerButton::Left;
-        case SDL_BUTTON_RIGHT: return PointerButton::Right;
-        case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
-        default: return std::nullopt;
+        case SDL_BUTTON_LEFT:
+            return PointerButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return PointerButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return PointerButton::Middle;
+        default:
+            return std::nullopt;
     }
 }
 }  // namespace
@@ -28,7 +32,9 @@ Vec2 PointerRouter::FromWindow(int x, int y) const {
     return {float(x) * _scale.x, float(y) * _scale.y};
 }
 
-Vec2 PointerRouter::FromFinger(float x, float y) const { return {x * _output.x, y * _output.y}; }
+Vec2 PointerRouter::FromFinger(float x, float y) const {
+    return {x * _output.x, y * _output.y};
+}
 
 bool PointerRouter::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
@@ -39,14 +45,17 @@ bool PointerRouter::HandleEvent(const SDL_Event& e) {
             if (!button) return true;
             const int id = PointerEvent::MousePointerId(*button);
             const Vec2 at = FromWindow(e.button.x, e.button.y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) Down(id, *button, at);
-            else Up(id, at);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                Down(id, *button, at);
+            else
+                Up(id, at);
             return true;
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
             const Vec2 at = FromWindow(e.motion.x, e.motion.y);
-            for (PointerButton b : {PointerButton::Left, PointerButton::Right, PointerButton::Middle})
+            for (PointerButton b :
+                 {PointerButton::Left, PointerButton::Right, PointerButton::Middle})
                 _input.PointerMove(PointerEvent::MousePointerId(b), at);
             return true;
         }
@@ -67,7 +76,8 @@ bool PointerRouter::HandleEvent(const SDL_Event& e) {
             Up(id, FromFinger(e.tfinger.x, e.tfinger.y));
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -105,7 +115,8 @@ int PointerRouter::AddFinger(SDL_TouchID touch, SDL_FingerID finger) {
     if (int known = FingerPointer(touch, finger); known >= 0) return known;
     // The smallest free id: ids stay small however many taps a game sees.
     int id = 0;
-    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const Finger& f) { return f.pointer == id; }))
+    while (std::any_of(_fingers.begin(), _fingers.end(),
+                       [id](const Finger& f) { return f.pointer == id; }))
         ++id;
     _fingers.push_back({touch, finger, id});
     return id;

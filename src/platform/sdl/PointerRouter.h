@@ -20,7 +20,7 @@ namespace brimble::platform::sdl {
 /// touch as a synthetic mouse event (`which == SDL_TOUCH_MOUSEID`): those are ignored, or each
 /// tap would press twice.
 class PointerRouter {
-public:
+  public:
     /// Takes a press before the interface does (the advert over the game); returns true when
     /// it took it. Its release then goes to `up`, not to the interface.
     struct Interceptor {
@@ -43,7 +43,7 @@ public:
     /// Pointer id of an SDL finger while it is down; -1 when unknown.
     int FingerPointer(SDL_TouchID touch, SDL_FingerID finger) const;
 
-private:
+  private:
     struct Finger {
         SDL_TouchID touch;
         SDL_FingerID finger;

@@ -10,7 +10,7 @@ namespace brimble::platform::sdl {
 
 /// Pictures of what the window shows, for the screenshots of every screen and for tests.
 class Screenshot {
-public:
+  public:
     /// Writes what has been drawn on `renderer` since the last present (call it before
     /// SDL_RenderPresent) to `file` as a PNG. False, with a log line, when that fails.
     static bool SavePng(SDL_Renderer* renderer, const std::filesystem::path& file);

@@ -23,7 +23,9 @@ SystemLanguage SdlDevice::Language() const {
     return SystemLanguage::Unknown;
 }
 
-void SdlDevice::OpenUrl(const std::string& url) { _opener.Open(url); }
+void SdlDevice::OpenUrl(const std::string& url) {
+    _opener.Open(url);
+}
 
 void SdlDevice::Vibrate(int milliseconds, int amplitude) {
     if (_pads) _pads->Rumble(milliseconds, amplitude);

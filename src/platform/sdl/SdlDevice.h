@@ -14,7 +14,7 @@ class Toast;
 /// (or LANG), links through the system's opener, vibration as a gamepad rumble, and "share" as
 /// a copy to the clipboard that the window confirms with a toast.
 class SdlDevice : public Device {
-public:
+  public:
     /// What the toast says after a share.
     static constexpr const char* kSharedMessage = "Copied to the clipboard - paste it to share";
 
@@ -28,7 +28,7 @@ public:
 
     UrlOpener& Opener() { return _opener; }
 
-private:
+  private:
     Gamepads* _pads;
     Toast* _toast;
     UrlOpener _opener;

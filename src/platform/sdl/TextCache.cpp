@@ -27,9 +27,13 @@ TextCache::TextCache(SDL_Renderer* renderer) : _renderer(renderer) {
     _ready = true;
 }
 
-TextCache::~TextCache() { Clear(); }
+TextCache::~TextCache() {
+    Clear();
+}
 
-int TextCache::OutlinePixels(int pixels) { return std::max(1, pixels / 14); }
+int TextCache::OutlinePixels(int pixels) {
+    return std::max(1, pixels / 14);
+}
 
 TTF_Font* TextCache::Font(int pixels, bool bold, int outline) {
     const std::uint64_t key =
@@ -49,7 +53,8 @@ TTF_Font* TextCache::Font(int pixels, bool bold, int outline) {
 
 SDL_Texture* TextCache::Render(TTF_Font* font, std::string_view line) {
     const std::string text(line);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
@@ -80,7 +85,8 @@ const TextImage* TextCache::Get(std::string_view line, int pixels, bool bold, bo
     SDL_QueryTexture(image.fill, nullptr, nullptr, &image.width, &image.height);
     if (outline) {
         image.outlinePx = OutlinePixels(pixels);
-        if (TTF_Font* thick = Font(pixels, bold, image.outlinePx)) image.outline = Render(thick, line);
+        if (TTF_Font* thick = Font(pixels, bold, image.outlinePx))
+            image.outline = Render(thick, line);
     }
     auto [it, inserted] = _texts.emplace(_key, Cached{image, _frame});
     return &it->second.image;

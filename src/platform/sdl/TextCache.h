@@ -25,7 +25,7 @@ struct TextImage {
 /// Lines of text as textures (SDL2_ttf, the game's font), cached per (text, size, style) and
 /// freed when unused for a while. Owned by the window; textures belong to its renderer.
 class TextCache {
-public:
+  public:
     static constexpr int kMinPixels = 4;
     static constexpr int kMaxPixels = 400;
 
@@ -48,7 +48,7 @@ public:
     void Clear();
     void EndFrame();
 
-private:
+  private:
     struct Cached {
         TextImage image;
         std::uint64_t lastUsed;

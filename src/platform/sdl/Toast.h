@@ -9,7 +9,7 @@ class Painter;
 /// A short message at the bottom of the window that fades after a few seconds ("Copied to the
 /// clipboard"). Runs on real time, so it also fades while the game is paused.
 class Toast {
-public:
+  public:
     static constexpr double kSeconds = 3.0;
 
     void Show(std::string text, double seconds = kSeconds);
@@ -21,7 +21,7 @@ public:
     float Alpha() const;
     void Draw(Painter& painter) const;
 
-private:
+  private:
     std::string _text;
     double _left = 0.0;
 };

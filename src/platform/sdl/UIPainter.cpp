@@ -19,8 +19,8 @@ void UIPainter::Draw(Engine& engine) {
     const Vec2 output = _painter.OutputSize();
     for (const UIDrawItem& item : _list.Items()) {
         if (item.kind == UIDrawItem::Kind::Label) {
-            _painter.DrawText(item.text, item.screenRect, item.fontSize, item.alignment,
-                              item.color, item.bold, item.outline);
+            _painter.DrawText(item.text, item.screenRect, item.fontSize, item.alignment, item.color,
+                              item.bold, item.outline);
         } else if (item.picture.empty()) {
             const bool fullScreen = Covers(item.screenRect, canvas);
             _painter.FillRect(fullScreen ? PixelRect{0, 0, output.x, output.y} : item.screenRect,

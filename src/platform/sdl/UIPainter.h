@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Engine.h"
-#include "platform/ui/UIDrawList.h"
 #include "platform/sdl/Painter.h"
+#include "platform/ui/UIDrawList.h"
 
 namespace brimble::platform::sdl {
 
@@ -10,12 +10,12 @@ namespace brimble::platform::sdl {
 /// in draw order, scaled to fit the window. A plain full-screen rectangle (a dimmer, a backdrop)
 /// reaches the window's edges, so a dimmed screen has no bright bands beside it.
 class UIPainter {
-public:
+  public:
     explicit UIPainter(Painter& painter) : _painter(painter) {}
 
     void Draw(Engine& engine);
 
-private:
+  private:
     Painter& _painter;
     UIDrawList _list;
 };

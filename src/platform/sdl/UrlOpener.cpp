@@ -32,7 +32,9 @@ bool UrlOpener::LooksLikeUrl(std::string_view url) {
     return true;
 }
 
-UrlOpener::~UrlOpener() { Reap(); }
+UrlOpener::~UrlOpener() {
+    Reap();
+}
 
 pid_t UrlOpener::Open(const std::string& url) {
     Reap();
@@ -46,7 +48,8 @@ pid_t UrlOpener::Open(const std::string& url) {
     pid_t pid = -1;
     const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        Log::Info("open url: no " + _program + " to open links with (" + std::strerror(error) + ")");
+        Log::Info("open url: no " + _program + " to open links with (" + std::strerror(error) +
+                  ")");
         return -1;
     }
     _children.push_back(pid);

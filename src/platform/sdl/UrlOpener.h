@@ -12,7 +12,7 @@ namespace brimble::platform::sdl {
 /// macOS), started with an argument vector through posix_spawnp: never a shell, so the
 /// address is one argument whatever characters it holds. Children are reaped as they end.
 class UrlOpener {
-public:
+  public:
     /// The opener program for this system, looked up on PATH.
     static const char* DefaultProgram();
     /// True for an address with a scheme ("https:", "market:", ...): anything else (such as
@@ -30,7 +30,7 @@ public:
     /// Reaps children that have ended; returns how many are still running.
     int Reap();
 
-private:
+  private:
     std::string _program;
     std::vector<pid_t> _children;
 };

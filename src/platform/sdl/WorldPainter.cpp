@@ -14,9 +14,8 @@ WorldView WorldView::Of(const Camera& camera, Vec2 output) {
     WorldView view;
     view.center = camera.GetTransform().Position().XY();
     view.output = output;
-    view.pixelsPerUnit = camera.OrthographicSize() > 0.0f
-                             ? output.y / (2.0f * camera.OrthographicSize())
-                             : 0.0f;
+    view.pixelsPerUnit =
+        camera.OrthographicSize() > 0.0f ? output.y / (2.0f * camera.OrthographicSize()) : 0.0f;
     return view;
 }
 
@@ -54,8 +53,8 @@ void WorldPainter::DrawItem(const RenderItem& item, const WorldView& view) {
             const float pixels = text.WorldHeight() * view.pixelsPerUnit;
             if (pixels < 1.0f) return;
             const Vec2 at = view.ToScreen(item.position.XY());
-            _painter.DrawText(text.Text(), {at.x, at.y, 0.0f, 0.0f}, pixels, text.Alignment(),
-                              tint, true, true, false);
+            _painter.DrawText(text.Text(), {at.x, at.y, 0.0f, 0.0f}, pixels, text.Alignment(), tint,
+                              true, true, false);
             return;
         }
         case RenderKind::Line: {

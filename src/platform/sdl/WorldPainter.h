@@ -31,13 +31,13 @@ struct WorldView {
 /// order), as the main camera sees it: sprites with their pivot, mirror, tint and flash, world
 /// texts, and lines.
 class WorldPainter {
-public:
+  public:
     explicit WorldPainter(Painter& painter) : _painter(painter) {}
 
     /// Draws `engine`'s world; nothing when there is no main camera.
     void Draw(Engine& engine);
 
-private:
+  private:
     void DrawItem(const RenderItem& item, const WorldView& view);
 
     Painter& _painter;
