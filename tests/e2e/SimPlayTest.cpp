@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/SimProcess.h"
+#include "platform/AppPaths.h"
 #include "platform/SqlitePreferenceStore.h"
 
 namespace brimble::testing {
@@ -151,6 +152,46 @@ TEST_F(SimPlayTest, ABadCommandLineGetsOneLineAndStatusTwo) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": " << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(dir)) << "a refused command line touches nothing";
+}
+
+/// The shipped records, copied so that one of them can be changed; returns the environment
+/// entry that points the game at the copy.
+std::string ContentCopyWithLevel1(const TempDir& scratch, const std::string& level1) {
+    const std::filesystem::path content = scratch / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::copy(platform::AppPaths::ContentDir() / "Config", content / "Config",
+                          std::filesystem::copy_options::recursive);
+    scratch.Write("content/Config/Levels/Level1.json", level1);
+    return "BRIMBLE_CONTENT_DIR=" + content.string();
+}
+
+TEST_F(SimPlayTest, AGameThatCannotEndIsReportedStuckWithStatusOne) {
+    // Only SWAT on the street: the bot never drops, so the level never ends.
+    const std::string env = ContentCopyWithLevel1(
+        _scratch, R"({"goal":"hitCount","goalType":"man1","goalCount":3,)"
+                  R"("people":[{"type":"swat","standing":2,"walking":0,"running":0}]})");
+    const SimRun run =
+        RunSim({"play", "--data-dir", (_scratch / "data").string()}, _scratch, {env});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::vector<json> reports = Reports(run);
+    ASSERT_EQ(reports.size(), 1u) << run.out;
+    EXPECT_EQ(reports[0]["level"], 1);
+    EXPECT_EQ(reports[0]["result"], "failed");
+    EXPECT_EQ(reports[0]["reason"], "Stuck");
+    EXPECT_EQ(reports[0]["drops"], 0);
+}
+
+TEST_F(SimPlayTest, BrokenContentStopsTheLaunchNamingTheFileAndTheField) {
+    const std::string env = ContentCopyWithLevel1(
+        _scratch, R"({"goal":"hitCount","goalType":"man1","goalCount":3,)"
+                  R"("people":[{"type":"man1","standing":"two","walking":0,"running":0}]})");
+    const std::filesystem::path data = _scratch / "data";
+    const SimRun run = RunSim({"play", "--data-dir", data.string()}, _scratch, {env});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("Level1.json"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("standing"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite")) << "nothing was played or saved";
 }
 
 TEST_F(SimPlayTest, HelpIsPrintedAndSucceeds) {
