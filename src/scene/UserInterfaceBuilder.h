@@ -13,7 +13,7 @@ namespace brimble::scene {
 /// build scope, after the game controller exists: the manager registers the screens when it
 /// wakes, and the shop's cards must be switched on then.
 class UserInterfaceBuilder {
-public:
+  public:
     /// Returns the manager's object.
     static platform::SceneObject& Build(platform::Engine& engine);
 };

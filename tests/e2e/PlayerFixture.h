@@ -13,7 +13,7 @@ namespace brimble::test {
 /// A player of the whole game: everything goes through the on-screen controls; the world is
 /// only read, to aim.
 class PlayerFixture : public ScreenFixture {
-protected:
+  protected:
     using Pick = std::function<bool(const actors::HumanController&)>;
 
     /// Flies on until a projectile dropped now would strike a pedestrian `pick` accepts, drops
@@ -32,7 +32,8 @@ protected:
                     if (!pick(*h)) continue;
                     const auto& xs = track[h];
                     const float speed =
-                        xs.size() < 2 ? 0.0f : (xs.back() - xs.front()) * 60.0f / float(xs.size() - 1);
+                        xs.size() < 2 ? 0.0f
+                                      : (xs.back() - xs.front()) * 60.0f / float(xs.size() - 1);
                     if (std::fabs(LandingX() - (xs.back() + speed * kFall)) > kAimTolerance)
                         continue;
                     if (!Press("GameShootButton")) return false;
@@ -47,8 +48,8 @@ protected:
     /// A drop on any pedestrian of the level's goal kind.
     bool DropOnGoal(double limitSeconds = 60.0) {
         const data::Human kind = Game().CurrentLevel().goalType;
-        return DropThroughButton([kind](const actors::HumanController& h) { return h.Type() == kind; },
-                                 limitSeconds);
+        return DropThroughButton(
+            [kind](const actors::HumanController& h) { return h.Type() == kind; }, limitSeconds);
     }
     /// Plays the level in progress to its end through the drop button, aiming at the goal.
     void PlayToEnd(double limitSeconds = 600.0) {
@@ -69,7 +70,7 @@ protected:
         ASSERT_TRUE(Visible(screen)) << "screen " << data::ToString(screen) << " never came";
     }
 
-private:
+  private:
     // The projectile falls to head height in about this long and drifts 1 unit/s meanwhile.
     static constexpr float kFall = 0.17f;
     static constexpr float kAimTolerance = 0.12f;

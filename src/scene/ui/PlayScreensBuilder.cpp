@@ -36,8 +36,8 @@ data::SpriteSource GoalSprites() {
 
 // A round control that reports being held rather than clicked.
 ui::TouchButton& HoldButton(platform::Engine& engine, const std::string& name,
-                            platform::SceneObject& parent, platform::Vec2 position,
-                            float size, const std::string& icon) {
+                            platform::SceneObject& parent, platform::Vec2 position, float size,
+                            const std::string& icon) {
     platform::SceneObject& object = UiKit::Box(engine, name, parent, position, {size, size});
     object.AddComponent<platform::Image>("ui_button_round");
     auto& button = object.AddComponent<ui::TouchButton>();
@@ -68,15 +68,14 @@ void PlayScreensBuilder::BuildLobby(platform::Engine& engine, platform::SceneObj
     UiKit::Picture(engine, "LobbyLogo", screen, "logo", {0, 110}, {780, 260});
     ui::LobbyScreenController::Parts parts;
     parts.coinsText = &UiKit::CoinCounter(engine, "LobbyCoinsText", screen, {-740, 460});
-    parts.settingsButton = &UiKit::PushButton(engine, "LobbySettingsButton", screen,
-                                              "ui_button_round", {820, 440}, {160, 160},
-                                              "icon_settings");
-    parts.birdShopButton = &UiKit::PushButton(engine, "LobbyShopButton", screen,
-                                              "ui_button_blue", {-690, -400}, {380, 140},
-                                              "icon_shop", "Birds");
-    parts.startCountModeButton = &UiKit::PushButton(engine, "LobbyStartButton", screen,
-                                                    "ui_button_green", {0, -340}, {520, 170},
-                                                    "icon_play", "Play");
+    parts.settingsButton =
+        &UiKit::PushButton(engine, "LobbySettingsButton", screen, "ui_button_round", {820, 440},
+                           {160, 160}, "icon_settings");
+    parts.birdShopButton = &UiKit::PushButton(engine, "LobbyShopButton", screen, "ui_button_blue",
+                                              {-690, -400}, {380, 140}, "icon_shop", "Birds");
+    parts.startCountModeButton =
+        &UiKit::PushButton(engine, "LobbyStartButton", screen, "ui_button_green", {0, -340},
+                           {520, 170}, "icon_play", "Play");
     screen.AddComponent<ui::LobbyScreenController>(parts);
 }
 
@@ -89,8 +88,8 @@ void PlayScreensBuilder::BuildGoal(platform::Engine& engine, platform::SceneObje
     ui::GoalScreenController::Parts parts;
     parts.goalSprites = GoalSprites();
     parts.goalImage = &UiKit::Picture(engine, "GoalImage", panel, "", {-110, -40}, {260, 260});
-    parts.goalText = &UiKit::Text(engine, "GoalText", panel, "x0", 110.0f, {175, -40},
-                                  {280, 200}, platform::TextAlignment::Left);
+    parts.goalText = &UiKit::Text(engine, "GoalText", panel, "x0", 110.0f, {175, -40}, {280, 200},
+                                  platform::TextAlignment::Left);
     screen.AddComponent<ui::GoalScreenController>(std::move(parts));
 }
 
@@ -99,25 +98,25 @@ void PlayScreensBuilder::BuildGame(platform::Engine& engine, platform::SceneObje
     ui::GameScreenController::Parts parts;
     parts.goalSprites = GoalSprites();
 
-    platform::SceneObject& goal = UiKit::Pill(engine, "GameGoalPanel", screen, {-730, 440},
-                                              {380, 150});
+    platform::SceneObject& goal =
+        UiKit::Pill(engine, "GameGoalPanel", screen, {-730, 440}, {380, 150});
     parts.goalImage = &UiKit::Picture(engine, "GameGoalImage", goal, "", {-110, 0}, {130, 130});
-    parts.goalText = &UiKit::Text(engine, "GameGoalText", goal, "0/0", UiKit::TextSize + 8,
-                                  {60, 0}, {200, 120}, platform::TextAlignment::Left);
+    parts.goalText = &UiKit::Text(engine, "GameGoalText", goal, "0/0", UiKit::TextSize + 8, {60, 0},
+                                  {200, 120}, platform::TextAlignment::Left);
 
-    platform::SceneObject& ammo = UiKit::Pill(engine, "GameAmmoPanel", screen, {-360, 440},
-                                              {300, 150});
+    platform::SceneObject& ammo =
+        UiKit::Pill(engine, "GameAmmoPanel", screen, {-360, 440}, {300, 150});
     UiKit::Picture(engine, "GameAmmoIcon", ammo, "icon_bomb", {-80, 0}, {96, 96});
     parts.ammoCountText = &UiKit::Text(engine, "GameAmmoText", ammo, "0", UiKit::TextSize + 8,
                                        {50, 0}, {160, 120}, platform::TextAlignment::Left);
 
-    parts.settingsButton = &UiKit::PushButton(engine, "GameSettingsButton", screen,
-                                              "ui_button_round", {820, 440}, {160, 160},
-                                              "icon_settings");
+    parts.settingsButton =
+        &UiKit::PushButton(engine, "GameSettingsButton", screen, "ui_button_round", {820, 440},
+                           {160, 160}, "icon_settings");
     parts.turnButton = &UiKit::PushButton(engine, "GameTurnButton", screen, "ui_button_round",
                                           {-780, -360}, {220, 220}, "icon_turn");
-    parts.boostButton = &HoldButton(engine, "GameBoostButton", screen, {-520, -360}, 220.0f,
-                                    "icon_boost");
+    parts.boostButton =
+        &HoldButton(engine, "GameBoostButton", screen, {-520, -360}, 220.0f, "icon_boost");
     parts.shootButton = &UiKit::PushButton(engine, "GameShootButton", screen, "ui_button_round",
                                            {730, -330}, {300, 300}, "icon_drop");
     parts.tapHint = &TapHint(engine, screen, {730, -330});

@@ -9,7 +9,7 @@ namespace brimble::scene {
 
 /// The screens that lead into a level and carry its controls: lobby, goal and game.
 class PlayScreensBuilder {
-public:
+  public:
     static void BuildLobby(platform::Engine& engine, platform::SceneObject& root);
     static void BuildGoal(platform::Engine& engine, platform::SceneObject& root);
     static void BuildGame(platform::Engine& engine, platform::SceneObject& root);

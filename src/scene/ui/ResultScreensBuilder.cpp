@@ -51,14 +51,13 @@ void ResultScreensBuilder::BuildWin(platform::Engine& engine, platform::SceneObj
         UiKit::Picture(engine, "WinStar" + std::to_string(i), panel, "icon_star",
                        {float(i - 1) * 130.0f, 195.0f + (i == 1 ? 20.0f : 0.0f)},
                        {i == 1 ? 130.0f : 110.0f, i == 1 ? 130.0f : 110.0f});
-    UiKit::Print(engine, "WinRewardCaption", panel, "Reward", UiKit::SmallSize, {0, 95},
-                 {400, 50});
+    UiKit::Print(engine, "WinRewardCaption", panel, "Reward", UiKit::SmallSize, {0, 95}, {400, 50});
     UiKit::Picture(engine, "WinRewardIcon", panel, "icon_coin", {-80, 20}, {90, 90});
     parts.rewardText = &UiKit::Text(engine, "WinRewardText", panel, "0", UiKit::TitleSize,
                                     {115, 20}, {250, 100}, platform::TextAlignment::Left);
-    parts.doubleRewardButton = &UiKit::PushButton(engine, "WinDoubleRewardButton", panel,
-                                                  "ui_button_orange", {0, -130}, kPillSize,
-                                                  "icon_video", "Double it!");
+    parts.doubleRewardButton =
+        &UiKit::PushButton(engine, "WinDoubleRewardButton", panel, "ui_button_orange", {0, -130},
+                           kPillSize, "icon_video", "Double it!");
     parts.nextButton = &UiKit::PushButton(engine, "WinNextButton", panel, "ui_button_green",
                                           {0, -300}, kPillSize, "icon_next", "Next");
     parts.closeButton = &UiKit::PushButton(engine, "WinCloseButton", panel, "ui_button_round",
@@ -74,16 +73,15 @@ void ResultScreensBuilder::BuildLose(platform::Engine& engine, platform::SceneOb
     ui::LoseScreenController::Parts parts;
     parts.titleText = &UiKit::Text(engine, "LoseTitleText", panel, "Level 1 Failed",
                                    UiKit::TitleSize, {0, 320}, {920, 110});
-    parts.noSwatObject = &Notice(engine, "LoseSwatNotice", panel, "notice_swat",
-                                 "You hit the SWAT!");
-    parts.outOfAmmoObject = &Notice(engine, "LoseOutOfAmmoNotice", panel, "notice_out_of_ammo",
-                                    "Out of droppings!");
-    parts.continueButton = &UiKit::PushButton(engine, "LoseContinueButton", panel,
-                                              "ui_button_orange", {0, -130}, kPillSize,
-                                              "icon_video", "Continue");
-    parts.restartButton = &UiKit::PushButton(engine, "LoseRestartButton", panel,
-                                             "ui_button_green", {0, -300}, kPillSize,
-                                             "icon_restart", "Try again");
+    parts.noSwatObject =
+        &Notice(engine, "LoseSwatNotice", panel, "notice_swat", "You hit the SWAT!");
+    parts.outOfAmmoObject =
+        &Notice(engine, "LoseOutOfAmmoNotice", panel, "notice_out_of_ammo", "Out of droppings!");
+    parts.continueButton =
+        &UiKit::PushButton(engine, "LoseContinueButton", panel, "ui_button_orange", {0, -130},
+                           kPillSize, "icon_video", "Continue");
+    parts.restartButton = &UiKit::PushButton(engine, "LoseRestartButton", panel, "ui_button_green",
+                                             {0, -300}, kPillSize, "icon_restart", "Try again");
     parts.closeButton = &UiKit::PushButton(engine, "LoseCloseButton", panel, "ui_button_round",
                                            {-360, -300}, {150, 150}, "icon_home");
     parts.birdShopButton = &UiKit::PushButton(engine, "LoseShopButton", panel, "ui_button_round",
@@ -102,8 +100,8 @@ void ResultScreensBuilder::BuildRate(platform::Engine& engine, platform::SceneOb
     UiKit::Print(engine, "RateText", panel, "A few stars help us make more levels!",
                  UiKit::SmallSize + 4, {0, 20}, {900, 80});
     ui::RateScreenController::Parts parts;
-    parts.rateButton = &UiKit::PushButton(engine, "RateButton", panel, "ui_button_green",
-                                          {0, -140}, kPillSize, "icon_star", "Rate");
+    parts.rateButton = &UiKit::PushButton(engine, "RateButton", panel, "ui_button_green", {0, -140},
+                                          kPillSize, "icon_star", "Rate");
     parts.closeButton = &UiKit::PushButton(engine, "RateCloseButton", panel, "ui_button_grey",
                                            {0, -300}, kPillSize, "", "Later");
     screen.AddComponent<ui::RateScreenController>(parts);

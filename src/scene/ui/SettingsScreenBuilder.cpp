@@ -20,13 +20,13 @@ namespace {
 ui::ToggleButton& Switch(platform::Engine& engine, const std::string& name,
                          platform::SceneObject& panel, float x, const std::string& iconOn,
                          const std::string& iconOff, const std::string& caption) {
-    platform::Button& button = UiKit::PushButton(engine, name, panel, "ui_button_round", {x, 90},
-                                                 {200, 200}, "");
+    platform::Button& button =
+        UiKit::PushButton(engine, name, panel, "ui_button_round", {x, 90}, {200, 200}, "");
     auto& toggle = button.Object().AddComponent<ui::ToggleButton>(true);
-    toggle.onGraphic = &UiKit::Picture(engine, name + "On", button.Object(), iconOn, {0, 0},
-                                       {120, 120});
-    toggle.offGraphic = &UiKit::Picture(engine, name + "Off", button.Object(), iconOff, {0, 0},
-                                        {120, 120});
+    toggle.onGraphic =
+        &UiKit::Picture(engine, name + "On", button.Object(), iconOn, {0, 0}, {120, 120});
+    toggle.offGraphic =
+        &UiKit::Picture(engine, name + "Off", button.Object(), iconOff, {0, 0}, {120, 120});
     toggle.offGraphic->Object().SetActive(false);
     UiKit::Print(engine, name + "Caption", panel, caption, UiKit::SmallSize, {x, -50}, {260, 60});
     return toggle;
@@ -43,23 +43,21 @@ void SettingsScreenBuilder::Build(platform::Engine& engine, platform::SceneObjec
                 {700, 110});
 
     ui::SettingsScreenController::Parts parts;
-    parts.closeButton = &UiKit::PushButton(engine, "SettingsCloseButton", panel,
-                                           "ui_button_round", {430, 310}, {140, 140},
-                                           "icon_close");
+    parts.closeButton = &UiKit::PushButton(engine, "SettingsCloseButton", panel, "ui_button_round",
+                                           {430, 310}, {140, 140}, "icon_close");
     parts.soundButton = &Switch(engine, "SettingsSoundToggle", panel, -280, "icon_sound_on",
                                 "icon_sound_off", "Sound");
     parts.musicButton = &Switch(engine, "SettingsMusicToggle", panel, 0, "icon_music_on",
                                 "icon_music_off", "Music");
     parts.hapticsButton = &Switch(engine, "SettingsHapticsToggle", panel, 280, "icon_haptics_on",
                                   "icon_haptics_off", "Vibration");
-    parts.shareButton = &UiKit::PushButton(engine, "SettingsShareButton", panel,
-                                           "ui_button_blue", {0, -190}, {460, 140}, "icon_share",
-                                           "Share");
+    parts.shareButton = &UiKit::PushButton(engine, "SettingsShareButton", panel, "ui_button_blue",
+                                           {0, -190}, {460, 140}, "icon_share", "Share");
     UiKit::Print(engine, "SettingsVersionCaption", panel, "Version", UiKit::SmallSize - 4,
                  {-110, -310}, {200, 50}, platform::TextAlignment::Right);
-    parts.versionText = &UiKit::Print(engine, "SettingsVersionText", panel, "",
-                                      UiKit::SmallSize - 4, {130, -310}, {240, 50},
-                                      platform::TextAlignment::Left);
+    parts.versionText =
+        &UiKit::Print(engine, "SettingsVersionText", panel, "", UiKit::SmallSize - 4, {130, -310},
+                      {240, 50}, platform::TextAlignment::Left);
     screen.AddComponent<ui::SettingsScreenController>(parts);
 }
 

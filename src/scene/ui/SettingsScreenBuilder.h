@@ -9,7 +9,7 @@ namespace brimble::scene {
 
 /// The settings screen: three switches, sharing, the version and a close.
 class SettingsScreenBuilder {
-public:
+  public:
     static void Build(platform::Engine& engine, platform::SceneObject& root);
 };
 

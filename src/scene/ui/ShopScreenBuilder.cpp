@@ -45,16 +45,15 @@ platform::Label& Stat(platform::Engine& engine, platform::SceneObject& card,
 
 void Card(platform::Engine& engine, platform::SceneObject& screen, data::Bird bird, float x) {
     const std::string name(data::ToString(bird));
-    platform::SceneObject& card = UiKit::Box(engine, "ShopCard" + name, screen, {x, -40},
-                                             kCardSize);
+    platform::SceneObject& card =
+        UiKit::Box(engine, "ShopCard" + name, screen, {x, -40}, kCardSize);
     ui::BirdShopItemView::Parts parts;
     parts.birdSprites = BirdSprites("");
     parts.cagedBirdSprites = BirdSprites("_caged");
     parts.panel = "card_panel";
     parts.selectedPanel = "card_panel_selected";
     parts.panelImage = &card.AddComponent<platform::Image>("card_panel");
-    UiKit::Text(engine, "ShopName" + name, card, name, UiKit::SmallSize + 2, {0, 235},
-                {280, 56});
+    UiKit::Text(engine, "ShopName" + name, card, name, UiKit::SmallSize + 2, {0, 235}, {280, 56});
 
     // The bird behind bars with its price until it is bought, then free.
     parts.availablePanel = &UiKit::Fill(engine, "ShopAvailable" + name, card);
@@ -66,8 +65,8 @@ void Card(platform::Engine& engine, platform::SceneObject& screen, data::Bird bi
     parts.priceText = &UiKit::Text(engine, "ShopPrice" + name, price, "0", UiKit::SmallSize,
                                    {22, 0}, {120, 50}, platform::TextAlignment::Left);
     parts.purchasedPanel = &UiKit::Fill(engine, "ShopPurchased" + name, card);
-    parts.birdImage = &UiKit::Picture(engine, "ShopBird" + name, *parts.purchasedPanel, "",
-                                      {0, 122}, {230, 170});
+    parts.birdImage =
+        &UiKit::Picture(engine, "ShopBird" + name, *parts.purchasedPanel, "", {0, 122}, {230, 170});
     UiKit::Text(engine, "ShopOwned" + name, *parts.purchasedPanel, "Owned", UiKit::SmallSize,
                 {0, 4}, {220, 54});
 

@@ -9,7 +9,7 @@ namespace brimble::scene {
 
 /// The bird shop: the balance, a close, and one card per bird.
 class ShopScreenBuilder {
-public:
+  public:
     static void Build(platform::Engine& engine, platform::SceneObject& root);
 };
 

@@ -43,9 +43,8 @@ platform::Image& UiKit::Shade(platform::Engine& engine, platform::SceneObject& p
 }
 
 platform::Label& UiKit::Text(platform::Engine& engine, const std::string& name,
-                             platform::SceneObject& parent, const std::string& text,
-                             float fontSize, Vec2 position, Vec2 size,
-                             platform::TextAlignment alignment) {
+                             platform::SceneObject& parent, const std::string& text, float fontSize,
+                             Vec2 position, Vec2 size, platform::TextAlignment alignment) {
     auto& label = Box(engine, name, parent, position, size).AddComponent<platform::Label>(text);
     label.SetFontSize(fontSize);
     label.SetAlignment(alignment);

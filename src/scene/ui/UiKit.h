@@ -19,7 +19,7 @@ namespace brimble::scene {
 /// The building blocks of the interface, in canvas pixels (1920 x 1080, y up): every
 /// placement is a size whose centre sits `position` away from the parent's centre.
 class UiKit {
-public:
+  public:
     static constexpr platform::Color TextColor{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr platform::Color DarkText{0.17f, 0.13f, 0.2f, 1.0f};
     static constexpr platform::Color Dimmer{0.05f, 0.03f, 0.1f, 0.6f};
@@ -43,15 +43,15 @@ public:
     /// A full-screen shade that keeps presses from the street and screens below.
     static platform::Image& Shade(platform::Engine& engine, platform::SceneObject& parent);
     /// White outlined text.
-    static platform::Label& Text(platform::Engine& engine, const std::string& name,
-                                 platform::SceneObject& parent, const std::string& text,
-                                 float fontSize, platform::Vec2 position, platform::Vec2 size,
-                                 platform::TextAlignment alignment = platform::TextAlignment::Center);
+    static platform::Label& Text(
+        platform::Engine& engine, const std::string& name, platform::SceneObject& parent,
+        const std::string& text, float fontSize, platform::Vec2 position, platform::Vec2 size,
+        platform::TextAlignment alignment = platform::TextAlignment::Center);
     /// Dark plain text, for small print on the light panels and cards.
-    static platform::Label& Print(platform::Engine& engine, const std::string& name,
-                                  platform::SceneObject& parent, const std::string& text,
-                                  float fontSize, platform::Vec2 position, platform::Vec2 size,
-                                  platform::TextAlignment alignment = platform::TextAlignment::Center);
+    static platform::Label& Print(
+        platform::Engine& engine, const std::string& name, platform::SceneObject& parent,
+        const std::string& text, float fontSize, platform::Vec2 position, platform::Vec2 size,
+        platform::TextAlignment alignment = platform::TextAlignment::Center);
     /// A push button on `background`, with an optional icon and caption. With both, the icon
     /// sits left of the caption.
     static platform::Button& PushButton(platform::Engine& engine, const std::string& name,

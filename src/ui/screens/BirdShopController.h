@@ -18,7 +18,7 @@ class BirdShopItemView;
 /// The bird shop: one card per bird to buy it with coins or to fly it. Opened from the
 /// lobby, the win and the lose screen; its close returns there.
 class BirdShopController : public ScreenController {
-public:
+  public:
     struct Parts {
         platform::Label* coinsText = nullptr;
         platform::Button* closeButton = nullptr;
@@ -37,11 +37,11 @@ public:
     /// The card of `bird`, or null.
     BirdShopItemView* Card(data::Bird bird) const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void HandleBuyBirdButtonClick(data::Bird bird);
     void HandleSelectBirdButtonClick(data::Bird bird);
     void HandleCloseButtonClick();

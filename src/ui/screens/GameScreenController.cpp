@@ -23,7 +23,9 @@ GameScreenController::GameScreenController(Parts parts)
            _parts.turnButton && _parts.boostButton && _parts.settingsButton && _parts.tapHint);
 }
 
-void GameScreenController::Init() { _gameController = gameplay::GameController::Instance(); }
+void GameScreenController::Init() {
+    _gameController = gameplay::GameController::Instance();
+}
 
 void GameScreenController::OnEnable() {
     _parts.shootButton->OnClick().Add([this] { HandleShootButtonClick(); }, this);
@@ -50,7 +52,9 @@ void GameScreenController::Show() {
     ScreenController::Show();
 }
 
-void GameScreenController::Update() { Refresh(); }
+void GameScreenController::Update() {
+    Refresh();
+}
 
 void GameScreenController::Refresh() {
     const actors::BirdController& bird = *_gameController->Bird();
@@ -70,11 +74,17 @@ void GameScreenController::HandleShootButtonClick() {
     bird.Shoot();
 }
 
-void GameScreenController::HandleTurnButtonClick() { _gameController->Bird()->TurnAround(); }
+void GameScreenController::HandleTurnButtonClick() {
+    _gameController->Bird()->TurnAround();
+}
 
-void GameScreenController::HandleBoostTouchStart() { _gameController->Bird()->SetBoost(true); }
+void GameScreenController::HandleBoostTouchStart() {
+    _gameController->Bird()->SetBoost(true);
+}
 
-void GameScreenController::HandleBoostTouchEnd() { _gameController->Bird()->SetBoost(false); }
+void GameScreenController::HandleBoostTouchEnd() {
+    _gameController->Bird()->SetBoost(false);
+}
 
 void GameScreenController::HandleSettingsButtonClick() {
     UIManager::Instance()->Show(data::GameScreen::Settings);

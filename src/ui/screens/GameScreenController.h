@@ -20,7 +20,7 @@ class TouchButton;
 /// The screen of a level in play: goal progress, projectiles left, and the drop, turn, boost
 /// and settings controls. Nothing pauses behind the settings: the level goes on.
 class GameScreenController : public ScreenController {
-public:
+  public:
     struct Parts {
         data::SpriteSource goalSprites;
         platform::Image* goalImage = nullptr;
@@ -38,12 +38,12 @@ public:
     void Init() override;
     void Show() override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     void Refresh();
     void HandleShootButtonClick();
     void HandleTurnButtonClick();

@@ -12,7 +12,7 @@ namespace brimble::ui {
 /// The level's goal as a picture, the same on the goal and the game screen: "zombie" for a
 /// zombie goal, else the goal kind's name.
 class GoalPicture {
-public:
+  public:
     static void Apply(platform::Image& image, const data::SpriteSource& goalSprites,
                       const data::LevelData& level);
 };

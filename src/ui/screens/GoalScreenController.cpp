@@ -15,7 +15,9 @@ GoalScreenController::GoalScreenController(Parts parts)
     assert(_parts.goalImage && _parts.goalText);
 }
 
-void GoalScreenController::Init() { _gameController = gameplay::GameController::Instance(); }
+void GoalScreenController::Init() {
+    _gameController = gameplay::GameController::Instance();
+}
 
 void GoalScreenController::Show() {
     const data::LevelData& level = _gameController->CurrentLevel();

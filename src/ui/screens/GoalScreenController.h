@@ -15,7 +15,7 @@ namespace brimble::ui {
 
 /// The two seconds before a level: its goal as a picture and a count ("x5").
 class GoalScreenController : public ScreenController {
-public:
+  public:
     struct Parts {
         data::SpriteSource goalSprites;
         platform::Image* goalImage = nullptr;
@@ -27,7 +27,7 @@ public:
     void Init() override;
     void Show() override;
 
-private:
+  private:
     Parts _parts;
     gameplay::GameController* _gameController = nullptr;
 };

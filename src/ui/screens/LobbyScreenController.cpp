@@ -32,7 +32,9 @@ void LobbyScreenController::OnDisable() {
     _parts.birdShopButton->OnClick().RemoveAll(this);
 }
 
-void LobbyScreenController::Update() { Refresh(); }
+void LobbyScreenController::Update() {
+    Refresh();
+}
 
 void LobbyScreenController::Refresh() {
     // -1 means no balance has been recorded yet.

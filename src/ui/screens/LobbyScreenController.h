@@ -12,7 +12,7 @@ namespace brimble::ui {
 /// The lobby over the demo run: the coin balance and the ways into a level, the settings and
 /// the bird shop.
 class LobbyScreenController : public ScreenController {
-public:
+  public:
     struct Parts {
         platform::Label* coinsText = nullptr;
         platform::Button* startCountModeButton = nullptr;
@@ -22,12 +22,12 @@ public:
 
     explicit LobbyScreenController(Parts parts);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     void Refresh();
     void StartCountMode();
     void HandleSettingsButtonClick();

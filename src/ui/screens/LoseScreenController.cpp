@@ -25,7 +25,9 @@ LoseScreenController::LoseScreenController(Parts parts)
            _parts.birdShopButton);
 }
 
-void LoseScreenController::Init() { _gameController = gameplay::GameController::Instance(); }
+void LoseScreenController::Init() {
+    _gameController = gameplay::GameController::Instance();
+}
 
 void LoseScreenController::Show() {
     _parts.titleText->SetText("Level " + std::to_string(PlayerData::LevelNumber()) + " Failed");
@@ -94,7 +96,9 @@ void LoseScreenController::RewardedVideoSkippedHandler() {
                               AnalyticsUtil::AdType::rewarded, PlayerData::LevelNumber());
 }
 
-void LoseScreenController::RewardedVideoErrorHandler() { SetActionButtonsInteractable(true); }
+void LoseScreenController::RewardedVideoErrorHandler() {
+    SetActionButtonsInteractable(true);
+}
 
 void LoseScreenController::RestartLevel() {
     _gameController->StartGame(_gameController->GameMode());

@@ -16,7 +16,7 @@ namespace brimble::ui {
 /// Closes a failed level: names it, shows why it failed, and offers a rewarded video that
 /// continues it where it stopped.
 class LoseScreenController : public ScreenController {
-public:
+  public:
     struct Parts {
         platform::Label* titleText = nullptr;
         platform::SceneObject* noSwatObject = nullptr;
@@ -32,11 +32,11 @@ public:
     void Init() override;
     void Show() override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void HandleRestartButtonClick();
     void HandleCloseButtonClick();
     void HandleContinueButtonClick();

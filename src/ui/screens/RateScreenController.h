@@ -14,7 +14,7 @@ namespace brimble::ui {
 /// Asks for a rating after some wins: rate opens the store page, close postpones; either way
 /// the answer is kept and the win screen follows.
 class RateScreenController : public ScreenController {
-public:
+  public:
     struct Parts {
         platform::Button* closeButton = nullptr;
         platform::Button* rateButton = nullptr;
@@ -27,11 +27,11 @@ public:
     static std::string GetStoreUrl(std::string_view iTunesAppId,
                                    std::string_view googlePlayMarketAppBundleId);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void HandleRateButtonClick();
     void HandleCloseButtonClick();
 

@@ -16,7 +16,7 @@ class ToggleButton;
 /// Sound, music and haptics switches, the version, sharing the game, and a close that
 /// returns to the screen the settings were opened from.
 class SettingsScreenController : public ScreenController {
-public:
+  public:
     static constexpr std::string_view ShareText =
         "Hi, help me Brimble!\r\n"
         "https://play.google.com/store/apps/details?id=com.quorvane.brimble";
@@ -34,11 +34,11 @@ public:
 
     void Show() override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void HandleSoundToggleChanged(bool value);
     void HandleMusicToggleChanged(bool value);
     void HandleHapticsToggleChanged(bool value);

@@ -27,7 +27,9 @@ WinScreenController::WinScreenController(Parts parts)
            _parts.doubleRewardButton && _parts.closeButton && _parts.birdShopButton);
 }
 
-void WinScreenController::Init() { _gameController = gameplay::GameController::Instance(); }
+void WinScreenController::Init() {
+    _gameController = gameplay::GameController::Instance();
+}
 
 void WinScreenController::Show() {
     // Back from the bird shop the level is already paid and advanced: only the offer of the
@@ -77,7 +79,9 @@ void WinScreenController::OnDisable() {
     _parts.birdShopButton->OnClick().RemoveAll(this);
 }
 
-void WinScreenController::Update() { RefreshCoins(); }
+void WinScreenController::Update() {
+    RefreshCoins();
+}
 
 void WinScreenController::RefreshCoins() {
     _parts.coinsText->SetText(data::Utils::FormatNumber(PlayerData::Coins()));
@@ -132,7 +136,9 @@ void WinScreenController::RewardedVideoSkippedHandler() {
                               PlayerData::LevelNumber());
 }
 
-void WinScreenController::RewardedVideoErrorHandler() { SetActionButtonsInteractable(true); }
+void WinScreenController::RewardedVideoErrorHandler() {
+    SetActionButtonsInteractable(true);
+}
 
 void WinScreenController::StartNextLevel() {
     _gameController->StartGame(_gameController->GameMode());

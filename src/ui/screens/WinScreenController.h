@@ -15,7 +15,7 @@ namespace brimble::ui {
 /// Closes a won level: names it, credits its reward, advances the player (or draws the next
 /// replay level past the last one) and offers a rewarded video that doubles the reward.
 class WinScreenController : public ScreenController {
-public:
+  public:
     struct Parts {
         platform::Label* titleText = nullptr;
         platform::Label* coinsText = nullptr;
@@ -31,12 +31,12 @@ public:
     void Init() override;
     void Show() override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     void CompleteLevel();
     void RefreshCoins();
     void HandleNextButtonClick();

@@ -36,9 +36,13 @@ void BirdShopItemView::OnDisable() {
     _parts.useButton->OnClick().RemoveAll(this);
 }
 
-void BirdShopItemView::HandleBuyButtonClick() { _onBuy.Raise(_birdType); }
+void BirdShopItemView::HandleBuyButtonClick() {
+    _onBuy.Raise(_birdType);
+}
 
-void BirdShopItemView::HandleUseButtonClick() { _onSelect.Raise(_birdType); }
+void BirdShopItemView::HandleUseButtonClick() {
+    _onSelect.Raise(_birdType);
+}
 
 void BirdShopItemView::Render() {
     ++_renderCount;

@@ -19,7 +19,7 @@ namespace brimble::ui {
 /// One card of the bird shop: the bird's pictures, its price and stats, and a buy or use
 /// button. Every property redraws the card when, and only when, its value changes.
 class BirdShopItemView : public ViewBase {
-public:
+  public:
     /// The card's scene content, wired by the scene builder; every pointer must be set.
     struct Parts {
         data::SpriteSource birdSprites;       // free birds, by Bird name
@@ -27,7 +27,7 @@ public:
         std::string panel;                    // picture of the card's background
         std::string selectedPanel;            // background of the selected bird's card
         platform::Image* panelImage = nullptr;
-        platform::Image* selectedImage = nullptr;  // selection marker
+        platform::Image* selectedImage = nullptr;         // selection marker
         platform::SceneObject* availablePanel = nullptr;  // shown while not owned
         platform::SceneObject* purchasedPanel = nullptr;  // shown once owned
         platform::Button* buyButton = nullptr;
@@ -78,11 +78,11 @@ public:
     /// zeros (0.75, 1, 1.5E+07).
     static std::string FormatStat(float value);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void HandleBuyButtonClick();
     void HandleUseButtonClick();
     static void ShowSprite(platform::Image& image, const data::SpriteSource& sprites,

@@ -11,7 +11,7 @@ namespace brimble::ui {
 /// The set-if-changed rule of the views: each call stores the new value only when it differs
 /// from the stored one and says whether it did.
 class PropertySetter {
-public:
+  public:
     /// For values: equality by value; floats by ==, except that NaN equals NaN (so a NaN
     /// written over a NaN is no change, and 0 over -0 is none either).
     template <class T>
@@ -32,7 +32,7 @@ public:
         return true;
     }
 
-private:
+  private:
     template <class T>
     static bool StructEquals(const T& a, const T& b) {
         if constexpr (std::is_floating_point_v<T>) {

@@ -12,11 +12,11 @@ namespace brimble::ui {
 /// needs, and `Render`. Each property setter hands its field and the new value to
 /// `RenderOnStructChange` (or `RenderOnClassChange`) and does nothing else.
 class ViewBase : public platform::Component {
-public:
+  public:
     /// Redraws the view from its fields.
     virtual void Render() {}
 
-protected:
+  protected:
     template <class T>
     bool SetStruct(T& currentValue, const T& newValue, const std::function<void()>& onChanged) {
         if (!PropertySetter::SetStruct(currentValue, newValue)) return false;

@@ -17,7 +17,9 @@ void LinkButton::OnEnable() {
     _button->OnClick().Add([this] { OpenUrl(); }, this);
 }
 
-void LinkButton::OnDisable() { _button->OnClick().RemoveAll(this); }
+void LinkButton::OnDisable() {
+    _button->OnClick().RemoveAll(this);
+}
 
 void LinkButton::OpenUrl() {
     if (!url.empty()) platform::Device::Instance().OpenUrl(url);

@@ -13,7 +13,7 @@ namespace brimble::ui {
 
 /// Opens a fixed web address when the push button on its object is clicked.
 class LinkButton : public platform::Component {
-public:
+  public:
     explicit LinkButton(std::string address = {}) : url(std::move(address)) {}
 
     /// The address to open; empty opens nothing.
@@ -21,12 +21,12 @@ public:
 
     void OpenUrl();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     platform::Button* _button = nullptr;
 };
 

@@ -23,12 +23,13 @@ SkeletalGraphic::SkeletalGraphic(std::vector<platform::Image*> bones,
 
 bool SkeletalGraphic::IsValid() const {
     if (_animations.empty() || _bones.empty()) return false;
-    return std::all_of(_bones.begin(), _bones.end(), [](const Bone& b) {
-        return b.image != nullptr && !b.image->IsDestroyed();
-    });
+    return std::all_of(_bones.begin(), _bones.end(),
+                       [](const Bone& b) { return b.image != nullptr && !b.image->IsDestroyed(); });
 }
 
-bool SkeletalGraphic::HasAnimation(std::string_view name) const { return Find(name) != nullptr; }
+bool SkeletalGraphic::HasAnimation(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 const SkeletalGraphic::Animation* SkeletalGraphic::Find(std::string_view name) const {
     for (const Animation& a : _animations)
@@ -52,7 +53,9 @@ const SkeletalGraphic::TrackEntry* SkeletalGraphic::Current(int track) const {
     return &*_tracks[std::size_t(track)];
 }
 
-void SkeletalGraphic::Update() { Advance(GetEngine().DeltaTime()); }
+void SkeletalGraphic::Update() {
+    Advance(GetEngine().DeltaTime());
+}
 
 void SkeletalGraphic::Advance(float seconds) {
     for (std::size_t i = 0; i < _tracks.size(); ++i) {

@@ -22,7 +22,7 @@ namespace brimble::ui {
 /// an animation on a track completes a play-through, `Complete` is raised. A non-looping
 /// animation completes once and holds its last pose; a looping one completes every loop.
 class SkeletalGraphic : public platform::Component {
-public:
+  public:
     /// One bone's pose at `time` seconds: offset from its rest place (canvas pixels), size
     /// factor and alpha factor.
     struct Key {
@@ -65,10 +65,10 @@ public:
     /// Advances every track by `seconds` and poses the bones (Update does this each frame).
     void Advance(float seconds);
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     struct Bone {
         platform::Image* image = nullptr;
         platform::UIRect* rect = nullptr;

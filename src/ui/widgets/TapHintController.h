@@ -12,7 +12,7 @@ namespace brimble::ui {
 /// until hidden, then plays its disappearance and switches itself off. Every animation step
 /// first checks the graphic; only the final switch-off is unconditional.
 class TapHintController : public platform::Component {
-public:
+  public:
     static constexpr std::string_view AppearAnimationName = "tap_appear";
     static constexpr std::string_view IdleAnimationName = "tap_idle";
     // The name is the animation data's own spelling.
@@ -26,7 +26,7 @@ public:
     /// Plays the disappear animation, after which the hint switches off.
     void Hide();
 
-private:
+  private:
     platform::Task ShowAnimation();
     void AppearAnimationCompleteHandler(const SkeletalGraphic::TrackEntry& entry);
     void DisappearAnimationCompleteHandler(const SkeletalGraphic::TrackEntry& entry);

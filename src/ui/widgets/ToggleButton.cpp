@@ -35,6 +35,8 @@ void ToggleButton::UpdateVisuals() {
     if (offGraphic != nullptr) offGraphic->Object().SetActive(!_isOn);
 }
 
-void ToggleButton::ToggleGraphic() { SetIsOn(!IsOn()); }
+void ToggleButton::ToggleGraphic() {
+    SetIsOn(!IsOn());
+}
 
 }  // namespace brimble::ui

@@ -13,7 +13,7 @@ namespace brimble::ui {
 /// `OnValueChanged` and shows the graphic of the new state. The scene starts it with its
 /// graphics already matching the state (nothing redraws them on creation).
 class ToggleButton : public platform::Component {
-public:
+  public:
     explicit ToggleButton(bool isOn = false) : _isOn(isOn) {}
 
     /// Shown while on / while off; either may be left unset.
@@ -29,11 +29,11 @@ public:
     /// Changes the state and redraws without raising the event: shows a stored setting.
     void SetState(bool value);
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void UpdateVisuals();
     void ToggleGraphic();
 

@@ -10,14 +10,14 @@ namespace brimble::ui {
 /// while the control is active and interactable: a control hidden or disabled while held
 /// never reports the release.
 class TouchButton : public platform::Selectable {
-public:
+  public:
     platform::Event<>& OnTouchStart() { return _onTouchStart; }
     platform::Event<>& OnTouchEnd() { return _onTouchEnd; }
 
     void OnPointerDown(const platform::PointerEvent& event) override;
     void OnPointerUp(const platform::PointerEvent& event) override;
 
-private:
+  private:
     void TouchStart();
     void TouchEnd();
 

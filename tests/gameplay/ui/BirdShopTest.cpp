@@ -8,11 +8,10 @@
 namespace brimble::test {
 namespace {
 
-
 using data::PlayerData;
 
 class BirdShopTest : public ScreenFixture {
-protected:
+  protected:
     static int Price(data::Bird bird) { return data::RecordLoader::BirdRecord(bird).price; }
     static std::string Name(data::Bird bird) { return std::string(data::ToString(bird)); }
     ui::BirdShopController& Shop() {
@@ -64,7 +63,8 @@ TEST_F(BirdShopTest, BuyingSpendsTheCoinsSavesAndOffersTheBirdWithoutFlyingIt) {
     EXPECT_TRUE(Shown("ShopPurchasedCrow"));
     EXPECT_FALSE(Shown("ShopAvailableCrow"));
     EXPECT_EQ(Stored("Coins"), 0) << "saved with the purchase";
-    EXPECT_NE(store.GetText("Birds").find(R"("bird":1)"), std::string::npos) << store.GetText("Birds");
+    EXPECT_NE(store.GetText("Birds").find(R"("bird":1)"), std::string::npos)
+        << store.GetText("Birds");
 }
 
 TEST_F(BirdShopTest, AfterAPurchaseOtherCardsKeepTheirOfferUntilTheShopIsShownAgain) {
@@ -132,7 +132,8 @@ TEST_F(BirdShopTest, ShowingTheShopAgainWithNothingChangedRedrawsNoCard) {
     Launch();
     OpenWith(100);
     std::vector<int> renders;
-    for (data::Bird bird : data::EnumValues<data::Bird>()) renders.push_back(Card(bird).RenderCount());
+    for (data::Bird bird : data::EnumValues<data::Bird>())
+        renders.push_back(Card(bird).RenderCount());
     ASSERT_TRUE(Press("ShopCloseButton"));
     ASSERT_TRUE(Press("LobbyShopButton"));
     for (data::Bird bird : data::EnumValues<data::Bird>())

@@ -12,7 +12,7 @@ using data::Human;
 using data::PlayerData;
 
 class PlayScreensTest : public ScreenFixture {
-protected:
+  protected:
     bool HintShown() { return Shown("TapHint"); }
     std::string_view HintAnimation() {
         auto* graphic = Object("TapHint").GetComponent<ui::SkeletalGraphic>();
@@ -27,8 +27,8 @@ TEST_F(PlayScreensTest, TheLobbyShowsTheBalanceShortAndAMissingOneAsZero) {
         int coins;
         const char* text;
     };
-    for (const Case& c : {Case{-1, "0"}, Case{0, "0"}, Case{999, "999"}, Case{1500, "1k"},
-                          Case{1000000, "1m"}}) {
+    for (const Case& c :
+         {Case{-1, "0"}, Case{0, "0"}, Case{999, "999"}, Case{1500, "1k"}, Case{1000000, "1m"}}) {
         PlayerData::SetCoins(c.coins);
         Frames(1);
         EXPECT_EQ(Text("LobbyCoinsText"), c.text) << c.coins;
@@ -41,13 +41,12 @@ TEST_F(PlayScreensTest, TheGoalScreenShowsTheGoalKindOrTheZombieAndTheCount) {
         const char* picture;
         const char* text;
     };
-    for (const Case& c :
-         {Case{R"({"goal": "hitCount", "goalType": "swat", "goalCount": 3,
+    for (const Case& c : {Case{R"({"goal": "hitCount", "goalType": "swat", "goalCount": 3,
                    "people": [{"type": "man1", "standing": 2}]})",
-               "goal_swat", "x3"},
-          Case{R"({"goal": "zombieCount", "goalType": "policeman", "goalCount": 2,
+                               "goal_swat", "x3"},
+                          Case{R"({"goal": "zombieCount", "goalType": "policeman", "goalCount": 2,
                    "people": [{"type": "man1", "standing": 3}]})",
-               "goal_zombie", "x2"}}) {
+                               "goal_zombie", "x2"}}) {
         SCOPED_TRACE(c.picture);
         WriteLevel(1, c.level);
         Launch();

@@ -14,7 +14,7 @@ constexpr const char* kOneHitLevel = R"({"goal": "hitCount", "goalType": "man1",
 constexpr int kOneHitReward = 5;
 
 class ResultScreensTest : public ScreenFixture {
-protected:
+  protected:
     void PlayToWin() {
         FinishLevel([this] { DropOn(*CrowdOf(Human::man1).at(0)); });
         ASSERT_TRUE(Visible(GameScreen::Win));
@@ -26,10 +26,11 @@ protected:
         const std::string head = R"("name":"video_ads_watch","params":{"placement":")" + source +
                                  R"(","result":")" + result + R"(")";
         const std::string& all = Metrics();
-        for (std::size_t at = all.find(head); at != std::string::npos; at = all.find(head, at + 1)) {
+        for (std::size_t at = all.find(head); at != std::string::npos;
+             at = all.find(head, at + 1)) {
             const std::string line = all.substr(at, all.find('\n', at) - at);
-            if (level < 0 || line.find(R"("level":)" + std::to_string(level) + "}") !=
-                                 std::string::npos)
+            if (level < 0 ||
+                line.find(R"("level":)" + std::to_string(level) + "}") != std::string::npos)
                 return true;
         }
         return false;
@@ -92,8 +93,8 @@ TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsB
         platform::AdPolicy policy;
         bool reported;
     };
-    for (const Case& c : {Case{platform::AdPolicy::Skipped, true},
-                          Case{platform::AdPolicy::Failed, false}}) {
+    for (const Case& c :
+         {Case{platform::AdPolicy::Skipped, true}, Case{platform::AdPolicy::Failed, false}}) {
         SCOPED_TRACE(int(c.policy));
         platform::LocalAdNetwork::SetPolicy(c.policy);
         store.SetInt("LevelNumber", 3);
@@ -178,8 +179,8 @@ TEST_F(ResultScreensTest, TheLoseScreenShowsOnlyTheReasonsNotice) {
         bool swat, ammo;
     };
     Launch();
-    for (const Case& c : {Case{FailReason::HitSwat, true, false},
-                          Case{FailReason::OutOfAmmo, false, true}}) {
+    for (const Case& c :
+         {Case{FailReason::HitSwat, true, false}, Case{FailReason::OutOfAmmo, false, true}}) {
         LoseLevel(c.reason);
         ASSERT_TRUE(Visible(GameScreen::Lose));
         EXPECT_EQ(Text("LoseTitleText"), "Level 1 Failed");

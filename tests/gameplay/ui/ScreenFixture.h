@@ -13,7 +13,7 @@ namespace brimble::test {
 
 /// The whole game, reached through its controls by name (docs/controls.md).
 class ScreenFixture : public GameFixture {
-protected:
+  protected:
     platform::UIInput& Input() { return Engine().GetSystem<platform::UIInput>(); }
 
     platform::SceneObject& Object(std::string_view name) {

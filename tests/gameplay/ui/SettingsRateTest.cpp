@@ -11,7 +11,7 @@ namespace {
 using data::PlayerData;
 
 class SettingsRateTest : public ScreenFixture {
-protected:
+  protected:
     ui::ToggleButton& Toggle(std::string_view name) {
         return *Object(name).GetComponent<ui::ToggleButton>();
     }
@@ -105,9 +105,9 @@ TEST_F(SettingsRateTest, RatingOpensTheStoreRecordsTheAnswerAndShowsTheWin) {
     ASSERT_TRUE(Press("RateButton"));
     EXPECT_FALSE(ButtonNamed("RateButton").Interactable());
     EXPECT_EQ(device.OpenedUrls(),
-              std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
-                                       platform::Device::EscapeUrl(
-                                           platform::Device::Instance().AppIdentifier())});
+              std::vector<std::string>{
+                  "https://play.google.com/store/apps/details?id=" +
+                  platform::Device::EscapeUrl(platform::Device::Instance().AppIdentifier())});
     EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Rated);
     EXPECT_EQ(Stored("RateUsResult"), int(data::RateUsResult::Rated));
     EXPECT_TRUE(Reported(R"("result":"rate")")) << Outbox("metrics.jsonl");

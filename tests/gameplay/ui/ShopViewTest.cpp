@@ -31,9 +31,9 @@ TEST(PropertySetterTest, StoresOnlyChangesUnderEachTypesEquality) {
         float stored, written;
         bool changes;
     };
-    for (const FloatCase& c : {FloatCase{nan, nan, false}, FloatCase{0.0f, -0.0f, false},
-                               FloatCase{0.75f, 0.75f, false}, FloatCase{0.75f, nan, true},
-                               FloatCase{nan, 1.0f, true}, FloatCase{1.0f, 1.5f, true}}) {
+    for (const FloatCase& c :
+         {FloatCase{nan, nan, false}, FloatCase{0.0f, -0.0f, false}, FloatCase{0.75f, 0.75f, false},
+          FloatCase{0.75f, nan, true}, FloatCase{nan, 1.0f, true}, FloatCase{1.0f, 1.5f, true}}) {
         SCOPED_TRACE(testing::Message() << c.stored << " <- " << c.written);
         float f = c.stored;
         EXPECT_EQ(PropertySetter::SetStruct(f, c.written), c.changes);
@@ -54,7 +54,7 @@ TEST(PropertySetterTest, ReferencesCompareByTheirObjectsAndNullIsItsOwnValue) {
 
 // A view that counts its redraws.
 class CountingView : public ui::ViewBase {
-public:
+  public:
     void Render() override { ++renders; }
     void SetValue(float v) { RenderOnStructChange(_value, v); }
     void SetName(std::shared_ptr<std::string> n) { RenderOnClassChange(_name, std::move(n)); }
@@ -64,7 +64,7 @@ public:
     int renders = 0;
     int quietChanges = 0;
 
-private:
+  private:
     float _value = 0.0f;
     std::shared_ptr<std::string> _name;
     int _quiet = 0;
@@ -89,7 +89,7 @@ TEST(ViewBaseTest, RedrawsOncePerActualChange) {
 }
 
 class BirdShopItemViewTest : public ::testing::Test {
-protected:
+  protected:
     BirdShopItemViewTest() {
         platform::SceneObject& card = scene.Box("Card", {400, 500}, {320, 560});
         BirdShopItemView::Parts p;

@@ -14,7 +14,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 class TapHintTest : public ::testing::Test {
-protected:
+  protected:
     TapHintTest() {
         platform::SceneObject& hint = scene.Box("TapHint", {960, 300}, {200, 200});
         platform::SceneObject& ring = scene.Box("Ring", {100, 100}, {200, 200}, &hint);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/UITestScene.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/render/WorldText.h"
-#include "platform/UITestScene.h"
 #include "ui/widgets/LinkButton.h"
 #include "ui/widgets/Text2D.h"
 #include "ui/widgets/ToggleButton.h"
@@ -18,7 +18,7 @@ using platform::testing::UIScene;
 namespace {
 
 class ToggleButtonTest : public ::testing::Test {
-protected:
+  protected:
     // A toggle with an on and an off icon below its button; `withOff` false leaves it out.
     ui::ToggleButton& MakeToggle(bool isOn, bool withOff = true) {
         platform::Button& button = scene.AddButton("Toggle", {500, 500});
@@ -81,7 +81,7 @@ TEST_F(ToggleButtonTest, AMissingGraphicIsSkipped) {
 }
 
 class TouchButtonTest : public ::testing::Test {
-protected:
+  protected:
     TouchButtonTest() {
         platform::SceneObject& o = scene.Box("Boost", {500, 500}, {200, 200});
         o.AddComponent<platform::Image>("ui_button_round");
