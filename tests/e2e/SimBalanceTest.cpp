@@ -16,11 +16,7 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-class SimBalanceTest : public ::testing::Test {
-  protected:
-    void SetUp() override { ASSERT_FALSE(SimPath().empty()) << "BRIMBLE_SIM is not set"; }
-    TempDir _scratch;
-};
+using SimBalanceTest = SimTest;
 
 TEST_F(SimBalanceTest, EveryLevelIsPlayedAndReportedAsTableAndChart) {
     const std::filesystem::path out = _scratch / "report";

@@ -42,11 +42,7 @@ std::vector<int> EventLevels(const std::filesystem::path& dataDir, const std::st
     return levels;
 }
 
-class SimPlayTest : public ::testing::Test {
-  protected:
-    void SetUp() override { ASSERT_FALSE(SimPath().empty()) << "BRIMBLE_SIM is not set"; }
-    TempDir _scratch;
-};
+using SimPlayTest = SimTest;
 
 TEST_F(SimPlayTest, ThreeLevelsOnANewDataDirAreWonAndLeftInTheStoreAndOutbox) {
     const std::filesystem::path data = _scratch / "data";

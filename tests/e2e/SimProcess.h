@@ -86,4 +86,11 @@ inline SimRun RunSim(const std::vector<std::string>& args, const TempDir& scratc
     return run;
 }
 
+/// A test of the built program, with a scratch folder of its own.
+class SimTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_FALSE(SimPath().empty()) << "BRIMBLE_SIM is not set"; }
+    TempDir _scratch;
+};
+
 }  // namespace brimble::testing
