@@ -11,6 +11,7 @@
 #include "data/PlayerData.h"
 #include "floors/BareBox2dWorld.h"
 #include "floors/BareSqliteSave.h"
+#include "gameplay/GameController.h"
 #include "platform/Log.h"
 
 namespace brimble::bench {
@@ -45,6 +46,30 @@ void BM_GameSecond_DensestLevel(benchmark::State& state) {
     state.counters["pedestrians"] = game.CrowdSize();
 }
 BENCHMARK(BM_GameSecond_DensestLevel)->Unit(benchmark::kMicrosecond);
+
+// A whole attempt at the densest level, played: a drop whenever it would meet a pedestrian.
+void BM_PlayedAttempt_DensestLevel(benchmark::State& state) {
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game =
+            std::make_unique<BenchGame>(WorkDir("attempt"), DensestLevel(), 1 + state.iterations());
+        game->StartLevel();
+        const double start = game->Engine().GameTime();
+        state.ResumeTiming();
+        for (int f = 0; f < 300 * 60 && !game->Scene().gameController->IsPaused(); ++f) {
+            game->DropIfReady();
+            game->Frames(1);
+        }
+        state.PauseTiming();
+        gameSeconds += game->Engine().GameTime() - start;
+        game.reset();  // closing the game saves: not part of the attempt
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlayedAttempt_DensestLevel)->Unit(benchmark::kMillisecond);
 
 // Its floor: a bare Box2D world holding the same bodies, 50 fixed steps.
 void BM_BareBox2dSecond_SameBodies(benchmark::State& state) {

@@ -65,6 +65,21 @@ void BenchGame::Frames(int frames) {
 bool BenchGame::DropIfReady() {
     actors::BirdController* bird = _scene.gameController->Bird();
     if (!bird || !bird->CanShoot()) return false;
+    // Roughly where the drop meets a head: it falls fast and drifts one unit a second.
+    constexpr float kFall = 0.17f;
+    const float landing =
+        bird->GetTransform().Position().x + bird->BombOrigin().x + float(bird->Direction()) * kFall;
+    bool target = false;
+    for (platform::Transform* child : _scene.humanSpawnRoot->Children()) {
+        const auto* human = child->Object().GetComponent<actors::HumanController>();
+        if (!human) continue;
+        const float distance = std::fabs(child->Position().x - landing);
+        const data::Human type = human->Type();
+        if (type == data::Human::swat && distance < 1.0f) return false;
+        const bool police = type == data::Human::policeman || type == data::Human::policewoman;
+        target = target || (!police && distance < 0.3f);
+    }
+    if (!target) return false;
     bird->Shoot();
     return true;
 }

@@ -38,7 +38,8 @@ class BenchGame {
     void StartLevel(bool infiniteAmmo = false);
     /// Runs `frames` frames of 1/60 s.
     void Frames(int frames);
-    /// Drops a projectile when the bird can (the game screen's button does the same).
+    /// Drops a projectile when the bird can and it would meet a pedestrian who is neither
+    /// police nor SWAT, as a player would (Shoot is what the game screen's button calls).
     bool DropIfReady();
 
     platform::Engine& Engine() { return *_engine; }
