@@ -33,7 +33,12 @@ std::optional<BirdLevelDataWrapper> BirdLevelDataWrapper::FromJson(std::string_v
                                               ? FromValue<Bird>(bird->get<std::int64_t>())
                                               : std::nullopt;
         if (!value) {
-            platform::Log::Warning(where + " names no bird (" + item.dump() + "); skipped");
+            // Only a plain value is shown: dumping a nested one recurses once per level, and a
+            // damaged text can nest deep enough to overflow the stack.
+            const std::string shown = !bird                  ? std::string(item.type_name())
+                                      : bird->is_primitive() ? bird->dump()
+                                                             : std::string(bird->type_name());
+            platform::Log::Warning(where + " names no bird (" + shown + "); skipped");
             continue;
         }
         BirdLevelData entry{*value, 1};

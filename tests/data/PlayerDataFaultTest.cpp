@@ -8,6 +8,7 @@
 #include "data/PlayerData.h"
 #include "data/TempDir.h"
 #include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreFaultTestSupport.h"
 
@@ -61,6 +62,20 @@ TEST_F(PlayerDataFaultTest, AnUnreadableSaveStartsAFirstRunAndKeepsTheOldFileAsi
     Launch(file);
     EXPECT_TRUE(PlayerData::IsSaved());
     EXPECT_EQ(PlayerData::Coins(), 100);
+}
+
+TEST_F(PlayerDataFaultTest, ADeeplyNestedBirdsTextLoadsWithoutCrashing) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    for (const std::string& text :
+         {"{\"entries\":[" + deep + "]}", "{\"entries\":[{\"bird\":" + deep + "}]}"}) {
+        brimble::platform::MemoryPreferenceStore memory;
+        memory.SetText(PlayerData::BirdsKey, text);
+        PreferenceStore::SetInstance(&memory);
+        LogCapture log;
+        PlayerData::Load();
+        EXPECT_TRUE(PlayerData::Birds().Empty());
+        EXPECT_EQ(log.Count("names no bird"), 1);
+    }
 }
 
 TEST_F(PlayerDataFaultTest, SavesThatFailKeepTheProgressAndLandAtTheNextSave) {
