@@ -72,8 +72,8 @@ bool KillRunner::Run() {
         "brimble-killtest: %d kills survived: each time the store opened, passed the integrity "
         "check and held one complete save; %ld saves reported, last generation %d, %d kills "
         "landed after a save was written but before it was reported, %d before the writer's "
-        "first save\n",
-        _options.kills, _saves, _stored, _midSave, _atLaunch);
+        "first save (seed %u)\n",
+        _options.kills, _saves, _stored, _midSave, _atLaunch, _options.seed);
     return true;
 }
 
