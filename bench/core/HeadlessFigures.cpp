@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/AllocationCounter.h"
@@ -161,14 +162,26 @@ Figure SaveFigure(const HeadlessOptions& options, int level) {
 
 }  // namespace
 
-int PinToOneCore() {
+OneCoreScope::OneCoreScope() {
+    cpu_set_t previous;
+    if (sched_getaffinity(0, sizeof previous, &previous) != 0) return;
     // The CPU it runs on now: the scheduler chose it as the least busy one.
     const int cpu = sched_getcpu();
-    if (cpu < 0) return -1;
+    if (cpu < 0) return;
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(cpu, &one);
-    return sched_setaffinity(0, sizeof one, &one) == 0 ? cpu : -1;
+    if (sched_setaffinity(0, sizeof one, &one) != 0) return;
+    _cpu = cpu;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&previous);
+    _previous.assign(bytes, bytes + sizeof previous);
+}
+
+OneCoreScope::~OneCoreScope() {
+    if (_cpu < 0) return;
+    cpu_set_t previous;
+    std::memcpy(&previous, _previous.data(), sizeof previous);
+    sched_setaffinity(0, sizeof previous, &previous);
 }
 
 std::vector<Figure> MeasureHeadless(const HeadlessOptions& options) {

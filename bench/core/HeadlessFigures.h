@@ -26,8 +26,20 @@ struct HeadlessOptions {
 ///   - PlayerData.Save against a bare SQLite transaction writing the same rows.
 std::vector<Figure> MeasureHeadless(const HeadlessOptions& options);
 
-/// Pins the calling thread to the CPU it runs on, so timings are of one core.
-/// Returns the CPU, or -1 when the system would not.
-int PinToOneCore();
+/// While it lives, the calling thread runs on one CPU only (the one it was on), so timings are
+/// of one core; the thread's former CPUs come back when it ends.
+class OneCoreScope {
+  public:
+    OneCoreScope();
+    ~OneCoreScope();
+    OneCoreScope(const OneCoreScope&) = delete;
+    OneCoreScope& operator=(const OneCoreScope&) = delete;
+    /// The CPU, or -1 when the system would not pin.
+    int Cpu() const { return _cpu; }
+
+  private:
+    int _cpu = -1;
+    std::vector<unsigned char> _previous;  // the former cpu_set_t, as bytes
+};
 
 }  // namespace brimble::bench

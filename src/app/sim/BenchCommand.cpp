@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "core/HeadlessFigures.h"
 #include "core/WindowFigures.h"
@@ -29,26 +30,30 @@ struct BenchOptions {
 };
 
 template <class T>
-std::optional<T> Number(const std::string& text) {
+std::optional<T> Number(std::string_view text) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
-std::optional<BenchOptions> Parse(const std::vector<std::string>& args, std::string& error) {
+std::optional<BenchOptions> Parse(std::span<const std::string_view> args, std::string& error) {
     BenchOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        const std::string arg(args[i]);
         if (arg == "--no-window") {
             options.window = false;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown option " + arg;
+        if (arg != "--repetitions" && arg != "--seed" && arg != "--work-dir" && arg != "--out") {
+            error = "unknown option " + arg;
             return std::nullopt;
         }
-        const std::string& value = args[++i];
+        if (i + 1 >= args.size()) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        const std::string value(args[++i]);
         if (arg == "--repetitions") {
             const auto n = Number<int>(value);
             if (!n || *n < 1) {
@@ -65,11 +70,8 @@ std::optional<BenchOptions> Parse(const std::vector<std::string>& args, std::str
             options.seed = *n;
         } else if (arg == "--work-dir") {
             options.workDir = value;
-        } else if (arg == "--out") {
-            options.out = value;
         } else {
-            error = "unknown option " + arg;
-            return std::nullopt;
+            options.out = value;
         }
     }
     return options;
@@ -83,11 +85,11 @@ std::filesystem::path ProgramDir() {
 
 }  // namespace
 
-int RunBenchCommand(const std::vector<std::string>& args) {
+int BenchCommand::Run(std::span<const std::string_view> args) {
     std::string error;
     const std::optional<BenchOptions> options = Parse(args, error);
     if (!options) {
-        std::fprintf(stderr, "brimble-sim bench: %s\n%s\n", error.c_str(), kUsage);
+        std::fprintf(stderr, "brimble-sim bench: %s (%s)\n", error.c_str(), kUsage);
         return 2;
     }
     const std::filesystem::path work = options->workDir.empty()
@@ -95,10 +97,13 @@ int RunBenchCommand(const std::vector<std::string>& args) {
                                                  ("brimble-bench-" + std::to_string(::getpid()))
                                            : options->workDir;
     try {
-        const int cpu = bench::PinToOneCore();
-        std::fprintf(stderr, "brimble-sim bench: headless figures on CPU %d...\n", cpu);
-        std::vector<bench::Figure> figures =
-            bench::MeasureHeadless({work / "headless", options->seed, options->repetitions});
+        std::vector<bench::Figure> figures;
+        {
+            const bench::OneCoreScope core;
+            std::fprintf(stderr, "brimble-sim bench: headless figures on CPU %d...\n", core.Cpu());
+            figures =
+                bench::MeasureHeadless({work / "headless", options->seed, options->repetitions});
+        }
         if (options->window) {
             std::fprintf(stderr, "brimble-sim bench: window figures...\n");
             for (bench::Figure& f : bench::MeasureWindow(
