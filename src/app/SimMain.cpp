@@ -1,36 +1,49 @@
 // brimble-sim: the game headless, played by a bot through the on-screen buttons.
 #include <cstdio>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "app/sim/BalanceCommand.h"
+#include "app/sim/BenchCommand.h"
 #include "app/sim/PlayCommand.h"
 #include "app/sim/SimOptions.h"
 #include "platform/ContentError.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Dispatch(const std::vector<std::string_view>& args) {
     using namespace brimble::sim;
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    // The benchmarks read their own options.
+    if (!args.empty() && args[0] == "bench")
+        return BenchCommand::Run(std::span<const std::string_view>(args).subspan(1));
+
     const ParseResult parsed = ParseSimOptions(args);
     if (!parsed.options) {
         std::fprintf(stderr, "brimble-sim: %s (see brimble-sim --help)\n", parsed.error.c_str());
         return 2;
     }
     const SimOptions& options = *parsed.options;
+    switch (options.command) {
+        case SimCommand::Help:
+            std::fputs(UsageText().data(), stdout);
+            return 0;
+        case SimCommand::Play:
+        case SimCommand::Attempt:
+            return PlayCommand::Run(options.play, stdout);
+        case SimCommand::Balance:
+            return BalanceCommand::Run(options.balance);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        switch (options.command) {
-            case SimCommand::Help:
-                std::fputs(UsageText().data(), stdout);
-                return 0;
-            case SimCommand::Play:
-            case SimCommand::Attempt:
-                return PlayCommand::Run(options.play, stdout);
-            case SimCommand::Balance:
-                return BalanceCommand::Run(options.balance);
-        }
+        return Dispatch(std::vector<std::string_view>(argv + 1, argv + argc));
     } catch (const brimble::platform::ContentError& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     }
-    return 1;
 }

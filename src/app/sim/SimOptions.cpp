@@ -31,6 +31,9 @@ constexpr std::string_view kUsage =
       Every level from a clean state R times (default 50), on every core; writes
       DIR/balance.md and DIR/balance.svg (default DIR: the current folder).
 
+  brimble-sim bench [--repetitions N] [--seed S] [--work-dir DIR] [--out FILE] [--no-window]
+      The benchmark figures, each measured against its floor, as a Markdown table.
+
   brimble-sim attempt --level L [--seed S] [--data-dir DIR]
       (a balance worker) One attempt at level L from a clean state, without adverts; prints
       its line. Without --data-dir a fresh folder is used and removed.
@@ -156,7 +159,7 @@ std::string_view UsageText() {
 
 ParseResult ParseSimOptions(std::span<const std::string_view> args) {
     SimOptions options;
-    if (args.empty()) return Fail("no command given (play, balance)");
+    if (args.empty()) return Fail("no command given (play, balance, bench)");
     const std::string_view command = args[0];
     if (command == "--help" || command == "-h" || command == "help") return {options, {}};
 
@@ -174,7 +177,7 @@ ParseResult ParseSimOptions(std::span<const std::string_view> args) {
         options.command = SimCommand::Balance;
         specs = BalanceSpecs();
     } else {
-        return Fail("unknown command '" + std::string(command) + "' (play, balance)");
+        return Fail("unknown command '" + std::string(command) + "' (play, balance, bench)");
     }
 
     for (std::size_t i = 1; i < args.size(); ++i) {
