@@ -1,13 +1,17 @@
 // The game's hot paths next to their floors, as Google Benchmark pairs. The figures themselves
-// (each ratio measured in one run) come from `brimble-sim bench`; these give the distributions.
+// (each ratio measured in one run) come from `brimble-sim bench`, or from
+// `brimble-bench --figures [options]`, which is the same; these pairs give the distributions.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "core/AllocationCounter.h"
 #include "core/BenchGame.h"
+#include "core/FiguresCommand.h"
 #include "data/PlayerData.h"
 #include "floors/BareBox2dWorld.h"
 #include "floors/BareSqliteSave.h"
@@ -115,4 +119,14 @@ BENCHMARK(BM_BareSqliteSave_SameRows)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace brimble::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--figures") {
+        const std::vector<std::string_view> args(argv + 2, argv + argc);
+        return brimble::bench::RunFigures("brimble-bench --figures", args);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

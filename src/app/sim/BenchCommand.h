@@ -6,10 +6,8 @@
 namespace brimble::sim {
 
 /// `brimble-sim bench [--repetitions N] [--seed S] [--work-dir DIR] [--out FILE] [--no-window]`:
-/// measures every benchmark figure against its floor in this one run and prints them as a
-/// Markdown table (also written to FILE with --out). The window figures run the window
-/// benchmark programs beside this executable when a display is there, and are reported as not
-/// measured otherwise.
+/// every benchmark figure measured against its floor in this one run, printed as a Markdown
+/// table (bench/core/FiguresCommand.h tells the options).
 class BenchCommand {
   public:
     /// `args` are the words after "bench". Returns the exit status: 0 when everything ran
