@@ -26,21 +26,20 @@ std::filesystem::path WorkDir(const char* name) {
            ("brimble-bench-" + std::to_string(::getpid()) + "-" + name);
 }
 
-// One game level in play for the whole program: building it is not what is measured.
-BenchGame& DensestGame() {
-    static std::unique_ptr<BenchGame> game = [] {
-        platform::Log::SetEchoToStderr(false);
-        auto g = std::make_unique<BenchGame>(WorkDir("game"), DensestLevel(), 1);
-        g->StartLevel();
-        g->Frames(60);
-        return g;
-    }();
-    return *game;
+// The densest level in play. Only one game may live at a time (the engine layer has
+// process-wide state), so each benchmark makes its own and lets it go before the next.
+std::unique_ptr<BenchGame> DensestLevelInPlay(const char* name) {
+    platform::Log::SetEchoToStderr(false);
+    auto game = std::make_unique<BenchGame>(WorkDir(name), DensestLevel(), 1);
+    game->StartLevel();
+    game->Frames(60);
+    return game;
 }
 
 // One game second of the densest level in play: 60 frames, 50 fixed steps.
 void BM_GameSecond_DensestLevel(benchmark::State& state) {
-    BenchGame& game = DensestGame();
+    const auto owned = DensestLevelInPlay("game");
+    BenchGame& game = *owned;
     std::uint64_t allocations = AllocationCounter::Count();
     for (auto _ : state) game.Frames(60);
     allocations = AllocationCounter::Count() - allocations;
@@ -77,7 +76,7 @@ BENCHMARK(BM_PlayedAttempt_DensestLevel)->Unit(benchmark::kMillisecond);
 
 // Its floor: a bare Box2D world holding the same bodies, 50 fixed steps.
 void BM_BareBox2dSecond_SameBodies(benchmark::State& state) {
-    const std::vector<floors::BodySpec> bodies = DensestGame().PhysicsBodies();
+    const std::vector<floors::BodySpec> bodies = DensestLevelInPlay("bodies")->PhysicsBodies();
     auto world = std::make_unique<floors::BareBox2dWorld>(bodies);
     int seconds = 0;
     for (auto _ : state) {
@@ -94,16 +93,18 @@ void BM_BareBox2dSecond_SameBodies(benchmark::State& state) {
 BENCHMARK(BM_BareBox2dSecond_SameBodies)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerDataSave(benchmark::State& state) {
-    DensestGame();
+    const auto game = DensestLevelInPlay("save");
     for (auto _ : state) data::PlayerData::Save();
 }
 BENCHMARK(BM_PlayerDataSave)->Unit(benchmark::kMicrosecond);
 
 // Its floor: the same rows in one transaction with the same durability settings.
 void BM_BareSqliteSave_SameRows(benchmark::State& state) {
-    DensestGame();
-    data::PlayerData::Save();  // the rows as a save writes them
-    const std::vector<floors::PrefRow> rows = DensestGame().StoredRows();
+    const std::vector<floors::PrefRow> rows = [] {
+        const auto game = DensestLevelInPlay("rows");
+        data::PlayerData::Save();  // the rows as a save writes them
+        return game->StoredRows();
+    }();
     const std::filesystem::path dir = WorkDir("sqlite");
     std::filesystem::create_directories(dir);
     {
