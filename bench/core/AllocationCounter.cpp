@@ -11,14 +11,30 @@
 #define BRIMBLE_COUNT_ALLOCATIONS 1
 #endif
 
+#if BRIMBLE_COUNT_ALLOCATIONS
+// glibc's own allocator, under the names it keeps for programs that replace malloc.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* p, std::size_t size);
+extern "C" void __libc_free(void* p);
+
+#endif
+
 namespace {
 
 // Relaxed atomics: brimble-sim's worker processes are single-threaded, but libraries may start
 // threads of their own (audio, X11), and a torn count would be worse than a slow one.
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::uint64_t> cAllocations{0};
 std::atomic<std::uint64_t> bytes{0};
 
 #if BRIMBLE_COUNT_ALLOCATIONS
+void CountC(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    cAllocations.fetch_add(1, std::memory_order_relaxed);
+    bytes.fetch_add(size, std::memory_order_relaxed);
+}
+
 void* Allocate(std::size_t size, std::size_t alignment = 0) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     bytes.fetch_add(size, std::memory_order_relaxed);
@@ -28,7 +44,7 @@ void* Allocate(std::size_t size, std::size_t alignment = 0) {
         // aligned_alloc wants a size that is a multiple of the alignment.
         p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
     } else {
-        p = std::malloc(size);
+        p = __libc_malloc(size);  // not malloc: that would count it twice
     }
     return p;
 }
@@ -52,6 +68,10 @@ std::uint64_t AllocationCounter::Count() {
     return allocations.load(std::memory_order_relaxed);
 }
 
+std::uint64_t AllocationCounter::CCount() {
+    return cAllocations.load(std::memory_order_relaxed);
+}
+
 std::uint64_t AllocationCounter::Bytes() {
     return bytes.load(std::memory_order_relaxed);
 }
@@ -59,6 +79,24 @@ std::uint64_t AllocationCounter::Bytes() {
 }  // namespace brimble::bench
 
 #if BRIMBLE_COUNT_ALLOCATIONS
+extern "C" {
+void* malloc(std::size_t size) {
+    CountC(size);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    CountC(count * size);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    CountC(size);
+    return __libc_realloc(p, size);
+}
+void free(void* p) {
+    __libc_free(p);
+}
+}
+
 void* operator new(std::size_t size) {
     return AllocateOrThrow(size);
 }
@@ -85,33 +123,33 @@ void* operator new[](std::size_t size, std::align_val_t alignment, const std::no
 }
 
 void operator delete(void* p) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 #endif

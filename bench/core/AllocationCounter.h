@@ -5,14 +5,18 @@
 namespace brimble::bench {
 
 /// Counts the program's heap allocations: linking this unit replaces the global operator new
-/// (every form) with one that counts, then allocates with malloc as usual. The count only goes
-/// up; measure a stretch of work as the difference of two readings.
+/// (every form) and the C library's malloc, calloc and realloc with ones that count, then
+/// allocate with the C library's allocator as usual; so C libraries (Box2D, SQLite, SDL) are
+/// counted too. The counts only go up; measure a stretch of work as the difference of two
+/// readings.
 class AllocationCounter {
   public:
-    /// False in a sanitizer build, which keeps its own operator new: nothing is counted there.
+    /// False in a sanitizer build, which keeps its own allocator: nothing is counted there.
     static bool Available();
-    /// Allocations made since the program started.
+    /// Allocations made since the program started, by operator new and by the C functions.
     static std::uint64_t Count();
+    /// Of those, the ones made by malloc, calloc and realloc called directly.
+    static std::uint64_t CCount();
     /// Bytes asked for since the program started.
     static std::uint64_t Bytes();
 };

@@ -65,13 +65,16 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
     // Steady frames in which nothing is hit: the bird flies, nobody is struck.
     constexpr int kCountedFrames = 600;
     const AllocationScope scope;
+    const std::uint64_t cBefore = AllocationCounter::CCount();
     int framesThatAllocated = 0;
     for (int f = 0; f < kCountedFrames; ++f) {
         const std::uint64_t before = AllocationCounter::Count();
         game.Frames(1);
         framesThatAllocated += AllocationCounter::Count() != before ? 1 : 0;
     }
-    const std::uint64_t counted = scope.Allocations();  // before the texts below allocate
+    // Read before the texts below allocate.
+    const std::uint64_t counted = scope.Allocations();
+    const std::uint64_t cCounted = AllocationCounter::CCount() - cBefore;
     const double perFrame = double(counted) / kCountedFrames;
 
     std::vector<Figure> figures;
@@ -97,7 +100,8 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
     figures.push_back(physics);
     Figure allocations{
         "Heap allocations in a steady frame (nothing hit)", perFrame, "per frame", 0.0, false, ""};
-    allocations.detail = std::to_string(counted) + " allocations in " +
+    allocations.detail = std::to_string(counted) + " allocations (operator new and malloc; " +
+                         std::to_string(cCounted) + " of them by C code) in " +
                          std::to_string(kCountedFrames) + " frames; " +
                          std::to_string(framesThatAllocated) + " frames allocated";
     if (!AllocationCounter::Available()) {
