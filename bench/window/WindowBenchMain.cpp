@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "data/PlayerData.h"
+#include "data/RecordLoader.h"
 #include "gameplay/GameController.h"
 #include "platform/AppPaths.h"
 #include "platform/Device.h"
@@ -120,6 +121,8 @@ int Run(const Options& o) {
     platform::sdl::GameWindow window(windowOptions);
     if (!window.Open()) return 1;
     Phase("window");
+    data::RecordLoader::CheckAll();  // as brimble does before it builds the scene
+    Phase("content");
     platform::Device::SetInstance(&window.Device());
     platform::AudioOutput::SetInstance(&window.Audio());
     platform::LocalAdNetwork::SetInteractive(true);
@@ -136,6 +139,8 @@ int Run(const Options& o) {
         window.Frame(kFrame);
         Phase("frame");
     }
+    if (std::getenv("BRIMBLE_BENCH_PHASES"))
+        std::fprintf(stderr, "lobby shown after %d frame(s)\n", frame);
     if (!LobbyShown(scene)) {
         std::fputs("brimble-bench-window: the lobby never showed\n", stderr);
         return 1;
