@@ -1,6 +1,7 @@
 // brimble: the game in a window.
 //   brimble [--data-dir DIR] [--software] [--seed S] [--size WxH]
 //           [--frames N] [--capture FILE.png]
+//   brimble --screenshots DIR [--size WxH] [--seed S]
 // With no display at all it says so and plays the headless game (brimble-sim) instead.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/BirdController.h"
@@ -30,6 +32,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/sdl/GameWindow.h"
 #include "scene/GameScene.h"
+#include "scene/ScreenTour.h"
 
 namespace {
 
@@ -51,12 +54,15 @@ void Usage() {
     std::fputs(
         "usage: brimble [--data-dir DIR] [--software] [--seed S] [--size WxH]\n"
         "               [--frames N] [--capture FILE.png]\n"
+        "       brimble --screenshots DIR [--size WxH] [--seed S]\n"
         "  --data-dir DIR   keep the saved game in DIR (default: the system's folder for Brimble)\n"
         "  --software       draw with SDL's software renderer (no GPU needed)\n"
         "  --seed S         seed the game's random numbers\n"
         "  --size WxH       window size in points (default 960x540)\n"
         "  --frames N       quit after N frames\n"
-        "  --capture FILE   write the last frame to FILE as a PNG when the game ends\n",
+        "  --capture FILE   write the last frame to FILE as a PNG when the game ends\n"
+        "  --screenshots DIR  play through every screen offscreen from a fresh saved game and\n"
+        "                   write a picture of each to DIR/<screen>.png, then quit\n",
         stderr);
 }
 
@@ -92,6 +98,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    // The screenshots start from a saved game of their own and end by themselves.
+    if (o.screenshots && (o.dataDir || o.frames > 0 || o.capture)) return std::nullopt;
     return o;
 }
 
@@ -157,6 +165,37 @@ std::optional<int> BirdFacing() {
     return bird->Direction();
 }
 
+// The tour of every screen, each picture as DIR/<name>.png.
+int TakeScreenshots(platform::sdl::GameWindow& window, platform::Engine& engine,
+                    const scene::GameScene& scene, const fs::path& dir) {
+    scene::ScreenTour::Hooks hooks;
+    // Only the pictures are drawn: a frame is the window's events and the game's step. The
+    // first one is the window's own, which sizes the camera the scene has just made.
+    bool first = true;
+    hooks.frame = [&window, &engine, &first] {
+        if (std::exchange(first, false)) return window.Frame(scene::ScreenTour::FrameSeconds);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) window.HandleEvent(event);
+        if (window.QuitRequested()) return false;
+        if (!window.Paused()) engine.Step(scene::ScreenTour::FrameSeconds);
+        return true;
+    };
+    hooks.capture = [&window, &dir](std::string_view name) {
+        return window.Capture(dir / (std::string(name) + ".png"));
+    };
+    scene::ScreenTour tour(engine, scene, std::move(hooks));
+    const std::vector<std::string> missing = tour.Run();
+    if (missing.empty()) {
+        std::fprintf(stderr, "brimble: %zu pictures in %s\n", scene::ScreenTour::Pictures().size(),
+                     dir.c_str());
+        return 0;
+    }
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "brimble: no picture of %s: %s\n", names.c_str(), tour.Failure().c_str());
+    return 1;
+}
+
 int Play(const Options& options) {
     const auto dataDir = DataDir(options);
     if (!dataDir) return 1;
@@ -181,6 +220,7 @@ int Play(const Options& options) {
         return 1;
     }
     platform::SqlitePreferenceStore store;
+    if (options.screenshots) scene::ScreenTour::PrepareStore(store);
     platform::PreferenceStore::SetInstance(&store);
     platform::Device::SetInstance(&window.Device());
     platform::AudioOutput::SetInstance(&window.Audio());
@@ -188,8 +228,9 @@ int Play(const Options& options) {
     int status = 0;
     {
         auto engine = std::make_unique<platform::Engine>();
+        scene::GameScene scene;
         try {
-            scene::BuildGame(*engine);
+            scene = scene::BuildGame(*engine);
         } catch (const platform::ContentError& e) {
             std::fprintf(stderr, "brimble: %s\n", e.what());
             status = 1;
@@ -197,8 +238,12 @@ int Play(const Options& options) {
         if (status == 0) {
             window.Attach(*engine);
             window.Keys()->SetFacingProvider(&BirdFacing);
-            window.Run(options.frames);
-            if (options.capture && !window.Capture(*options.capture)) status = 1;
+            if (options.screenshots) {
+                status = TakeScreenshots(window, *engine, scene, *options.screenshots);
+            } else {
+                window.Run(options.frames);
+                if (options.capture && !window.Capture(*options.capture)) status = 1;
+            }
             window.Detach();
         }
         // Destroying the engine ends the game as closing it does: the game saves.
@@ -210,6 +255,59 @@ int Play(const Options& options) {
     return status;
 }
 
+int Run(const Options& options) {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Brimble");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        const std::string why = SDL_GetError();
+        SDL_Quit();
+        if (options.screenshots) {
+            std::fprintf(stderr, "brimble: no offscreen window for the pictures: %s\n",
+                         why.c_str());
+            return 1;
+        }
+        return PlayHeadless(options, why);
+    }
+    // With no display SDL falls back to its invisible drivers; those serve only when asked for
+    // (screenshots, tests), else nobody would see the game.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_Quit();
+        return PlayHeadless(options, "only SDL's " + driver + " video driver");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        platform::Log::Info(std::string("gamepads: not available: ") + SDL_GetError());
+    const int status = Play(options);
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+    return status;
+}
+
+// Offscreen, with the software renderer and silent, from a fresh saved game in a temporary
+// folder and a fixed seed, so that the pictures are the same on every machine and run.
+int Screenshots(Options options) {
+    std::error_code ec;
+    fs::create_directories(*options.screenshots, ec);
+    if (ec) {
+        std::fprintf(stderr, "brimble: cannot write pictures to %s: %s\n",
+                     options.screenshots->c_str(), ec.message().c_str());
+        return 1;
+    }
+    std::string folder = (fs::temp_directory_path(ec) / "brimble-screenshots-XXXXXX").string();
+    if (ec || mkdtemp(folder.data()) == nullptr) {
+        std::fprintf(stderr, "brimble: no temporary folder for the saved game\n");
+        return 1;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    options.dataDir = fs::path(folder);
+    options.software = true;
+    if (!options.seed) options.seed = 1;
+    const int status = Run(options);
+    fs::remove_all(folder, ec);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -218,28 +316,5 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
-    if (options->screenshots) {
-        std::fputs("brimble: --screenshots is not available yet\n", stderr);
-        return 2;
-    }
-    SDL_SetHint(SDL_HINT_APP_NAME, "Brimble");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        const std::string why = SDL_GetError();
-        SDL_Quit();
-        return PlayHeadless(*options, why);
-    }
-    // With no display SDL falls back to its invisible drivers; those serve only when asked for
-    // (screenshots, tests), else nobody would see the game.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
-        SDL_Quit();
-        return PlayHeadless(*options, "only SDL's " + driver + " video driver");
-    }
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        platform::Log::Info(std::string("gamepads: not available: ") + SDL_GetError());
-    const int status = Play(*options);
-    if (TTF_WasInit()) TTF_Quit();
-    SDL_Quit();
-    return status;
+    return options->screenshots ? Screenshots(*options) : Run(*options);
 }
