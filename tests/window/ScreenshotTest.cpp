@@ -1,0 +1,280 @@
+// brimble --screenshots: the real program tours every screen offscreen; each picture must be a
+// full picture and show its screen's main controls where the interface lays them out.
+#include <cairo.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "platform/AppPaths.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIScreen.h"
+#include "scene/GameScene.h"
+
+namespace brimble::platform::sdl::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Not 16:9, so that the interface is scaled and centred with bands, as on many screens.
+constexpr int kWidth = 800;
+constexpr int kHeight = 480;
+
+const std::vector<std::string> kPictures = {"lobby", "settings", "goal",     "game", "play",
+                                            "rate",  "win",      "birdshop", "lose"};
+
+// The game next to this test program, or where BRIMBLE_GAME says.
+fs::path GameProgram() {
+    if (const char* path = std::getenv("BRIMBLE_GAME")) return path;
+    return fs::read_symlink("/proc/self/exe").parent_path() / "brimble";
+}
+
+// A decoded PNG: 0xAARRGGBB pixels, row by row.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    static Picture Load(const fs::path& file) {
+        Picture p;
+        cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
+        if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+            p.width = cairo_image_surface_get_width(surface);
+            p.height = cairo_image_surface_get_height(surface);
+            const int stride = cairo_image_surface_get_stride(surface);
+            const auto* data = cairo_image_surface_get_data(surface);
+            for (int y = 0; y < p.height; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+                p.pixels.insert(p.pixels.end(), row, row + p.width);
+            }
+        }
+        cairo_surface_destroy(surface);
+        return p;
+    }
+};
+
+int Distance(std::uint32_t a, std::uint32_t b) {
+    return std::max(
+        {std::abs(Red(a) - Red(b)), std::abs(Green(a) - Green(b)), std::abs(Blue(a) - Blue(b))});
+}
+
+PixelRect Grown(const PixelRect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+// How much of what is drawn inside `r` (its middle, clear of rounded corners) is found nowhere
+// in a thin band around it, leaving out the neighbouring controls `others`: near 1 where a
+// control stands out from what lies behind it, near 0 where the surroundings simply go on.
+double Novelty(const Picture& p, const PixelRect& r, const std::vector<PixelRect>& others = {}) {
+    std::vector<std::uint32_t> around;
+    const float size = std::min(r.width, r.height);
+    const PixelRect inner = Grown(r, std::max(3.0f, 0.05f * size));
+    const PixelRect outer = Grown(inner, std::max(4.0f, 0.08f * size));
+    for (int y = int(outer.y); y < int(outer.y + outer.height); ++y)
+        for (int x = int(outer.x); x < int(outer.x + outer.width); ++x) {
+            const Vec2 at{float(x), float(y)};
+            if (x < 0 || y < 0 || x >= p.width || y >= p.height || inner.Contains(at)) continue;
+            const bool covered = std::any_of(others.begin(), others.end(), [&](const PixelRect& o) {
+                return Grown(o, 0.1f * std::min(o.width, o.height)).Contains(at);
+            });
+            if (!covered) around.push_back(p.At(x, y));
+        }
+    int novel = 0;
+    int samples = 0;
+    constexpr int kGrid = 12;
+    for (int j = 0; j < kGrid; ++j)
+        for (int i = 0; i < kGrid; ++i) {
+            const int x = int(r.x + r.width * (0.2f + 0.6f * (i + 0.5f) / kGrid));
+            const int y = int(r.y + r.height * (0.2f + 0.6f * (j + 0.5f) / kGrid));
+            if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
+            ++samples;
+            const std::uint32_t c = p.At(x, y);
+            const bool seen = std::any_of(around.begin(), around.end(),
+                                          [c](std::uint32_t a) { return Distance(a, c) <= 24; });
+            novel += seen ? 0 : 1;
+        }
+    return samples == 0 ? 0.0 : double(novel) / samples;
+}
+
+// Where the interface lays its controls out on a screen of the pictures' size: the scene
+// built headless, as the game builds it, and asked.
+class Layout {
+  public:
+    Layout(int width, int height, const fs::path& dataDir) {
+        _previousData = AppPaths::DataDir();
+        AppPaths::SetDataDir(dataDir);
+        PreferenceStore::SetInstance(&_store);
+        Device::SetInstance(&_device);
+        AudioOutput::SetInstance(&_audio);
+        Random::Seed(1);
+        _engine = std::make_unique<Engine>();
+        scene::BuildGame(*_engine);
+        _engine->GetSystem<UIScreen>().SetScreenSize({float(width), float(height)});
+        _engine->Step(1.0 / 60.0);
+    }
+    ~Layout() {
+        _engine.reset();
+        AudioOutput::SetInstance(nullptr);
+        Device::SetInstance(nullptr);
+        PreferenceStore::SetInstance(nullptr);
+        AppPaths::SetDataDir(_previousData);
+    }
+    std::optional<PixelRect> ScreenRect(const std::string& name) const {
+        const SceneObject* object = _engine->FindObject(name);
+        if (object == nullptr) return std::nullopt;
+        return UIRect::ScreenRectOf(*object);
+    }
+
+  private:
+    fs::path _previousData;
+    MemoryPreferenceStore _store;
+    HeadlessDevice _device;
+    HeadlessAudioOutput _audio;
+    std::unique_ptr<Engine> _engine;
+};
+
+class ScreenshotTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        _dir = new TempDir();
+        const fs::path program = GameProgram();
+        ASSERT_TRUE(fs::is_regular_file(program))
+            << program << " is missing: build the brimble target (or set BRIMBLE_GAME)";
+        const std::string out = (_dir->Path() / "pictures").string();
+        const std::string log = (_dir->Path() / "log.txt").string();
+        const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+        std::vector<std::string> args = {program.string(), "--screenshots", out, "--size", size};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int spawned =
+            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(spawned, 0) << "cannot start " << program;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        _log = new std::string(text.str());
+    }
+    static void TearDownTestSuite() {
+        delete _dir;
+        delete _log;
+        _dir = nullptr;
+        _log = nullptr;
+    }
+
+    static Picture Load(const std::string& name) {
+        return Picture::Load(_dir->Path() / "pictures" / (name + ".png"));
+    }
+
+    static inline TempDir* _dir = nullptr;
+    static inline std::string* _log = nullptr;
+    static inline int _status = -1;
+};
+
+TEST_F(ScreenshotTest, ReachesEveryScreenAndEndsWell) {
+    EXPECT_EQ(_status, 0) << *_log;
+    for (const std::string& name : kPictures)
+        EXPECT_TRUE(fs::is_regular_file(_dir->Path() / "pictures" / (name + ".png")))
+            << name << ".png missing\n"
+            << *_log;
+}
+
+TEST_F(ScreenshotTest, EveryPictureIsAFullPictureAtTheAskedSize) {
+    for (const std::string& name : kPictures) {
+        SCOPED_TRACE(name);
+        const Picture p = Load(name);
+        ASSERT_EQ(p.width, kWidth);
+        ASSERT_EQ(p.height, kHeight);
+        // Distinct colours, a little quantised so that anti-aliasing alone does not count.
+        std::set<std::uint32_t> colours;
+        for (std::uint32_t c : p.pixels) colours.insert(c & 0xF8F8F8);
+        EXPECT_GT(colours.size(), 400u);
+        // Nothing is left undrawn: the four corners' quarters each hold several colours.
+        for (int qy = 0; qy < 2; ++qy)
+            for (int qx = 0; qx < 2; ++qx) {
+                std::set<std::uint32_t> quarter;
+                for (int y = qy * kHeight / 2; y < (qy + 1) * kHeight / 2; y += 3)
+                    for (int x = qx * kWidth / 2; x < (qx + 1) * kWidth / 2; x += 3)
+                        quarter.insert(p.At(x, y) & 0xF0F0F0);
+                EXPECT_GT(quarter.size(), 20u) << "quarter " << qx << "," << qy;
+            }
+    }
+}
+
+TEST_F(ScreenshotTest, MainControlsAreDrawnWhereTheLayoutPutsThem) {
+    const std::map<std::string, std::vector<std::string>> controls = {
+        {"lobby", {"LobbyStartButton", "LobbySettingsButton", "LobbyShopButton"}},
+        {"settings",
+         {"SettingsCloseButton", "SettingsShareButton", "SettingsSoundToggle",
+          "SettingsMusicToggle", "SettingsHapticsToggle"}},
+        {"goal", {"GoalImage"}},
+        {"game",
+         {"GameShootButton", "GameTurnButton", "GameBoostButton", "GameSettingsButton",
+          "GameGoalImage"}},
+        {"play", {"GameTurnButton", "GameBoostButton", "GameGoalImage"}},
+        {"rate", {"RateButton", "RateCloseButton"}},
+        {"win", {"WinNextButton", "WinDoubleRewardButton", "WinCloseButton", "WinShopButton"}},
+        {"birdshop",
+         {"ShopCloseButton", "ShopCardPigeon", "ShopCardCrow", "ShopCardSeagull", "ShopCardToucan",
+          "ShopCardPelican", "ShopUseButtonPigeon", "ShopBuyButtonCrow"}},
+        {"lose",
+         {"LoseRestartButton", "LoseContinueButton", "LoseCloseButton", "LoseShopButton",
+          "LoseOutOfAmmoNotice"}},
+    };
+    const Layout layout(kWidth, kHeight, _dir->Path() / "layout");
+    for (const auto& [picture, names] : controls) {
+        const Picture p = Load(picture);
+        ASSERT_EQ(p.width, kWidth) << picture;
+        std::vector<PixelRect> rects;
+        for (const std::string& name : names) {
+            const auto rect = layout.ScreenRect(name);
+            ASSERT_TRUE(rect.has_value()) << name << ": no such control";
+            ASSERT_GT(rect->width, 8.0f) << name;
+            rects.push_back(*rect);
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            SCOPED_TRACE(picture + ": " + names[i]);
+            std::vector<PixelRect> others = rects;
+            others.erase(others.begin() + std::ptrdiff_t(i));
+            EXPECT_GT(Novelty(p, rects[i], others), 0.35);
+        }
+    }
+    // The measure tells a control from the street: where the Play button stands in the lobby,
+    // the goal screen shows only pavement and road.
+    EXPECT_LT(Novelty(Load("goal"), *layout.ScreenRect("LobbyStartButton")), 0.2);
+}
+
+}  // namespace
+}  // namespace brimble::platform::sdl::testing
