@@ -81,43 +81,30 @@ bool ScreenTour::Walk() {
     // The demo crowd walks in and the remote settings answer.
     if (!Seconds(1.5) || !Take("lobby")) return false;
 
-    if (!Press("LobbySettingsButton") || !Await(GameScreen::Settings, kScreenWait))
-        return Fail("the settings did not open from the lobby");
-    if (!Seconds(kSettle) || !Take("settings")) return false;
-    if (!Press("SettingsCloseButton") || !Await(GameScreen::Lobby, kScreenWait))
-        return Fail("the settings did not close to the lobby");
+    if (!PressTo("LobbySettingsButton", GameScreen::Settings) || !Settled("settings")) return false;
+    if (!PressTo("SettingsCloseButton", GameScreen::Lobby)) return false;
 
-    if (!Press("LobbyShopButton") || !Await(GameScreen::BirdShop, kScreenWait))
-        return Fail("the bird shop did not open from the lobby");
-    if (!Seconds(kSettle) || !Press(BirdControl("ShopBuyButton")) || !Frames(1))
+    if (!PressTo("LobbyShopButton", GameScreen::BirdShop) || !Seconds(kSettle)) return false;
+    if (!Press(BirdControl("ShopBuyButton")) || !Frames(1))
         return Fail("the bird shop did not sell the " + std::string(data::ToString(kBoughtBird)));
     if (data::PlayerData::SelectedBird() != kBoughtBird && !Press(BirdControl("ShopUseButton")))
         return Fail("the bird shop did not let the bought bird fly");
-    if (!Press("ShopCloseButton") || !Await(GameScreen::Lobby, kScreenWait))
-        return Fail("the bird shop did not close to the lobby");
+    if (!PressTo("ShopCloseButton", GameScreen::Lobby) || !Seconds(kSettle)) return false;
 
-    if (!Seconds(kSettle) || !Press("LobbyStartButton") || !Await(GameScreen::Goal, kScreenWait))
-        return Fail("the goal screen did not come after Play");
-    if (!Seconds(kSettle) || !Take("goal")) return false;
+    if (!PressTo("LobbyStartButton", GameScreen::Goal) || !Settled("goal")) return false;
     if (!Await(GameScreen::Game, kScreenWait)) return Fail("the game screen never came");
-    if (!Seconds(kSettle) || !Take("game")) return false;
+    if (!Settled("game") || !PlayToWin()) return false;
 
-    if (!PlayToWin()) return false;
     if (!Await(GameScreen::Rate, kScreenWait)) return Fail("the rate prompt never came");
-    if (!Seconds(kSettle) || !Take("rate")) return false;
-    if (!Press("RateCloseButton") || !Await(GameScreen::Win, kScreenWait))
-        return Fail("the win screen did not follow the rate prompt");
+    if (!Settled("rate") || !PressTo("RateCloseButton", GameScreen::Win)) return false;
     // The coin label counts and the double-reward offer appears once an advert is in.
     if (!Seconds(1.0) || !Take("win")) return false;
     // The shop after a purchase: one bird flying, one owned, one affordable, two too dear.
-    if (!Press("WinShopButton") || !Await(GameScreen::BirdShop, kScreenWait))
-        return Fail("the bird shop did not open from the win screen");
-    if (!Seconds(kSettle) || !Take("birdshop")) return false;
-    if (!Press("ShopCloseButton") || !Await(GameScreen::Win, kScreenWait))
-        return Fail("the bird shop did not close to the win screen");
+    if (!PressTo("WinShopButton", GameScreen::BirdShop) || !Settled("birdshop")) return false;
+    if (!PressTo("ShopCloseButton", GameScreen::Win)) return false;
 
-    if (!Press("WinNextButton") || !Await(GameScreen::Game, kScreenWait))
-        return Fail("the next level did not start from the win screen");
+    if (!PressTo("WinNextButton", GameScreen::Goal)) return false;
+    if (!Await(GameScreen::Game, kScreenWait)) return Fail("the next level never began");
     if (!PlayToLose()) return false;
     if (!Await(GameScreen::Lose, kScreenWait)) return Fail("the lose screen never came");
     return Seconds(1.0) && Take("lose");
@@ -192,6 +179,16 @@ bool ScreenTour::Press(std::string_view name) {
     auto& input = _engine.GetSystem<platform::UIInput>();
     auto* button = input.Find<platform::Button>(name);
     return button != nullptr && input.Press(*button);
+}
+
+bool ScreenTour::PressTo(std::string_view name, GameScreen screen) {
+    if (Press(name) && Await(screen, kScreenWait)) return true;
+    return Fail(std::string(name) + " did not lead to the " + std::string(data::ToString(screen)) +
+                " screen");
+}
+
+bool ScreenTour::Settled(const std::string& name) {
+    return Seconds(kSettle) && Take(name);
 }
 
 bool ScreenTour::Take(const std::string& name) {

@@ -59,6 +59,10 @@ class ScreenTour {
     bool Await(data::GameScreen screen, double seconds);
     bool Visible(data::GameScreen screen) const;
     bool Press(std::string_view name);
+    /// Presses the button `name` and waits for `screen`; fails naming both when it does not come.
+    bool PressTo(std::string_view name, data::GameScreen screen);
+    /// Lets the screen settle, then takes its picture.
+    bool Settled(const std::string& name);
     bool Take(const std::string& name);
     bool Fail(std::string why);
     bool ComboTextShown() const;
