@@ -26,6 +26,7 @@ constexpr float kFrameRate = 60.0f;
 constexpr float kTurnDistance = 2.0f;
 constexpr int kFramesBetweenTurns = 90;
 constexpr float kBoostDistance = 4.0f;
+constexpr float kSwatClearance = 1.0f;
 
 actors::BirdController* FlyingBird() {
     auto* game = gameplay::GameController::Instance();
@@ -85,10 +86,18 @@ bool TourPilot::Hunt(const Pick& pick) {
     for (const auto* human : Crowd(_scene)) {
         if (!pick(*human)) continue;
         const float x = AheadX(*human);
-        if (std::fabs(x - landing) <= kAimTolerance) return Drop();
+        // A SWAT hit ends the level at once: never drop with one beside the target.
+        if (std::fabs(x - landing) <= kAimTolerance) return !SwatNear(landing) && Drop();
         if (!nearest || std::fabs(x - birdX) < std::fabs(*nearest - birdX)) nearest = x;
     }
     if (nearest) Steer(*nearest);
+    return false;
+}
+
+bool TourPilot::SwatNear(float x) const {
+    for (const auto* human : Crowd(_scene))
+        if (human->Object().CompareTag("Soldier") && std::fabs(AheadX(*human) - x) < kSwatClearance)
+            return true;
     return false;
 }
 

@@ -43,6 +43,7 @@ class TourPilot {
     float LandingX() const;
     /// Where `human` will be when a projectile dropped now reaches head height.
     float AheadX(const actors::HumanController& human) const;
+    bool SwatNear(float x) const;
     bool Drop();
     void Steer(float targetX);
     void SetBoost(bool on);
