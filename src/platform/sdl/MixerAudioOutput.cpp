@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/SoundSynth.h"
+#include "platform/audio/ClipFile.h"
 
 namespace brimble::platform::sdl {
 
@@ -35,10 +36,34 @@ int MixVolume(float volume) {
 }
 }  // namespace
 
+MixerAudioOutput::MixerAudioOutput() : _clipDir(DefaultClipDir()) {}
+
+std::filesystem::path MixerAudioOutput::DefaultClipDir() {
+    std::filesystem::path dir = "clips";
+    if (char* base = SDL_GetBasePath()) {
+        dir = std::filesystem::path(base) / "clips";
+        SDL_free(base);
+    }
+    return dir;
+}
+
+AudioClip MixerAudioOutput::LoadClip(std::string_view id) const {
+    // Only the game's own ids name files: an id is never a path.
+    if (!SoundSynth::Knows(id)) return AudioClip(std::string(id));
+    const std::filesystem::path file = _clipDir / (std::string(id) + ".wav");
+    if (auto samples = ClipFile::Read(file)) return AudioClip(std::string(id), std::move(*samples));
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec))
+        Log::Info("sound: " + file.string() + " is not one of the game's clips; synthesising it");
+    return SoundSynth::Make(id);
+}
+
 MixerAudioOutput::~MixerAudioOutput() {
     if (_open) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         for (auto& c : _chunks) Mix_FreeChunk(c->chunk);
+        for (auto& s : _streams) Mix_FreeMusic(s.music);
         Mix_CloseAudio();
     }
     if (_startedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -69,10 +94,13 @@ bool MixerAudioOutput::Open() {
 void MixerAudioOutput::SetPaused(bool paused) {
     _paused = paused;
     if (!_open) return;
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClip& clip) {
@@ -80,7 +108,7 @@ Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClip& clip) {
     const void* key = own ? static_cast<const void*>(&clip.Samples()) : nullptr;
     for (auto& c : _chunks)
         if (own ? c->key == key : (c->key == nullptr && c->clip.Id() == clip.Id())) return c->chunk;
-    AudioClip source = own ? clip : SoundSynth::Make(clip.Id());
+    AudioClip source = own ? clip : LoadClip(clip.Id());
     if (!source.HasSamples()) return nullptr;
     const auto& samples = source.Samples();
     SDL_AudioCVT cvt;
@@ -103,12 +131,43 @@ Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClip& clip) {
     return chunk;
 }
 
+Mix_Music* MixerAudioOutput::StreamFor(const AudioClip& clip) {
+    if (clip.HasSamples() || !SoundSynth::Knows(clip.Id())) return nullptr;
+    for (const Stream& s : _streams)
+        if (s.id == clip.Id()) return s.music;
+    const std::filesystem::path file = _clipDir / (clip.Id() + ".wav");
+    if (!ClipFile::IsClip(file)) return nullptr;
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) return nullptr;
+    _streams.push_back({clip.Id(), music});
+    return music;
+}
+
+std::string MixerAudioOutput::StreamedId() const {
+    if (!_streaming || !Mix_PlayingMusic()) return {};
+    for (const Stream& s : _streams)
+        if (s.music == _streaming) return s.id;
+    return {};
+}
+
 bool MixerAudioOutput::StillPlaying(const Playing& p) const {
+    if (!p.chunk) return _streaming != nullptr && Mix_PlayingMusic() != 0;
     return Mix_Playing(p.channel) != 0 && Mix_GetChunk(p.channel) == p.chunk;
+}
+
+void MixerAudioOutput::Halt(const Playing& p) {
+    if (!StillPlaying(p)) return;
+    if (p.chunk) {
+        Mix_HaltChannel(p.channel);
+    } else {
+        Mix_HaltMusic();
+        _streaming = nullptr;
+    }
 }
 
 void MixerAudioOutput::Prune() {
     std::erase_if(_playing, [this](const Playing& p) { return !StillPlaying(p); });
+    if (_streaming && !Mix_PlayingMusic()) _streaming = nullptr;
 }
 
 int MixerAudioOutput::Start(Mix_Chunk* chunk, bool own, bool loop, float volume) {
@@ -140,9 +199,17 @@ void MixerAudioOutput::Play(const AudioSource& source, const AudioClip& clip, bo
     // The source's previous own sound gives way to the new one.
     std::erase_if(_playing, [&](const Playing& p) {
         if (p.source != &source || !p.own) return false;
-        Mix_HaltChannel(p.channel);
+        Halt(p);
         return true;
     });
+    if (Mix_Music* music = loop && !_streaming ? StreamFor(clip) : nullptr;
+        music && Mix_PlayMusic(music, -1) == 0) {
+        _streaming = music;
+        Mix_VolumeMusic(MixVolume(volume));
+        if (_paused) Mix_PauseMusic();
+        _playing.push_back({&source, -1, nullptr, true});
+        return;
+    }
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     const int channel = Start(chunk, true, loop, volume);
@@ -153,7 +220,7 @@ void MixerAudioOutput::Stop(const AudioSource& source) {
     if (!_open) return;
     std::erase_if(_playing, [&](const Playing& p) {
         if (p.source != &source) return false;
-        if (StillPlaying(p)) Mix_HaltChannel(p.channel);
+        Halt(p);
         return true;
     });
 }
@@ -167,9 +234,13 @@ bool MixerAudioOutput::IsPlaying(const AudioSource& source) const {
 
 void MixerAudioOutput::SetVolume(const AudioSource& source, float volume) {
     if (!_open) return;
-    for (const Playing& p : _playing)
-        if (p.source == &source && p.own && StillPlaying(p))
+    for (const Playing& p : _playing) {
+        if (p.source != &source || !p.own || !StillPlaying(p)) continue;
+        if (p.chunk)
             Mix_Volume(p.channel, MixVolume(volume));
+        else
+            Mix_VolumeMusic(MixVolume(volume));
+    }
 }
 
 }  // namespace brimble::platform::sdl

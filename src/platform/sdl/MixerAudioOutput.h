@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -12,17 +14,20 @@
 
 namespace brimble::platform::sdl {
 
-/// The sound card, through SDL2_mixer: one-shots on free channels, each source's own clip (the
-/// music, looping) on a channel kept for it. Clips are converted once to the device's format;
-/// a clip that carries only an id is made by SoundSynth. Without an audio device it stays
-/// silent and says so once.
+/// The sound card, through SDL2_mixer: one-shots on free channels, each source's own clip on a
+/// channel kept for it. A clip that carries only an id is read from the clip folder the build
+/// wrote, or made by SoundSynth when its file is missing, and converted once to the device's
+/// format; except the first looping one with a file (the music), which SDL_mixer streams from
+/// its file as it plays, so that nothing is read or converted while the game starts. Without an
+/// audio device it stays silent and says so once.
 class MixerAudioOutput : public AudioOutput {
   public:
     static constexpr int kChannels = 24;
     /// Channels kept for sources' own clips, so that many one-shots never cut the music.
     static constexpr int kReservedChannels = 2;
 
-    MixerAudioOutput() = default;
+    /// Clips are looked for in `DefaultClipDir()`.
+    MixerAudioOutput();
     ~MixerAudioOutput() override;
     MixerAudioOutput(const MixerAudioOutput&) = delete;
     MixerAudioOutput& operator=(const MixerAudioOutput&) = delete;
@@ -41,8 +46,19 @@ class MixerAudioOutput : public AudioOutput {
     bool IsPlaying(const AudioSource& source) const override;
     void SetVolume(const AudioSource& source, float volume) override;
 
+    /// `clips/` beside the running program, where the build writes the clips.
+    static std::filesystem::path DefaultClipDir();
+    /// Where the clips (`<id>.wav`, see ClipFile) are looked for; set before they are played.
+    void SetClipDir(std::filesystem::path dir) { _clipDir = std::move(dir); }
+    const std::filesystem::path& ClipDir() const { return _clipDir; }
+    /// The clip `id` with the samples it is played with: from its file in the clip folder, else
+    /// synthesised; without samples when no sound has that id. Works without a device.
+    AudioClip LoadClip(std::string_view id) const;
+
     /// Clips converted so far (tests see that a clip is converted once).
     int ConvertedCount() const { return int(_chunks.size()); }
+    /// The id of the clip streamed from its file right now; empty when none is.
+    std::string StreamedId() const;
 
   private:
     struct Converted {
@@ -51,17 +67,24 @@ class MixerAudioOutput : public AudioOutput {
         std::vector<Uint8> buffer;
         Mix_Chunk* chunk;
     };
+    struct Stream {
+        std::string id;
+        Mix_Music* music;
+    };
     struct Playing {
         const AudioSource* source;
-        int channel;
-        Mix_Chunk* chunk;
+        int channel;       // -1 for the stream
+        Mix_Chunk* chunk;  // null for the stream
         bool own;
     };
     Mix_Chunk* ChunkFor(const AudioClip& clip);
+    Mix_Music* StreamFor(const AudioClip& clip);
+    void Halt(const Playing& p);
     int Start(Mix_Chunk* chunk, bool own, bool loop, float volume);
     bool StillPlaying(const Playing& p) const;
     void Prune();
 
+    std::filesystem::path _clipDir;
     bool _open = false;
     bool _paused = false;
     bool _startedAudio = false;
@@ -69,6 +92,8 @@ class MixerAudioOutput : public AudioOutput {
     Uint16 _format = 0;
     int _deviceChannels = 0;
     std::vector<std::unique_ptr<Converted>> _chunks;
+    std::vector<Stream> _streams;
+    Mix_Music* _streaming = nullptr;  // the stream playing (or paused), if any
     std::vector<Playing> _playing;
 };
 

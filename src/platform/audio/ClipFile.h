@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace brimble::platform {
+
+/// A clip's samples in a WAV file of the game's own format: PCM, mono, 16-bit, little-endian,
+/// `AudioClip::kSampleRate`, one "fmt " and one "data" chunk. The build writes the synthesised
+/// clips this way (brimble-clips) and the window reads them back instead of synthesising them
+/// while it starts.
+class ClipFile {
+  public:
+    /// Writes `samples` to `file` (through a temporary file renamed into place, so a reader
+    /// never sees half a clip). False when the file cannot be written.
+    static bool Write(const std::filesystem::path& file, std::span<const std::int16_t> samples);
+    /// True when `file` is a clip of that format, judged from its header and its length
+    /// without reading its samples.
+    static bool IsClip(const std::filesystem::path& file);
+    /// The samples of `file`; nothing when it is missing, unreadable, cut short, empty or in
+    /// any other format.
+    static std::optional<std::vector<std::int16_t>> Read(const std::filesystem::path& file);
+};
+
+}  // namespace brimble::platform
