@@ -35,12 +35,14 @@ std::optional<std::filesystem::path> Match(const char* pattern, const char* fami
 }  // namespace
 
 std::optional<std::filesystem::path> FontFinder::Find(bool bold) {
-    if (auto f = Match(bold ? "Quicksand:bold" : "Quicksand:medium", "Quicksand")) return f;
+    // The package's own file first: starting fontconfig costs the window's start-up several
+    // milliseconds, and it would only lead to the same file.
     const std::filesystem::path known =
         bold ? "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
              : "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf";
     std::error_code ec;
     if (std::filesystem::is_regular_file(known, ec)) return known;
+    if (auto f = Match(bold ? "Quicksand:bold" : "Quicksand:medium", "Quicksand")) return f;
     return Match(bold ? "sans-serif:bold" : "sans-serif", nullptr);
 }
 

@@ -5,8 +5,8 @@
 
 namespace brimble::platform::sdl {
 
-/// Finds the game's font (Quicksand) on this machine: through fontconfig, then at the paths
-/// where Debian's fonts-quicksand puts it, then any bold sans-serif fontconfig offers.
+/// Finds the game's font (Quicksand) on this machine: at the paths where Debian's
+/// fonts-quicksand puts it, then through fontconfig, then any sans-serif fontconfig offers.
 class FontFinder {
   public:
     /// The font file for regular (`bold` false) or bold text; nothing when no font exists.
