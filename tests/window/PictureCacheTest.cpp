@@ -42,6 +42,41 @@ TEST(PictureCacheTest, SizeBucketsCoverEverySizeWithLittleWaste) {
     }
 }
 
+TEST(PictureCacheTest, TilesCoverTheRasterExactlyAndStayWithinTheirLimits) {
+    struct Case {
+        int width, height, tileWidth, tileHeight;
+        int columns, rows;
+    };
+    const Case cases[] = {
+        {100, 50, 512, 16384, 1, 1},     // small: one texture
+        {512, 512, 512, 16384, 1, 1},    // exactly the limit
+        {513, 40, 512, 16384, 2, 1},     // one pixel over
+        {4320, 1296, 512, 16384, 9, 1},  // the widest street layer at 1920 x 1080
+        {6480, 432, 512, 16384, 13, 1},
+        {1000, 9000, 512, 4096, 2, 3},  // a renderer with a texture limit
+        {1, 1, 512, 16384, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const auto tiles = PictureCache::TileAreas(c.width, c.height, c.tileWidth, c.tileHeight);
+        ASSERT_EQ(int(tiles.size()), c.columns * c.rows);
+        std::vector<int> covered(std::size_t(c.width) * std::size_t(c.height), 0);
+        int narrowest = c.width;
+        int widest = 0;
+        for (const SDL_Rect& t : tiles) {
+            EXPECT_LE(t.w, c.tileWidth);
+            EXPECT_LE(t.h, c.tileHeight);
+            narrowest = std::min(narrowest, t.w);
+            widest = std::max(widest, t.w);
+            for (int y = t.y; y < t.y + t.h; ++y)
+                for (int x = t.x; x < t.x + t.w; ++x) ++covered[std::size_t(y) * c.width + x];
+        }
+        EXPECT_LE(widest - narrowest, 1) << "tiles are near-equal, no sliver at the end";
+        EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }))
+            << "every pixel in exactly one tile";
+    }
+}
+
 class PictureCacheFixture : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -49,62 +84,159 @@ class PictureCacheFixture : public ::testing::Test {
         art.Write("half_red.svg", SquareSvg("#ff0000", 0.5));
         art.Write("broken.svg", "<svg this is not xml");
     }
+    // Draws `id` at `size` on this frame and rasterises every tile of the raster it gets.
+    PictureCache::Raster* Draw(const char* id, Vec2 size, PictureStyle style = {}) {
+        PictureCache::Raster* r = cache.Find(id, size, style);
+        if (r)
+            for (std::size_t i = 0; i < r->tiles.size(); ++i) cache.TileTexture(*r, i);
+        return r;
+    }
     TempDir art;
     SoftwareTarget target{64, 64};
     PictureCache cache{target.renderer, art.Path()};
 };
 
-TEST_F(PictureCacheFixture, OneRasterPerBucketAndStyle) {
-    SDL_Texture* a = cache.Get("red", {100, 100});
-    ASSERT_NE(a, nullptr);
-    // A pulse of a few per cent stays in the bucket: no new raster.
-    EXPECT_EQ(cache.Get("red", {104, 104}), a);
-    EXPECT_EQ(cache.Get("red", {100, 60}), a);  // squashed: still 100 wide
-    EXPECT_EQ(cache.RasterCount(), 1);
+TEST_F(PictureCacheFixture, APictureAtRestGetsARasterOfExactlyItsDrawnSize) {
+    PictureCache::Raster* first = Draw("red", {100.4f, 60.6f});  // stretched to another shape
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->exact) << "the first time, its size is all there is to go by";
+    EXPECT_EQ(first->width, 100);
+    EXPECT_EQ(first->height, 61);
+    cache.EndFrame();
+    EXPECT_EQ(Draw("red", {100.0f, 61.0f}), first);
 
-    SDL_Texture* big = cache.Get("red", {300, 300});
-    EXPECT_NE(big, a);
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(big, nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, PictureCache::SizeBucket(300));
-    EXPECT_EQ(h, w);
-    EXPECT_NE(cache.Get("red", {100, 100}, true), a);  // the flash silhouette is its own
-    EXPECT_EQ(cache.RasterCount(), 3);
+    // Pulsing: every frame another size, so the size buckets serve until it settles.
+    int rasters = cache.RasterCount();
+    for (float size : {104.0f, 108.0f, 112.0f, 116.0f}) {
+        PictureCache::Raster* r = Draw("red", {size, size});
+        EXPECT_FALSE(r->exact) << size;
+        EXPECT_EQ(r->width, PictureCache::SizeBucket(116.0f));
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.RasterCount(), rasters + 1) << "one bucket raster for the whole pulse";
+    PictureCache::Raster* settled = Draw("red", {116.0f, 116.0f});
+    EXPECT_TRUE(settled->exact) << "the same size two frames running";
+    EXPECT_EQ(settled->width, 116);
 
+    // Its flash comes at the size it settled at, and is exact at once.
+    EXPECT_TRUE(Draw("red", {116.0f, 116.0f}, {true, false})->exact);
+    // Two places drawing the same picture at two sizes, each at rest: both exact next frame.
+    cache.EndFrame();
+    Draw("red", {116.0f, 116.0f});
+    EXPECT_FALSE(Draw("red", {30.0f, 30.0f})->exact);
+    cache.EndFrame();
+    Draw("red", {116.0f, 116.0f});
+    EXPECT_TRUE(Draw("red", {30.0f, 30.0f})->exact);
+
+    rasters = cache.RasterCount();
     cache.Clear();
     EXPECT_EQ(cache.TextureCount(), 0);
-    ASSERT_NE(cache.Get("red", {100, 100}), nullptr);
-    EXPECT_EQ(cache.RasterCount(), 4);
+    EXPECT_EQ(cache.TextureBytes(), 0u);
+    EXPECT_TRUE(Draw("red", {30.0f, 30.0f})->exact);
+    EXPECT_EQ(cache.RasterCount(), rasters + 1);
+}
+
+TEST_F(PictureCacheFixture, WideRastersAreTiledAndOnlyTheTilesDrawnAreRasterised) {
+    PictureCache::Raster* wide = cache.Find("red", {2000.0f, 100.0f});
+    ASSERT_NE(wide, nullptr);
+    ASSERT_EQ(wide->tiles.size(), 4u);
+    EXPECT_EQ(cache.TextureCount(), 0) << "nothing rasterised until a tile is drawn";
+    SDL_Texture* t = cache.TileTexture(*wide, 2);
+    ASSERT_NE(t, nullptr);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, wide->tiles[2].area.w);
+    EXPECT_EQ(h, 100);
+    EXPECT_EQ(cache.TileTexture(*wide, 2), t);
+    EXPECT_EQ(cache.TextureCount(), 1);
+    EXPECT_EQ(cache.TextureBytes(), std::uint64_t(w) * 100 * 4);
+    EXPECT_TRUE(wide->tiles[2].opaque);
+
+    // Far too large to hold exactly: stretched from its largest bucket.
+    PictureCache::Raster* huge = cache.Find("red", {1e6f, 1e6f});
+    EXPECT_FALSE(huge->exact);
+    EXPECT_EQ(huge->width, PictureCache::kMaxBucket);
+}
+
+TEST_F(PictureCacheFixture, TilesGoWhenIdleOrOverBudgetButNeverThoseOfTheFrame) {
+    Draw("red", {40.0f, 40.0f});
+    Draw("half_red", {50.0f, 50.0f});
+    cache.EndFrame();
+    EXPECT_EQ(cache.TextureCount(), 2);
+
+    // Over budget: the tiles not drawn this frame go, least recently drawn first.
+    cache.SetByteBudget(50 * 50 * 4);
+    Draw("red", {40.0f, 40.0f});
+    cache.EndFrame();
+    EXPECT_EQ(cache.TextureCount(), 1);
+    EXPECT_EQ(cache.TextureBytes(), 40u * 40 * 4);
+    cache.SetByteBudget(1);
+    Draw("red", {40.0f, 40.0f});
+    cache.EndFrame();
+    EXPECT_EQ(cache.TextureCount(), 1) << "what the frame drew stays, whatever the budget";
+
+    // Idle: gone after kIdleFrames frames without being drawn, and rasterised again when needed.
+    cache.SetByteBudget(PictureCache::kDefaultByteBudget);
+    for (std::uint64_t f = 0; f < PictureCache::kIdleFrames + 60; ++f) cache.EndFrame();
+    EXPECT_EQ(cache.TextureCount(), 0);
+    const int rasters = cache.RasterCount();
+    ASSERT_NE(Draw("red", {40.0f, 40.0f}), nullptr);
+    EXPECT_EQ(cache.RasterCount(), rasters + 1);
 }
 
 TEST_F(PictureCacheFixture, MissingOrBrokenPicturesDrawNothingAndAreLoggedOnce) {
     LogCapture log;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(cache.Get("nowhere", {50, 50}), nullptr);
-        EXPECT_EQ(cache.Get("broken", {50, 50}), nullptr);
+        EXPECT_EQ(cache.Find("nowhere", {50, 50}), nullptr);
+        EXPECT_EQ(cache.Find("broken", {50, 50}), nullptr);
     }
     EXPECT_FALSE(cache.NaturalSize("nowhere"));
     EXPECT_EQ(log.Count("nowhere.svg"), 1);
     EXPECT_EQ(log.Count("broken.svg"), 1);
-    EXPECT_EQ(cache.Get("red", {0, 50}), nullptr);
+    EXPECT_EQ(cache.Find("red", {0, 50}), nullptr);
+    EXPECT_EQ(cache.Find("red", {NAN, 50}), nullptr);
+}
+
+TEST_F(PictureCacheFixture, AMirroredRasterIsThePictureTurnedRound) {
+    // A see-through shape inside a moved group, as the pedestrians' cheeks are, on the left;
+    // a plain one on the right.
+    art.Write("sides.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 8' width='64' "
+              "height='8'><g transform='translate(10 4)'><ellipse rx='8' ry='4' fill='#ff0000' "
+              "opacity='0.5'/></g><rect x='40' width='16' height='8' fill='#0000ff'/></svg>");
+    const auto draw = [&](bool mirrored) {
+        target.Clear(0, 0, 0);
+        PictureCache::Raster* r = Draw("sides", {64, 8}, {false, mirrored});
+        SDL_RenderCopy(target.renderer, r->tiles[0].texture, nullptr, nullptr);
+        std::vector<std::uint32_t> row;
+        for (int x = 0; x < 64; ++x) row.push_back(target.At(x, 4));
+        return row;
+    };
+    const auto plain = draw(false);
+    auto mirrored = draw(true);
+    EXPECT_NEAR(Red(plain[10]), 128, 6);
+    EXPECT_EQ(Blue(plain[48]), 255);
+    std::reverse(mirrored.begin(), mirrored.end());
+    EXPECT_EQ(mirrored, plain);
 }
 
 TEST_F(PictureCacheFixture, SeeThroughPicturesBlendWithTheirTrueColour) {
     // Cairo's premultiplied pixels must be undone, or half-transparent red turns dark.
     target.Clear(255, 255, 255);
-    SDL_Texture* t = cache.Get("half_red", {64, 64});
-    ASSERT_NE(t, nullptr);
-    SDL_RenderCopy(target.renderer, t, nullptr, nullptr);
+    PictureCache::Raster* r = Draw("half_red", {64, 64});
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->tiles[0].opaque);
+    SDL_RenderCopy(target.renderer, r->tiles[0].texture, nullptr, nullptr);
     const std::uint32_t p = target.At(32, 32);
     EXPECT_NEAR(Red(p), 255, 2);
     EXPECT_NEAR(Green(p), 128, 3);
     EXPECT_NEAR(Blue(p), 128, 3);
 
     target.Clear(0, 0, 0);
-    SDL_Texture* white = cache.Get("red", {64, 64}, true);
+    PictureCache::Raster* white = Draw("red", {64, 64}, {true, false});
     ASSERT_NE(white, nullptr);
-    SDL_RenderCopy(target.renderer, white, nullptr, nullptr);
+    SDL_RenderCopy(target.renderer, white->tiles[0].texture, nullptr, nullptr);
     EXPECT_EQ(target.At(10, 10) & 0xFFFFFFu, 0xFFFFFFu);
 }
 

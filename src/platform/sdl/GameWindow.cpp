@@ -1,5 +1,8 @@
 #include "platform/sdl/GameWindow.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/sdl/AdvertOverlay.h"
@@ -224,6 +227,10 @@ void GameWindow::SyncSizes() {
     if (!(output == _output)) {
         if (_output.x > 0.0f && _pictures) _pictures->Clear();  // re-rasterise at the new size
         _output = output;
+        // A level's layers at full size are about seven windows' worth of pixels.
+        const auto window = std::uint64_t(output.x) * std::uint64_t(output.y) * 4;
+        if (_pictures)
+            _pictures->SetByteBudget(std::max(PictureCache::kDefaultByteBudget, 16 * window));
     }
     if (_engine) _engine->GetSystem<UIScreen>().SetScreenSize(output);
     if (Camera* camera = Camera::Main()) camera->SetAspect(output.x / output.y);

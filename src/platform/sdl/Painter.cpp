@@ -6,7 +6,11 @@
 namespace brimble::platform::sdl {
 
 Painter::Painter(SDL_Renderer* renderer, PictureCache& pictures, TextCache& texts)
-    : _renderer(renderer), _pictures(pictures), _texts(texts) {}
+    : _renderer(renderer), _pictures(pictures), _texts(texts) {
+    SDL_RendererInfo info;
+    _mirrorInRaster =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Vec2 Painter::OutputSize() const {
     int w = 0;
@@ -37,18 +41,56 @@ void Painter::DrawPicture(std::string_view id, const PixelRect& rect, Color tint
         r.x = rect.x + (rect.width - r.width) * 0.5f;
         r.y = rect.y + (rect.height - r.height) * 0.5f;
     }
-    SDL_Texture* texture = _pictures.Get(id, {r.width, r.height});
-    if (!texture) return;
-    const SDL_FRect dst{r.x, r.y, r.width, r.height};
-    const SDL_RendererFlip flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-    SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0.0, nullptr, flip);
+    const bool mirrored = flipX && _mirrorInRaster;
+    const Vec2 size{r.width, r.height};
+    PictureCache::Raster* raster = _pictures.Find(id, size, {false, mirrored});
+    if (!raster) return;
+    DrawRaster(*raster, r, flipX && !mirrored, tint);
     if (flash > 0.0f) {
-        if (SDL_Texture* white = _pictures.Get(id, {r.width, r.height}, true)) {
-            SDL_SetTextureAlphaMod(white, Channel(std::min(1.0f, flash) * tint.a));
-            SDL_RenderCopyExF(_renderer, white, nullptr, &dst, 0.0, nullptr, flip);
+        if (PictureCache::Raster* white = _pictures.Find(id, size, {true, mirrored})) {
+            const Color glow{1.0f, 1.0f, 1.0f, std::min(1.0f, flash) * tint.a};
+            DrawRaster(*white, r, flipX && !mirrored, glow);
         }
+    }
+}
+
+void Painter::DrawRaster(PictureCache::Raster& raster, const PixelRect& rect, bool flipX,
+                         Color tint) {
+    const Vec2 output = OutputSize();
+    const float sx = raster.exact ? 1.0f : rect.width / float(raster.width);
+    const float sy = raster.exact ? 1.0f : rect.height / float(raster.height);
+    const float x0 = raster.exact ? std::round(rect.x) : rect.x;
+    const float y0 = raster.exact ? std::round(rect.y) : rect.y;
+    // One stretched texture keeps its fractional place; anything else sits on whole pixels.
+    const bool whole = raster.exact || raster.tiles.size() > 1;
+    const SDL_RendererFlip flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    for (std::size_t i = 0; i < raster.tiles.size(); ++i) {
+        const SDL_Rect& a = raster.tiles[i].area;
+        const int ax = flipX ? raster.width - (a.x + a.w) : a.x;
+        SDL_FRect dst{x0 + float(ax) * sx, y0 + float(a.y) * sy, float(a.w) * sx, float(a.h) * sy};
+        if (whole) {
+            const float right = std::round(dst.x + dst.w);
+            const float bottom = std::round(dst.y + dst.h);
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+            dst.w = right - dst.x;
+            dst.h = bottom - dst.y;
+        }
+        if (dst.w <= 0.0f || dst.h <= 0.0f || dst.x >= output.x || dst.y >= output.y ||
+            dst.x + dst.w <= 0.0f || dst.y + dst.h <= 0.0f)
+            continue;
+        SDL_Texture* texture = _pictures.TileTexture(raster, i);
+        if (!texture) continue;
+        const Uint8 alpha = Channel(tint.a);
+        SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+        SDL_SetTextureAlphaMod(texture, alpha);
+        // Nothing shows through an opaque tile: copying it is cheaper than blending it.
+        const bool opaque = raster.tiles[i].opaque && alpha == 255;
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (flipX)
+            SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0.0, nullptr, flip);
+        else
+            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
     }
 }
 

@@ -41,10 +41,17 @@ class Painter {
     void FillQuad(const Vec2 (&corners)[4], Color color);
 
   private:
+    // Draws `raster` over `rect`, multiplied by `tint`: tile by tile, skipping those off
+    // screen; on whole pixels when exact or tiled, so tiles are copied unscaled and meet
+    // without a seam.
+    void DrawRaster(PictureCache::Raster& raster, const PixelRect& rect, bool flipX, Color tint);
     void DrawLine(std::string_view line, float x, float y, int pixels, Color color, bool bold,
                   bool outline);
 
     SDL_Renderer* _renderer;
+    // SDL's software renderer mirrors a picture by copying all of it on every draw: there the
+    // mirrored pictures are rasterised mirrored instead.
+    bool _mirrorInRaster = false;
     PictureCache& _pictures;
     TextCache& _texts;
 };

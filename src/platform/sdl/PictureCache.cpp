@@ -1,8 +1,5 @@
 #include "platform/sdl/PictureCache.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,33 +20,33 @@ const std::vector<int>& Buckets() {
     return buckets;
 }
 
-std::optional<Vec2> IntrinsicSize(RsvgHandle* handle) {
-    double w = 0.0;
-    double h = 0.0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0.0 && h > 0.0)
-        return Vec2{float(w), float(h)};
-    gboolean hasWidth = FALSE;
-    gboolean hasHeight = FALSE;
-    gboolean hasViewBox = FALSE;
-    RsvgLength width;
-    RsvgLength height;
-    RsvgRectangle viewBox;
-    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height,
-                                         &hasViewBox, &viewBox);
-    if (hasViewBox && viewBox.width > 0.0 && viewBox.height > 0.0)
-        return Vec2{float(viewBox.width), float(viewBox.height)};
-    return std::nullopt;
+// Splits `length` into the fewest near-equal parts of at most `most`.
+void Split(int length, int most, std::vector<std::pair<int, int>>& parts) {
+    const int count = std::max(1, (length + most - 1) / most);
+    for (int i = 0, at = 0; i < count; ++i) {
+        const int end = int(std::int64_t(length) * (i + 1) / count);
+        parts.emplace_back(at, end - at);
+        at = end;
+    }
+}
+
+std::uint64_t Bytes(const SDL_Rect& area) {
+    return std::uint64_t(area.w) * std::uint64_t(area.h) * 4;
 }
 
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path artDir)
-    : _renderer(renderer), _artDir(std::move(artDir)) {}
+    : _renderer(renderer), _artDir(std::move(artDir)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        if (info.max_texture_width > 0) _tileWidth = std::min(_tileWidth, info.max_texture_width);
+        if (info.max_texture_height > 0) _tileHeight = info.max_texture_height;
+    }
+}
 
 PictureCache::~PictureCache() {
     Clear();
-    for (auto& [id, entry] : _entries)
-        if (entry.handle) g_object_unref(entry.handle);
 }
 
 int PictureCache::SizeBucket(float pixels) {
@@ -59,6 +56,19 @@ int PictureCache::SizeBucket(float pixels) {
     return it == buckets.end() ? kMaxBucket : *it;
 }
 
+std::vector<SDL_Rect> PictureCache::TileAreas(int width, int height, int tileWidth,
+                                              int tileHeight) {
+    std::vector<std::pair<int, int>> columns;
+    std::vector<std::pair<int, int>> rows;
+    Split(width, tileWidth, columns);
+    Split(height, tileHeight, rows);
+    std::vector<SDL_Rect> areas;
+    areas.reserve(columns.size() * rows.size());
+    for (const auto& [y, h] : rows)
+        for (const auto& [x, w] : columns) areas.push_back({x, y, w, h});
+    return areas;
+}
+
 PictureCache::Entry& PictureCache::Load(std::string_view id) {
     auto found = _entries.find(std::string(id));
     if (found != _entries.end()) return found->second;
@@ -66,124 +76,154 @@ PictureCache::Entry& PictureCache::Load(std::string_view id) {
     const std::filesystem::path file = _artDir / (std::string(id) + ".svg");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        entry.missing = true;
         Log::Warning("picture not found: " + file.string());
         return entry;
     }
-    GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
-    std::optional<Vec2> size;
-    if (handle) size = IntrinsicSize(handle);
-    if (!handle || !size) {
-        entry.missing = true;
-        Log::Warning("picture unreadable: " + file.string() + ": " +
-                     (error ? error->message : "no size or view box"));
-        if (error) g_error_free(error);
-        if (handle) g_object_unref(handle);
-        return entry;
-    }
-    entry.handle = handle;
-    entry.natural = *size;
+    std::string error;
+    entry.picture = SvgPicture::Open(file, error);
+    if (!entry.picture) Log::Warning("picture unreadable: " + file.string() + ": " + error);
     return entry;
 }
 
 std::optional<Vec2> PictureCache::NaturalSize(std::string_view id) {
     const Entry& entry = Load(id);
-    if (entry.missing) return std::nullopt;
-    return entry.natural;
+    if (!entry.picture) return std::nullopt;
+    return entry.picture->NaturalSize();
 }
 
-SDL_Texture* PictureCache::Get(std::string_view id, Vec2 drawnPixels, bool silhouette) {
+PictureCache::Raster* PictureCache::FindRaster(Entry& entry, int width, int height,
+                                               PictureStyle style, bool exact) {
+    for (auto& r : entry.rasters)
+        if (r->width == width && r->height == height && r->style == style && r->exact == exact)
+            return r.get();
+    return nullptr;
+}
+
+bool PictureCache::Settled(Entry& entry, int width, int height, PictureStyle style) {
+    // Drawn in this style for the first time: its size is all there is to go by.
+    const bool first = std::none_of(entry.rasters.begin(), entry.rasters.end(),
+                                    [&](const auto& r) { return r->style == style; });
+    // The flash of a picture at rest comes at the size the picture settled at.
+    const bool sameAsOther = std::any_of(entry.rasters.begin(), entry.rasters.end(), [&](auto& r) {
+        return r->exact && r->width == width && r->height == height;
+    });
+    std::erase_if(entry.asked, [this](const AskedSize& a) { return a.frame + 1 < _frame; });
+    auto asked = std::find_if(entry.asked.begin(), entry.asked.end(), [&](const AskedSize& a) {
+        return a.width == width && a.height == height && a.style == style;
+    });
+    const bool atRest = asked != entry.asked.end() && asked->frame + 1 == _frame;
+    if (asked == entry.asked.end())
+        entry.asked.push_back({width, height, style, _frame});
+    else
+        asked->frame = _frame;
+    return first || sameAsOther || atRest;
+}
+
+PictureCache::Raster& PictureCache::AddRaster(Entry& entry, int width, int height,
+                                              PictureStyle style, bool exact) {
+    auto raster = std::make_unique<Raster>();
+    raster->width = width;
+    raster->height = height;
+    raster->style = style;
+    raster->exact = exact;
+    raster->picture = entry.picture.get();
+    for (const SDL_Rect& area : TileAreas(width, height, _tileWidth, _tileHeight))
+        raster->tiles.push_back({area, nullptr, false, _frame});
+    entry.rasters.push_back(std::move(raster));
+    return *entry.rasters.back();
+}
+
+PictureCache::Raster* PictureCache::Find(std::string_view id, Vec2 drawnPixels,
+                                         PictureStyle style) {
     if (!(drawnPixels.x > 0.0f) || !(drawnPixels.y > 0.0f)) return nullptr;
     Entry& entry = Load(id);
-    if (entry.missing) return nullptr;
-    // Big enough in both directions even when the picture is stretched to another shape.
-    const float scale = std::max(drawnPixels.x / entry.natural.x, drawnPixels.y / entry.natural.y);
-    const int bucket = SizeBucket(scale * std::max(entry.natural.x, entry.natural.y));
-    for (Raster& r : entry.rasters)
-        if (r.bucket == bucket && r.silhouette == silhouette) {
-            r.lastUsed = _frame;
-            return r.texture;
-        }
-    return Rasterise(entry, bucket, silhouette);
+    if (!entry.picture) return nullptr;
+    Raster* raster = nullptr;
+    const float w = std::max(1.0f, std::round(drawnPixels.x));
+    const float h = std::max(1.0f, std::round(drawnPixels.y));
+    if (w <= float(kMaxRaster) && h <= float(kMaxRaster)) {
+        raster = FindRaster(entry, int(w), int(h), style, true);
+        if (!raster && Settled(entry, int(w), int(h), style))
+            raster = &AddRaster(entry, int(w), int(h), style, true);
+    }
+    if (!raster) {
+        // Big enough in both directions even when the picture is stretched to another shape.
+        const Vec2 natural = entry.picture->NaturalSize();
+        const float scale = std::max(drawnPixels.x / natural.x, drawnPixels.y / natural.y);
+        const float longest = std::max(natural.x, natural.y);
+        const int bucket = SizeBucket(scale * longest);
+        const int bw = std::max(1, int(std::lround(bucket * natural.x / longest)));
+        const int bh = std::max(1, int(std::lround(bucket * natural.y / longest)));
+        raster = FindRaster(entry, bw, bh, style, false);
+        if (!raster) raster = &AddRaster(entry, bw, bh, style, false);
+    }
+    raster->lastUsed = _frame;
+    return raster;
 }
 
-SDL_Texture* PictureCache::Rasterise(Entry& entry, int bucket, bool silhouette) {
-    const float longest = std::max(entry.natural.x, entry.natural.y);
-    const int w = std::max(1, int(std::lround(bucket * entry.natural.x / longest)));
-    const int h = std::max(1, int(std::lround(bucket * entry.natural.y / longest)));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    const RsvgRectangle viewport{0.0, 0.0, double(w), double(h)};
-    GError* error = nullptr;
-    if (!rsvg_handle_render_document(static_cast<RsvgHandle*>(entry.handle), cr, &viewport,
-                                     &error)) {
-        Log::Warning(std::string("picture failed to draw: ") + (error ? error->message : "?"));
-        if (error) g_error_free(error);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-
-    // Cairo keeps colours premultiplied by alpha; SDL blends straight colours.
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (texture) {
-        const int stride = cairo_image_surface_get_stride(surface);
-        unsigned char* data = cairo_image_surface_get_data(surface);
-        std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
-        for (int y = 0; y < h; ++y) {
-            const auto* row =
-                reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-            for (int x = 0; x < w; ++x) {
-                const std::uint32_t p = row[x];
-                const std::uint32_t a = p >> 24;
-                std::uint32_t out = 0;
-                if (silhouette) {
-                    out = (a << 24) | 0x00FFFFFFu;
-                } else if (a != 0) {
-                    const auto un = [a](std::uint32_t c) {
-                        return std::min(255u, (c * 255 + a / 2) / a);
-                    };
-                    out = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) |
-                          un(p & 255);
-                }
-                pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] = out;
-            }
-        }
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        entry.rasters.push_back({bucket, silhouette, texture, _frame});
+SDL_Texture* PictureCache::TileTexture(Raster& raster, std::size_t index) {
+    Tile& tile = raster.tiles[index];
+    tile.lastUsed = _frame;
+    if (tile.texture) return tile.texture;
+    const SvgPicture::Rendered made = raster.picture->Render(_renderer, raster.width, raster.height,
+                                                             tile.area, raster.style, _scratch);
+    tile.texture = made.texture;
+    tile.opaque = made.opaque;
+    if (tile.texture) {
         ++_rasterCount;
-    } else {
-        Log::Warning(std::string("picture texture failed: ") + SDL_GetError());
+        ++_textureCount;
+        _textureBytes += Bytes(tile.area);
     }
-    cairo_surface_destroy(surface);
-    return texture;
+    return tile.texture;
+}
+
+void PictureCache::FreeTile(Tile& tile) {
+    if (!tile.texture) return;
+    SDL_DestroyTexture(tile.texture);
+    tile.texture = nullptr;
+    --_textureCount;
+    _textureBytes -= Bytes(tile.area);
 }
 
 void PictureCache::Clear() {
     for (auto& [id, entry] : _entries) {
-        for (Raster& r : entry.rasters) SDL_DestroyTexture(r.texture);
+        for (auto& raster : entry.rasters)
+            for (Tile& tile : raster->tiles) FreeTile(tile);
         entry.rasters.clear();
+        entry.asked.clear();
+    }
+}
+
+void PictureCache::FreeIdle() {
+    for (auto& [id, entry] : _entries)
+        std::erase_if(entry.rasters, [this](std::unique_ptr<Raster>& raster) {
+            bool empty = true;
+            for (Tile& tile : raster->tiles) {
+                if (_frame - tile.lastUsed >= kIdleFrames) FreeTile(tile);
+                empty = empty && !tile.texture;
+            }
+            return empty && _frame - raster->lastUsed >= kIdleFrames;
+        });
+}
+
+void PictureCache::FitBudget() {
+    std::vector<Tile*> spare;
+    for (auto& [id, entry] : _entries)
+        for (auto& raster : entry.rasters)
+            for (Tile& tile : raster->tiles)
+                if (tile.texture && tile.lastUsed < _frame) spare.push_back(&tile);
+    std::sort(spare.begin(), spare.end(),
+              [](const Tile* a, const Tile* b) { return a->lastUsed < b->lastUsed; });
+    for (Tile* tile : spare) {
+        if (_textureBytes <= _byteBudget) break;
+        FreeTile(*tile);
     }
 }
 
 void PictureCache::EndFrame() {
+    if (_textureBytes > _byteBudget) FitBudget();
     ++_frame;
-    if (_frame % 60 != 0) return;
-    for (auto& [id, entry] : _entries)
-        std::erase_if(entry.rasters, [this](const Raster& r) {
-            if (_frame - r.lastUsed < kIdleFrames) return false;
-            SDL_DestroyTexture(r.texture);
-            return true;
-        });
-}
-
-int PictureCache::TextureCount() const {
-    int n = 0;
-    for (const auto& [id, entry] : _entries) n += int(entry.rasters.size());
-    return n;
+    if (_frame % 60 == 0) FreeIdle();
 }
 
 }  // namespace brimble::platform::sdl

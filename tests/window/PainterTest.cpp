@@ -1,0 +1,84 @@
+#include "platform/sdl/Painter.h"
+
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+
+using namespace brimble::platform;
+using namespace brimble::platform::sdl;
+using namespace brimble::platform::sdl::testing;
+
+namespace {
+
+// Red on its left half, blue on its right.
+const char* kHalves =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 10' width='200' height='10'>"
+    "<rect width='100' height='10' fill='#ff0000'/>"
+    "<rect x='100' width='100' height='10' fill='#0000ff'/></svg>";
+
+class PainterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        art.Write("halves.svg", kHalves);
+        art.Write("red.svg", SquareSvg("#ff0000"));
+        target.Clear(0, 0, 0);
+    }
+    // The colour of row `y` from `x0` to `x1` (exclusive): 'r', 'b', 'w' (white), '.' (black)
+    // or '?', one letter per pixel.
+    std::string Row(int y, int x0, int x1) {
+        std::string row;
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t p = target.At(x, y) & 0xFFFFFFu;
+            row += p == 0xFF0000u   ? 'r'
+                   : p == 0x0000FFu ? 'b'
+                   : p == 0xFFFFFFu ? 'w'
+                   : p == 0u        ? '.'
+                                    : '?';
+        }
+        return row;
+    }
+    TempDir art;
+    SoftwareTarget target{400, 20};
+    PictureCache pictures{target.renderer, art.Path()};
+    TextCache texts{target.renderer};
+    Painter painter{target.renderer, pictures, texts};
+};
+
+TEST_F(PainterTest, AWideLayerIsDrawnFromItsVisibleTilesWithoutSeams) {
+    // 3000 wide from x = -1300: the window shows the picture's pixels 1300 to 1700, which lie
+    // in two of its six tiles; red and blue meet at the picture's middle, 200 on screen.
+    const Color white{1, 1, 1, 1};
+    painter.DrawPicture("halves", {-1300.4f, 0.0f, 3000.0f, 20.0f}, white);
+    EXPECT_EQ(pictures.TextureCount(), 2);
+    EXPECT_EQ(Row(10, 0, 200), std::string(200, 'r'));
+    EXPECT_EQ(Row(10, 200, 400), std::string(200, 'b'));
+
+    // Mirrored, the halves change sides, and the same two places are drawn.
+    target.Clear(0, 0, 0);
+    painter.DrawPicture("halves", {-1300.4f, 0.0f, 3000.0f, 20.0f}, white, true);
+    EXPECT_EQ(Row(10, 0, 200), std::string(200, 'b'));
+    EXPECT_EQ(Row(10, 200, 400), std::string(200, 'r'));
+
+    // Tile edges land on whole pixels wherever the layer scrolls to.
+    for (float x : {-1000.0f, -1250.5f, -1499.49f, -1500.51f, -1777.77f}) {
+        target.Clear(0, 0, 0);
+        painter.DrawPicture("halves", {x, 0.0f, 3000.0f, 20.0f}, white);
+        const std::string row = Row(10, 0, 400);
+        EXPECT_EQ(row.find_first_not_of("rb"), std::string::npos) << x << ": " << row;
+        EXPECT_EQ(row.find("br"), std::string::npos) << x;
+    }
+}
+
+TEST_F(PainterTest, OpaquePicturesStillFadeAndFlash) {
+    target.Clear(255, 255, 255);
+    painter.DrawPicture("red", {0, 0, 20, 20}, {1, 1, 1, 1});
+    EXPECT_EQ(Row(10, 0, 20), std::string(20, 'r'));
+    painter.DrawPicture("red", {20, 0, 20, 20}, {1, 1, 1, 0.5f});
+    const std::uint32_t faded = target.At(30, 10);
+    EXPECT_EQ(Red(faded), 255);
+    EXPECT_NEAR(Green(faded), 128, 2) << "half see-through, though every pixel is opaque";
+    painter.DrawPicture("red", {40, 0, 20, 20}, {1, 1, 1, 1}, false, false, 1.0f);
+    EXPECT_EQ(Row(10, 40, 60), std::string(20, 'w')) << "a full flash whitens the picture";
+}
+
+}  // namespace
