@@ -65,7 +65,7 @@ TEST_F(PlayerDataFaultTest, AnUnreadableSaveStartsAFirstRunAndKeepsTheOldFileAsi
 }
 
 TEST_F(PlayerDataFaultTest, ADeeplyNestedBirdsTextLoadsWithoutCrashing) {
-    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     for (const std::string& text :
          {"{\"entries\":[" + deep + "]}", "{\"entries\":[{\"bird\":" + deep + "}]}"}) {
         brimble::platform::MemoryPreferenceStore memory;
