@@ -152,6 +152,13 @@ TEST_F(PictureCacheFixture, WideRastersAreTiledAndOnlyTheTilesDrawnAreRasterised
     EXPECT_EQ(cache.TextureCount(), 1);
     EXPECT_EQ(cache.TextureBytes(), std::uint64_t(w) * 100 * 4);
     EXPECT_TRUE(wide->tiles[2].opaque);
+    const std::size_t shown[] = {0, 2, 3};  // tile 2 is there already; 1 is off screen
+    cache.Prepare(*wide, shown);
+    EXPECT_EQ(cache.TileTexture(*wide, 2), t);
+    EXPECT_NE(wide->tiles[0].texture, nullptr);
+    EXPECT_EQ(wide->tiles[1].texture, nullptr);
+    EXPECT_NE(wide->tiles[3].texture, nullptr);
+    EXPECT_EQ(cache.TextureCount(), 3);
 
     // Far too large to hold exactly: stretched from its largest bucket.
     PictureCache::Raster* huge = cache.Find("red", {1e6f, 1e6f});

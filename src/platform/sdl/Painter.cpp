@@ -63,7 +63,8 @@ void Painter::DrawRaster(PictureCache::Raster& raster, const PixelRect& rect, bo
     const float y0 = raster.exact ? std::round(rect.y) : rect.y;
     // One stretched texture keeps its fractional place; anything else sits on whole pixels.
     const bool whole = raster.exact || raster.tiles.size() > 1;
-    const SDL_RendererFlip flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    _onScreen.clear();
+    _onScreenTiles.clear();
     for (std::size_t i = 0; i < raster.tiles.size(); ++i) {
         const SDL_Rect& a = raster.tiles[i].area;
         const int ax = flipX ? raster.width - (a.x + a.w) : a.x;
@@ -79,18 +80,25 @@ void Painter::DrawRaster(PictureCache::Raster& raster, const PixelRect& rect, bo
         if (dst.w <= 0.0f || dst.h <= 0.0f || dst.x >= output.x || dst.y >= output.y ||
             dst.x + dst.w <= 0.0f || dst.y + dst.h <= 0.0f)
             continue;
+        _onScreen.push_back(dst);
+        _onScreenTiles.push_back(i);
+    }
+    _pictures.Prepare(raster, _onScreenTiles);
+    const Uint8 alpha = Channel(tint.a);
+    const SDL_RendererFlip flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    for (std::size_t k = 0; k < _onScreen.size(); ++k) {
+        const std::size_t i = _onScreenTiles[k];
         SDL_Texture* texture = _pictures.TileTexture(raster, i);
         if (!texture) continue;
-        const Uint8 alpha = Channel(tint.a);
         SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
         SDL_SetTextureAlphaMod(texture, alpha);
         // Nothing shows through an opaque tile: copying it is cheaper than blending it.
         const bool opaque = raster.tiles[i].opaque && alpha == 255;
         SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (flipX)
-            SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0.0, nullptr, flip);
+            SDL_RenderCopyExF(_renderer, texture, nullptr, &_onScreen[k], 0.0, nullptr, flip);
         else
-            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+            SDL_RenderCopyF(_renderer, texture, nullptr, &_onScreen[k]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string_view>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/render/WorldText.h"
@@ -53,6 +54,9 @@ class Painter {
     // mirrored pictures are rasterised mirrored instead.
     bool _mirrorInRaster = false;
     PictureCache& _pictures;
+    // The tiles of the raster being drawn that show, and where (kept to spare allocations).
+    std::vector<SDL_FRect> _onScreen;
+    std::vector<std::size_t> _onScreenTiles;
     TextCache& _texts;
 };
 

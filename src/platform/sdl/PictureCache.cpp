@@ -161,19 +161,48 @@ PictureCache::Raster* PictureCache::Find(std::string_view id, Vec2 drawnPixels,
     return raster;
 }
 
-SDL_Texture* PictureCache::TileTexture(Raster& raster, std::size_t index) {
-    Tile& tile = raster.tiles[index];
-    tile.lastUsed = _frame;
-    if (tile.texture) return tile.texture;
-    const SvgPicture::Rendered made = raster.picture->Render(_renderer, raster.width, raster.height,
-                                                             tile.area, raster.style, _scratch);
-    tile.texture = made.texture;
-    tile.opaque = made.opaque;
-    if (tile.texture) {
+void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t count) {
+    const SDL_Rect& a = raster.tiles[first].area;
+    const SDL_Rect& b = raster.tiles[first + count - 1].area;
+    const SDL_Rect area{a.x, a.y, b.x + b.w - a.x, a.h};
+    raster.picture->Paint(raster.width, raster.height, area, raster.style.mirrored, _scratch);
+    for (std::size_t i = first; i < first + count; ++i) {
+        Tile& tile = raster.tiles[i];
+        const SDL_Rect part{tile.area.x - area.x, 0, tile.area.w, tile.area.h};
+        const SvgPicture::Texture made = SvgPicture::MakeTexture(_renderer, _scratch.data(), area.w,
+                                                                 part, raster.style.silhouette);
+        tile.texture = made.texture;
+        tile.opaque = made.opaque;
+        if (!tile.texture) continue;
         ++_rasterCount;
         ++_textureCount;
         _textureBytes += Bytes(tile.area);
     }
+}
+
+void PictureCache::Prepare(Raster& raster, std::span<const std::size_t> indices) {
+    // The scratch stays small enough to keep: no pass wider than a few tiles.
+    constexpr int kMostPerPass = 4;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    for (std::size_t index : indices) {
+        if (raster.tiles[index].texture) continue;
+        const bool joins = count > 0 && index == first + count && count < kMostPerPass &&
+                           raster.tiles[index].area.y == raster.tiles[first].area.y;
+        if (!joins) {
+            if (count > 0) Rasterise(raster, first, count);
+            first = index;
+            count = 0;
+        }
+        ++count;
+    }
+    if (count > 0) Rasterise(raster, first, count);
+}
+
+SDL_Texture* PictureCache::TileTexture(Raster& raster, std::size_t index) {
+    Tile& tile = raster.tiles[index];
+    tile.lastUsed = _frame;
+    if (!tile.texture) Rasterise(raster, index, 1);
     return tile.texture;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,8 +79,12 @@ class PictureCache {
     /// it) in `style`; its tiles get their pixels from `TileTexture`. Null when the picture is
     /// missing or the size is empty. Valid until `Clear`/`EndFrame`.
     Raster* Find(std::string_view id, Vec2 drawnPixels, PictureStyle style = {});
-    /// The texture of `raster`'s tile `index`, rasterised now if it has none. Null when it
-    /// cannot be made.
+    /// Rasterises those of `raster`'s tiles `indices` (in increasing order) that have no
+    /// texture: neighbours in a row in one pass of librsvg, which costs much the same for a
+    /// small area as for a larger one.
+    void Prepare(Raster& raster, std::span<const std::size_t> indices);
+    /// The texture of `raster`'s tile `index`, rasterised now if it has none, and counted as
+    /// drawn this frame. Null when it cannot be made.
     SDL_Texture* TileTexture(Raster& raster, std::size_t index);
     /// The picture's own size (SVG units); nothing when it is missing.
     std::optional<Vec2> NaturalSize(std::string_view id);
@@ -117,6 +122,7 @@ class PictureCache {
     Raster* FindRaster(Entry& entry, int width, int height, PictureStyle style, bool exact);
     bool Settled(Entry& entry, int width, int height, PictureStyle style);
     Raster& AddRaster(Entry& entry, int width, int height, PictureStyle style, bool exact);
+    void Rasterise(Raster& raster, std::size_t first, std::size_t count);
     void FreeTile(Tile& tile);
     void FreeIdle();
     void FitBudget();

@@ -34,20 +34,25 @@ std::optional<Vec2> IntrinsicSize(RsvgHandle* handle) {
 // Cairo keeps colours premultiplied by alpha; SDL blends straight colours. Done in place, and
 // quick for the opaque and empty pixels that make up most of a picture. True when every pixel
 // is opaque.
-bool Straighten(std::uint32_t* pixels, std::size_t count, bool silhouette) {
+bool Straighten(std::uint32_t* pixels, int stride, const SDL_Rect& part, bool silhouette) {
     std::uint32_t all = 0xFFu;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t p = pixels[i];
-        const std::uint32_t a = p >> 24;
-        all &= a;
-        if (silhouette) {
-            pixels[i] = (a << 24) | 0x00FFFFFFu;
-        } else if (a == 0) {
-            pixels[i] = 0;
-        } else if (a != 255) {
-            const auto un = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
-            pixels[i] =
-                (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        std::uint32_t* row = pixels + std::ptrdiff_t(y) * stride;
+        for (int x = part.x; x < part.x + part.w; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            all &= a;
+            if (silhouette) {
+                row[x] = (a << 24) | 0x00FFFFFFu;
+            } else if (a == 0) {
+                row[x] = 0;
+            } else if (a != 255) {
+                const auto un = [a](std::uint32_t c) {
+                    return std::min(255u, (c * 255 + a / 2) / a);
+                };
+                row[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) |
+                         un(p & 255);
+            }
         }
     }
     return all == 0xFFu;
@@ -72,20 +77,19 @@ SvgPicture::~SvgPicture() {
     g_object_unref(_handle);
 }
 
-SvgPicture::Rendered SvgPicture::Render(SDL_Renderer* renderer, int width, int height,
-                                        const SDL_Rect& area, PictureStyle style,
-                                        std::vector<std::uint32_t>& scratch) const {
-    // ARGB32 rows are exactly four bytes a pixel, so the scratch needs no padding.
+void SvgPicture::Paint(int width, int height, const SDL_Rect& area, bool mirrored,
+                       std::vector<std::uint32_t>& pixels) const {
+    // ARGB32 rows are exactly four bytes a pixel, so the rows need no padding.
     const std::size_t count = std::size_t(area.w) * std::size_t(area.h);
-    if (scratch.size() < count) scratch.resize(count);
-    std::fill_n(scratch.begin(), count, 0u);
+    if (pixels.size() < count) pixels.resize(count);
+    std::fill_n(pixels.begin(), count, 0u);
     cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch.data()),
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                             CAIRO_FORMAT_ARGB32, area.w, area.h, area.w * 4);
     cairo_t* cr = cairo_create(surface);
     // A mirrored area is the unmirrored picture's area on the other side, turned round after:
     // librsvg loses see-through parts drawn through a mirroring transform.
-    const int left = style.mirrored ? width - area.x - area.w : area.x;
+    const int left = mirrored ? width - area.x - area.w : area.x;
     cairo_translate(cr, -left, -area.y);
     cairo_scale(cr, width / double(_natural.x), height / double(_natural.y));
     const RsvgRectangle viewport{0.0, 0.0, double(_natural.x), double(_natural.y)};
@@ -97,21 +101,25 @@ SvgPicture::Rendered SvgPicture::Render(SDL_Renderer* renderer, int width, int h
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
+    if (mirrored)
+        for (int y = 0; y < area.h; ++y) {
+            auto row = pixels.begin() + std::ptrdiff_t(y) * area.w;
+            std::reverse(row, row + area.w);
+        }
+}
 
-    Rendered out;
+SvgPicture::Texture SvgPicture::MakeTexture(SDL_Renderer* renderer, std::uint32_t* pixels,
+                                            int stride, const SDL_Rect& part, bool silhouette) {
+    Texture out;
     out.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                    area.w, area.h);
+                                    part.w, part.h);
     if (!out.texture) {
         Log::Warning(std::string("picture texture failed: ") + SDL_GetError());
         return out;
     }
-    if (style.mirrored)
-        for (int y = 0; y < area.h; ++y) {
-            auto row = scratch.begin() + std::ptrdiff_t(y) * area.w;
-            std::reverse(row, row + area.w);
-        }
-    out.opaque = Straighten(scratch.data(), count, style.silhouette);
-    SDL_UpdateTexture(out.texture, nullptr, scratch.data(), area.w * 4);
+    out.opaque = Straighten(pixels, stride, part, silhouette);
+    SDL_UpdateTexture(out.texture, nullptr, pixels + std::ptrdiff_t(part.y) * stride + part.x,
+                      stride * 4);
     SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
     return out;

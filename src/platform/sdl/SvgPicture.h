@@ -20,8 +20,8 @@ struct PictureStyle {
     bool operator==(const PictureStyle&) const = default;
 };
 
-/// One SVG file opened with librsvg, drawn into textures at any pixel size, one region at a
-/// time (so a large picture can be cut into tiles). Owned by the picture cache.
+/// One SVG file opened with librsvg, drawn at any pixel size one area at a time (so a large
+/// picture can be cut into tiles), and made into textures. Owned by the picture cache.
 class SvgPicture {
   public:
     /// Opens `file`; null, with the reason in `error`, when it cannot be read or has no size.
@@ -32,17 +32,22 @@ class SvgPicture {
 
     /// The picture's own size (SVG units).
     Vec2 NaturalSize() const { return _natural; }
-    struct Rendered {
-        SDL_Texture* texture = nullptr;  // owned by the caller
+    /// Draws `area` of the picture stretched to `width` x `height` pixels (mirrored left to
+    /// right when asked) into `pixels`: `area.w` x `area.h`, rows packed, alpha premultiplied
+    /// as cairo leaves it. `pixels` grows as needed; reused from call to call, it spares the
+    /// system handing out fresh memory for every picture.
+    void Paint(int width, int height, const SDL_Rect& area, bool mirrored,
+               std::vector<std::uint32_t>& pixels) const;
+
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // owned by the caller; null when it cannot be made
         bool opaque = false;             // every pixel fully opaque: it may be copied unblended
     };
-    /// A texture on `renderer` holding `area` of the picture stretched to `width` x `height`
-    /// pixels, in `style`, with straight (not premultiplied) alpha, blended, linear filtering.
-    /// No texture when it cannot be made (logged). `scratch` is where the pixels are drawn
-    /// first: reused from call to call, it spares the system handing out fresh memory for
-    /// every picture.
-    Rendered Render(SDL_Renderer* renderer, int width, int height, const SDL_Rect& area,
-                    PictureStyle style, std::vector<std::uint32_t>& scratch) const;
+    /// A texture on `renderer` of `part` of what `Paint` left in `pixels` (rows of `stride`
+    /// pixels), with straight alpha, blended, linear filtering; all white where the picture is
+    /// for a `silhouette`. Changes those pixels.
+    static Texture MakeTexture(SDL_Renderer* renderer, std::uint32_t* pixels, int stride,
+                               const SDL_Rect& part, bool silhouette);
 
   private:
     SvgPicture(void* handle, Vec2 natural) : _handle(handle), _natural(natural) {}
