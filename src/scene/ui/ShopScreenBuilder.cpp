@@ -19,6 +19,8 @@ namespace {
 
 constexpr platform::Vec2 kCardSize{320, 560};
 constexpr float kCardStep = 360.0f;
+// Light, so that the red of a price the player cannot pay yet reads as well as the white.
+constexpr platform::Color kPricePill{0.97f, 0.95f, 1.0f, 1.0f};
 
 data::SpriteSource BirdSprites(const std::string& suffix) {
     data::SpriteSource sprites;
@@ -60,7 +62,8 @@ void Card(platform::Engine& engine, platform::SceneObject& screen, data::Bird bi
     parts.cagedImage = &UiKit::Picture(engine, "ShopCaged" + name, *parts.availablePanel, "",
                                        {0, 122}, {230, 170});
     platform::SceneObject& price =
-        UiKit::Pill(engine, "ShopPricePanel" + name, *parts.availablePanel, {0, 4}, {200, 54});
+        UiKit::Box(engine, "ShopPricePanel" + name, *parts.availablePanel, {0, 4}, {200, 54});
+    price.AddComponent<platform::Image>("ui_button_grey").SetColor(kPricePill);
     UiKit::Picture(engine, "ShopPriceIcon" + name, price, "icon_coin", {-62, 0}, {42, 42});
     parts.priceText = &UiKit::Text(engine, "ShopPrice" + name, price, "0", UiKit::SmallSize,
                                    {22, 0}, {120, 50}, platform::TextAlignment::Left);
