@@ -28,13 +28,17 @@ platform::SceneObject& PanelScreen(platform::Engine& engine, platform::SceneObje
     return panel;
 }
 
-// A notice picture with its words over it, for the reasons a level fails.
+// A notice picture with its words under it, for the reasons a level fails. The words sit on
+// the panel at text size: the picture's art leaves no room for words that size.
 platform::SceneObject& Notice(platform::Engine& engine, const std::string& name,
                               platform::SceneObject& panel, const std::string& picture,
                               const std::string& words) {
-    platform::Image& image = UiKit::Picture(engine, name, panel, picture, {0, 130}, {480, 240});
-    UiKit::Text(engine, name + "Text", image.Object(), words, UiKit::SmallSize, {0, -80},
-                {460, 60});
+    constexpr float kPictureY = 150.0f;
+    constexpr float kWordsY = 0.0f;
+    platform::Image& image =
+        UiKit::Picture(engine, name, panel, picture, {0, kPictureY}, {440, 220});
+    UiKit::Print(engine, name + "Text", image.Object(), words, UiKit::TextSize,
+                 {0, kWordsY - kPictureY}, {900, 70});
     return image.Object();
 }
 
