@@ -46,7 +46,9 @@ platform::ObjectTemplate FxTemplates::TextFx() {
         rise.loop = false;
         rise.duration = 1.2f;
         rise.rise = 1.0f;
+        // Full strength for two thirds of its life, so a combo is read before it goes.
         rise.fadeOut = true;
+        rise.fadeStart = 2.0f / 3.0f;
         auto& animator = text.AddComponent<platform::Animator>();
         animator.AddState("Float", rise);
         EndWithClip(animator, text.AddComponent<ui::FxBase>());

@@ -126,4 +126,30 @@ TEST(AnimatorMotionTest, FloatingTextRisesFadesAndEndsItsEffect) {
     EXPECT_EQ(engine.FindObject("textFx"), nullptr);
 }
 
+TEST(AnimatorMotionTest, AFadeCanWaitWhileTheTextRises) {
+    Engine engine;
+    SceneObject& fx = engine.CreateObject("textFx");
+    auto& text = fx.AddComponent<WorldText>("Combo!");
+    AnimationClip clip;
+    clip.loop = false;
+    clip.duration = 1.2f;
+    clip.rise = 1.2f;
+    clip.fadeOut = true;
+    clip.fadeStart = 2.0f / 3.0f;
+    fx.AddComponent<Animator>().AddState("Float", clip);
+
+    struct Case {
+        int frames;  // since the start
+        float alpha;
+    };
+    int stepped = 0;
+    for (const Case& c : {Case{30, 1.0f}, Case{48, 1.0f}, Case{60, 0.5f}, Case{72, 0.0f}}) {
+        for (; stepped < c.frames; ++stepped) engine.Step(kFrame);
+        SCOPED_TRACE(c.frames);
+        EXPECT_NEAR(text.DrawnTint().a, c.alpha, 0.03f);
+        // The rise goes on evenly through the hold and the fade.
+        EXPECT_NEAR(text.MotionOffset().y, float(c.frames * kFrame), 0.03f);
+    }
+}
+
 }  // namespace

@@ -21,6 +21,8 @@ struct AnimationClip {
     float rise = 0.0f;
     /// fade: alpha falls linearly from 1 to 0 when true;
     bool fadeOut = false;
+    /// the share of the length (0..1, below 1) held at full alpha before the fade begins;
+    float fadeStart = 0.0f;
     /// bob: an up-and-down offset of this amplitude (world units) and period (seconds);
     float bobAmplitude = 0.0f;
     float bobPeriod = 1.0f;

@@ -20,6 +20,11 @@ float Wave(float time, float period) {
     if (period <= 0.0f) return 0.0f;
     return std::sin(2.0f * std::numbers::pi_v<float> * time / period);
 }
+
+float FadeAlpha(float progress, float fadeStart) {
+    if (progress <= fadeStart) return 1.0f;
+    return std::max(0.0f, 1.0f - (progress - fadeStart) / (1.0f - fadeStart));
+}
 }  // namespace
 
 void Animator::AddState(std::string name, AnimationClip clip) {
@@ -170,7 +175,7 @@ void Animator::Apply() {
         progress = clip.loop ? std::fmod(_time, length) / length : std::min(_time / length, 1.0f);
     const float y = clip.rise * progress + clip.bobAmplitude * Wave(_time, clip.bobPeriod);
     r->SetMotionOffset({0.0f, y});
-    r->SetMotionAlpha(clip.fadeOut ? 1.0f - progress : 1.0f);
+    r->SetMotionAlpha(clip.fadeOut ? FadeAlpha(progress, clip.fadeStart) : 1.0f);
     r->SetMotionScale(1.0f + clip.pulseAmount * Wave(_time, clip.pulsePeriod));
     _motionApplied = true;
 }
