@@ -14,6 +14,7 @@
 #include "ui/screens/GameScreenController.h"
 #include "ui/screens/GoalScreenController.h"
 #include "ui/screens/LobbyScreenController.h"
+#include "ui/widgets/CooldownShade.h"
 #include "ui/widgets/SkeletalGraphic.h"
 #include "ui/widgets/TapHintAnimations.h"
 #include "ui/widgets/TapHintController.h"
@@ -43,6 +44,18 @@ ui::TouchButton& HoldButton(platform::Engine& engine, const std::string& name,
     auto& button = object.AddComponent<ui::TouchButton>();
     UiKit::Picture(engine, name + "Icon", object, icon, {0, 0}, {size * 0.6f, size * 0.6f});
     return button;
+}
+
+// The drop button stays solid while the bird reloads; a dark disc over it shrinks away instead.
+ui::CooldownShade& ShootCooldown(platform::Engine& engine, platform::Button& button) {
+    constexpr platform::Vec2 kSize{300, 300};
+    platform::SelectableColors colors = button.Colors();
+    colors.disabled = {0.85f, 0.85f, 0.85f, 1.0f};
+    button.SetColors(colors);
+    platform::Image& shade = UiKit::Picture(engine, "GameShootCooldown", button.Object(),
+                                            "ui_button_round", {0, 0}, kSize);
+    shade.SetColor({0.05f, 0.03f, 0.1f, 0.55f});
+    return shade.Object().AddComponent<ui::CooldownShade>(kSize);
 }
 
 // The hand tapping over a ripple, pointing at `position`; starts switched off.
@@ -119,6 +132,7 @@ void PlayScreensBuilder::BuildGame(platform::Engine& engine, platform::SceneObje
         &HoldButton(engine, "GameBoostButton", screen, {-520, -360}, 220.0f, "icon_boost");
     parts.shootButton = &UiKit::PushButton(engine, "GameShootButton", screen, "ui_button_round",
                                            {730, -330}, {300, 300}, "icon_drop");
+    parts.shootCooldown = &ShootCooldown(engine, *parts.shootButton);
     parts.tapHint = &TapHint(engine, screen, {730, -330});
     screen.AddComponent<ui::GameScreenController>(std::move(parts));
 }

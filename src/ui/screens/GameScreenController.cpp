@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "ui/UIManager.h"
 #include "ui/screens/GoalPicture.h"
+#include "ui/widgets/CooldownShade.h"
 #include "ui/widgets/TapHintController.h"
 #include "ui/widgets/TouchButton.h"
 
@@ -20,7 +21,8 @@ namespace brimble::ui {
 GameScreenController::GameScreenController(Parts parts)
     : ScreenController(data::GameScreen::Game), _parts(std::move(parts)) {
     assert(_parts.goalImage && _parts.goalText && _parts.ammoCountText && _parts.shootButton &&
-           _parts.turnButton && _parts.boostButton && _parts.settingsButton && _parts.tapHint);
+           _parts.shootCooldown && _parts.turnButton && _parts.boostButton &&
+           _parts.settingsButton && _parts.tapHint);
 }
 
 void GameScreenController::Init() {
@@ -59,6 +61,8 @@ void GameScreenController::Update() {
 void GameScreenController::Refresh() {
     const actors::BirdController& bird = *_gameController->Bird();
     _parts.shootButton->SetInteractable(bird.CanShoot());
+    const float cooldown = bird.birdData.bombCooldown;
+    _parts.shootCooldown->SetFraction(cooldown > 0.0f ? bird.CurrentCooldown() / cooldown : 0.0f);
     _parts.goalText->SetText(std::to_string(_gameController->HitCount()) + "/" +
                              std::to_string(_gameController->CurrentLevel().goalCount));
     if (_gameController->GameMode() == data::GameMode::Count)

@@ -14,6 +14,7 @@ class Label;
 
 namespace brimble::ui {
 
+class CooldownShade;
 class TapHintController;
 class TouchButton;
 
@@ -27,6 +28,7 @@ class GameScreenController : public ScreenController {
         platform::Label* goalText = nullptr;
         platform::Label* ammoCountText = nullptr;
         platform::Button* shootButton = nullptr;
+        CooldownShade* shootCooldown = nullptr;  // over the drop button
         platform::Button* turnButton = nullptr;
         TouchButton* boostButton = nullptr;
         platform::Button* settingsButton = nullptr;

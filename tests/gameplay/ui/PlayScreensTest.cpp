@@ -1,6 +1,7 @@
 // The lobby, goal and game screens over the running game.
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
+#include "ui/widgets/CooldownShade.h"
 #include "ui/widgets/SkeletalGraphic.h"
 #include "ui/widgets/TapHintController.h"
 #include "ui/widgets/TouchButton.h"
@@ -14,6 +15,9 @@ using data::PlayerData;
 class PlayScreensTest : public ScreenFixture {
   protected:
     bool HintShown() { return Shown("TapHint"); }
+    ui::CooldownShade& Shade() {
+        return *Object("GameShootCooldown").GetComponent<ui::CooldownShade>();
+    }
     std::string_view HintAnimation() {
         auto* graphic = Object("TapHint").GetComponent<ui::SkeletalGraphic>();
         const auto* entry = graphic->Current(0);
@@ -76,13 +80,22 @@ TEST_F(PlayScreensTest, ProgressAndProjectilesFollowThePlayAndTheDropButtonTheCo
     Frames(1);
     EXPECT_FALSE(ButtonNamed("GameShootButton").Interactable()) << "the cooldown runs";
     EXPECT_EQ(Text("GameAmmoText"), std::to_string(Bird().birdData.bombCount - 1));
+    // The wait shows as a shade shrinking over a solid button, not as a see-through one.
+    const float cooldown = Bird().birdData.bombCooldown;
+    EXPECT_EQ(ButtonNamed("GameShootButton").TargetImage()->StateTint().a, 1.0f);
+    EXPECT_TRUE(Shown("GameShootCooldown"));
+    EXPECT_TRUE(Object("GameShootCooldown").GetComponent<platform::Image>()->IsShown());
+    EXPECT_NEAR(Shade().Fraction(), 1.0f, 0.05f);
     // A click that comes while the bird cannot drop changes nothing.
     Seconds(0.5);
+    EXPECT_NEAR(Shade().Fraction(), (cooldown - 0.5f) / cooldown, 0.05f);
     const int left = Bird().BombCount();
     ButtonNamed("GameShootButton").OnClick().Raise();
     EXPECT_EQ(Bird().BombCount(), left);
-    Seconds(Bird().birdData.bombCooldown);
+    Seconds(cooldown);
     EXPECT_TRUE(ButtonNamed("GameShootButton").Interactable());
+    EXPECT_EQ(Shade().Fraction(), 0.0f);
+    EXPECT_FALSE(Object("GameShootCooldown").GetComponent<platform::Image>()->IsShown());
 
     DropOn(*CrowdOf(Human::man1).at(0));
     Frames(1);
