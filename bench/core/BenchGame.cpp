@@ -6,14 +6,10 @@
 #include "actors/BirdController.h"
 #include "actors/HumanController.h"
 #include "data/ConfigProvider.h"
-#include "data/PlayerData.h"
 #include "data/RecordLoader.h"
 #include "gameplay/GameController.h"
 #include "platform/AppPaths.h"
 #include "platform/Engine.h"
-#include "platform/LocalAdNetwork.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -25,52 +21,42 @@ BenchGame::BenchGame(const std::filesystem::path& dataDir, int level, std::uint6
     : _dataDir(dataDir), _previousData(platform::AppPaths::DataDir()) {
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
-    platform::AppPaths::SetDataDir(_dataDir);
     data::RecordLoader::ClearCache();
-    _store = std::make_unique<platform::SqlitePreferenceStore>(_dataDir / "prefs.sqlite");
-    _store->SetInt(data::PlayerData::LevelNumberKey, level);
-    platform::PreferenceStore::SetInstance(_store.get());
-    platform::Device::SetInstance(&_device);
-    platform::AudioOutput::SetInstance(&_audio);
-    platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Finished);
-    platform::Random::ClearScript();
-    platform::Random::Seed(seed);
-    _engine = std::make_unique<platform::Engine>();
-    _scene = scene::BuildGame(*_engine);
+    scene::GameLaunch::Settings settings;
+    settings.dataDir = _dataDir;
+    settings.seed = seed;
+    settings.startLevel = level;
+    _launch = std::make_unique<scene::GameLaunch>(settings);
     Frames(1);
 }
 
 BenchGame::~BenchGame() {
-    _engine.reset();
-    platform::AudioOutput::SetInstance(nullptr);
-    platform::Device::SetInstance(nullptr);
-    platform::PreferenceStore::SetInstance(nullptr);
-    _store.reset();
+    _launch.reset();
     platform::AppPaths::SetDataDir(_previousData);
     std::error_code ec;
     std::filesystem::remove_all(_dataDir, ec);
 }
 
 void BenchGame::StartLevel(bool infiniteAmmo) {
-    _scene.gameController->StartGame(data::GameMode::Count);
+    Scene().gameController->StartGame(data::GameMode::Count);
     // The goal screen's two seconds, and the frame in which play begins.
     Frames(2 * 60 + 1);
-    if (infiniteAmmo) _scene.gameController->Bird()->Reload(true);
+    if (infiniteAmmo) Scene().gameController->Bird()->Reload(true);
 }
 
 void BenchGame::Frames(int frames) {
-    for (int i = 0; i < frames; ++i) _engine->Step(kFrame);
+    for (int i = 0; i < frames; ++i) Engine().Step(kFrame);
 }
 
 bool BenchGame::DropIfReady() {
-    actors::BirdController* bird = _scene.gameController->Bird();
+    actors::BirdController* bird = Scene().gameController->Bird();
     if (!bird || !bird->CanShoot()) return false;
     // Roughly where the drop meets a head: it falls fast and drifts one unit a second.
     constexpr float kFall = 0.17f;
     const float landing =
         bird->GetTransform().Position().x + bird->BombOrigin().x + float(bird->Direction()) * kFall;
     bool target = false;
-    for (platform::Transform* child : _scene.humanSpawnRoot->Children()) {
+    for (platform::Transform* child : Scene().humanSpawnRoot->Children()) {
         const auto* human = child->Object().GetComponent<actors::HumanController>();
         if (!human) continue;
         const float distance = std::fabs(child->Position().x - landing);
@@ -86,7 +72,7 @@ bool BenchGame::DropIfReady() {
 
 int BenchGame::CrowdSize() const {
     int n = 0;
-    for (platform::Transform* child : _scene.humanSpawnRoot->Children())
+    for (platform::Transform* child : Scene().humanSpawnRoot->Children())
         n += child->Object().GetComponent<actors::HumanController>() != nullptr ? 1 : 0;
     return n;
 }
@@ -95,13 +81,13 @@ std::vector<floors::BodySpec> BenchGame::PhysicsBodies() {
     // Where every collider's object is before and after one fixed step gives its velocity,
     // whether a Rigidbody2D or the game's own code moves it.
     std::vector<platform::Collider2D*> colliders;
-    _engine->FindComponents(colliders);
+    Engine().FindComponents(colliders);
     std::map<const platform::SceneObject*, platform::Vec2> before;
     for (platform::Collider2D* c : colliders)
         if (c->IsActiveAndEnabled()) before[&c->Object()] = c->GetTransform().Position().XY();
-    const std::uint64_t steps = _engine->FixedStepCount();
-    while (_engine->FixedStepCount() == steps) Frames(1);
-    const float dt = float(_engine->FixedStepCount() - steps) * platform::Engine::kFixedDeltaTime;
+    const std::uint64_t steps = Engine().FixedStepCount();
+    while (Engine().FixedStepCount() == steps) Frames(1);
+    const float dt = float(Engine().FixedStepCount() - steps) * platform::Engine::kFixedDeltaTime;
 
     std::vector<floors::BodySpec> bodies;
     for (platform::Collider2D* c : colliders) {
@@ -132,7 +118,7 @@ std::vector<floors::BodySpec> BenchGame::PhysicsBodies() {
 
 std::vector<floors::PrefRow> BenchGame::StoredRows() const {
     std::vector<floors::PrefRow> rows;
-    for (const auto& [key, value] : _store->All()) {
+    for (const auto& [key, value] : _launch->SqliteStore()->All()) {
         floors::PrefRow row;
         row.key = key;
         if (const int* number = std::get_if<int>(&value)) {

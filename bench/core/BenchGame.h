@@ -8,9 +8,7 @@
 #include "floors/BareBox2dWorld.h"
 #include "floors/BareSqliteSave.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "platform/audio/HeadlessAudioOutput.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "scene/GameScene.h"
+#include "scene/GameLaunch.h"
 
 namespace brimble::platform {
 class Engine;
@@ -42,9 +40,9 @@ class BenchGame {
     /// police nor SWAT, as a player would (Shoot is what the game screen's button calls).
     bool DropIfReady();
 
-    platform::Engine& Engine() { return *_engine; }
-    const scene::GameScene& Scene() const { return _scene; }
-    platform::SqlitePreferenceStore& Store() { return *_store; }
+    platform::Engine& Engine() { return _launch->Engine(); }
+    const scene::GameScene& Scene() const { return _launch->Scene(); }
+    platform::SqlitePreferenceStore& Store() { return *_launch->SqliteStore(); }
     /// Pedestrians in the current crowd.
     int CrowdSize() const;
 
@@ -57,11 +55,7 @@ class BenchGame {
   private:
     std::filesystem::path _dataDir;
     std::filesystem::path _previousData;
-    platform::HeadlessDevice _device;
-    platform::HeadlessAudioOutput _audio;
-    std::unique_ptr<platform::SqlitePreferenceStore> _store;
-    std::unique_ptr<platform::Engine> _engine;
-    scene::GameScene _scene;
+    std::unique_ptr<scene::GameLaunch> _launch;
 };
 
 /// The level with the largest crowd (the first of equals), from the shipped level records.

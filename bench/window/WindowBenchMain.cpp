@@ -17,23 +17,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "data/PlayerData.h"
-#include "data/RecordLoader.h"
 #include "gameplay/GameController.h"
 #include "platform/AppPaths.h"
-#include "platform/Device.h"
 #include "platform/Engine.h"
-#include "platform/LocalAdNetwork.h"
 #include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/sdl/GameWindow.h"
+#include "scene/GameLaunch.h"
 #include "scene/GameScene.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
@@ -108,10 +100,6 @@ bool IsLayer(const bench::floors::DrawItem& d, int width, int height) {
 int Run(const Options& o) {
     fs::create_directories(o.dataDir);
     platform::AppPaths::SetDataDir(o.dataDir);
-    platform::SqlitePreferenceStore store(o.dataDir / "prefs.sqlite");
-    if (o.mode == "play") store.SetInt(data::PlayerData::LevelNumberKey, o.level);
-    platform::PreferenceStore::SetInstance(&store);
-    platform::Random::Seed(1);
 
     platform::sdl::WindowOptions windowOptions;
     windowOptions.width = o.width;
@@ -121,16 +109,17 @@ int Run(const Options& o) {
     platform::sdl::GameWindow window(windowOptions);
     if (!window.Open()) return 1;
     Phase("window");
-    data::RecordLoader::CheckAll();  // as brimble does before it builds the scene
-    Phase("content");
-    platform::Device::SetInstance(&window.Device());
-    platform::AudioOutput::SetInstance(&window.Audio());
-    platform::LocalAdNetwork::SetInteractive(true);
 
-    auto engine = std::make_unique<platform::Engine>();
-    const scene::GameScene scene = scene::BuildGame(*engine);
+    // As brimble launches: the content is checked before the scene is built.
+    scene::GameLaunch::Settings settings;
+    if (o.mode == "play") settings.startLevel = o.level;
+    settings.device = &window.Device();
+    settings.audio = &window.Audio();
+    settings.interactiveAds = true;
+    scene::GameLaunch launch(settings);
+    const scene::GameScene& scene = launch.Scene();
     Phase("scene");
-    window.Attach(*engine);
+    window.Attach(launch.Engine());
     constexpr double kFrame = 1.0 / 60.0;
     constexpr int kGiveUp = 600;
 
@@ -182,10 +171,7 @@ int Run(const Options& o) {
     std::fflush(stdout);
 
     window.Detach();
-    engine.reset();
-    platform::AudioOutput::SetInstance(nullptr);
-    platform::Device::SetInstance(nullptr);
-    platform::PreferenceStore::SetInstance(nullptr);
+    launch.Close();
     return 0;
 }
 

@@ -12,25 +12,19 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "actors/BirdController.h"
-#include "data/RecordLoader.h"
 #include "gameplay/GameController.h"
 #include "platform/AppPaths.h"
 #include "platform/ContentError.h"
-#include "platform/Device.h"
 #include "platform/Engine.h"
-#include "platform/LocalAdNetwork.h"
 #include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/sdl/GameWindow.h"
+#include "scene/GameLaunch.h"
 #include "scene/GameScene.h"
 #include "scene/ScreenTour.h"
 
@@ -200,9 +194,6 @@ int Play(const Options& options) {
     const auto dataDir = DataDir(options);
     if (!dataDir) return 1;
     platform::AppPaths::SetDataDir(*dataDir);
-    platform::Random::Seed(
-        options.seed ? *options.seed
-                     : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
 
     platform::sdl::WindowOptions windowOptions;
     windowOptions.width = options.width;
@@ -212,46 +203,34 @@ int Play(const Options& options) {
     platform::sdl::GameWindow window(windowOptions);
     if (!window.Open()) return 1;
 
+    scene::GameLaunch::Settings settings;
+    settings.seed =
+        options.seed ? *options.seed
+                     : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    if (options.screenshots) settings.prepareStore = &scene::ScreenTour::PrepareStore;
+    settings.device = &window.Device();
+    settings.audio = &window.Audio();
+    settings.interactiveAds = true;
+    std::optional<scene::GameLaunch> launch;
     try {
         // Broken content stops the launch here, naming the file and the field.
-        data::RecordLoader::CheckAll();
+        launch.emplace(settings);
     } catch (const platform::ContentError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
     }
-    platform::SqlitePreferenceStore store;
-    if (options.screenshots) scene::ScreenTour::PrepareStore(store);
-    platform::PreferenceStore::SetInstance(&store);
-    platform::Device::SetInstance(&window.Device());
-    platform::AudioOutput::SetInstance(&window.Audio());
-    platform::LocalAdNetwork::SetInteractive(true);
     int status = 0;
-    {
-        auto engine = std::make_unique<platform::Engine>();
-        scene::GameScene scene;
-        try {
-            scene = scene::BuildGame(*engine);
-        } catch (const platform::ContentError& e) {
-            std::fprintf(stderr, "brimble: %s\n", e.what());
-            status = 1;
-        }
-        if (status == 0) {
-            window.Attach(*engine);
-            window.Keys()->SetFacingProvider(&BirdFacing);
-            if (options.screenshots) {
-                status = TakeScreenshots(window, *engine, scene, *options.screenshots);
-            } else {
-                window.Run(options.frames);
-                if (options.capture && !window.Capture(*options.capture)) status = 1;
-            }
-            window.Detach();
-        }
-        // Destroying the engine ends the game as closing it does: the game saves.
-        engine.reset();
+    window.Attach(launch->Engine());
+    window.Keys()->SetFacingProvider(&BirdFacing);
+    if (options.screenshots) {
+        status = TakeScreenshots(window, launch->Engine(), launch->Scene(), *options.screenshots);
+    } else {
+        window.Run(options.frames);
+        if (options.capture && !window.Capture(*options.capture)) status = 1;
     }
-    platform::AudioOutput::SetInstance(nullptr);
-    platform::Device::SetInstance(nullptr);
-    platform::PreferenceStore::SetInstance(nullptr);
+    window.Detach();
+    // Closing the launch ends the game as closing the window does: the game saves.
+    launch->Close();
     return status;
 }
 

@@ -2,16 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "platform/LocalAdNetwork.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "scene/GameScene.h"
+#include "scene/GameLaunch.h"
 
 namespace brimble::platform {
 class Engine;
-class SqlitePreferenceStore;
 class UIInput;
 }  // namespace brimble::platform
 
@@ -19,8 +16,8 @@ namespace brimble::sim {
 
 /// One launch of the game without a window: its files in a data folder (the SQLite store,
 /// the remote-settings answer, the analytics outbox), the seeded random source, the advert
-/// policy, the engine and the whole scene. Frames are exactly 1/60 s of game time. Only one
-/// may live at a time: the engine layer has process-wide state.
+/// policy, the engine and the whole scene (a scene::GameLaunch with headless device and sound).
+/// Frames are exactly 1/60 s of game time. Only one may live at a time.
 class HeadlessGame {
   public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
@@ -45,18 +42,15 @@ class HeadlessGame {
     void Step();
     /// Closes the game as when a player quits: the engine goes, and the game saves on the way.
     void Close();
-    bool IsRunning() const { return _engine != nullptr; }
+    bool IsRunning() const { return _launch.IsRunning(); }
 
-    platform::Engine& GetEngine() const { return *_engine; }
-    const scene::GameScene& Scene() const { return _scene; }
+    platform::Engine& GetEngine() const { return _launch.Engine(); }
+    const scene::GameScene& Scene() const { return _launch.Scene(); }
     platform::UIInput& Input() const;
     double GameTime() const;
 
   private:
-    platform::HeadlessDevice _device;
-    std::unique_ptr<platform::SqlitePreferenceStore> _store;
-    std::unique_ptr<platform::Engine> _engine;
-    scene::GameScene _scene;
+    scene::GameLaunch _launch;
 };
 
 }  // namespace brimble::sim

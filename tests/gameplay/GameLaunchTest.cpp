@@ -1,0 +1,112 @@
+#include "scene/GameLaunch.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data/PlayerData.h"
+#include "data/RecordLoader.h"
+#include "platform/AppPaths.h"
+#include "platform/ContentError.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/headless/HeadlessDevice.h"
+
+namespace brimble::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private data folder and a private copy of the content, which a test may break.
+class GameLaunchTest : public ::testing::Test {
+  protected:
+    GameLaunchTest()
+        : _root(fs::temp_directory_path() / ("brimble-launch-" + std::to_string(::getpid()))),
+          _previousContent(platform::AppPaths::ContentDir()),
+          _previousData(platform::AppPaths::DataDir()) {
+        fs::remove_all(_root);
+        fs::create_directories(_root / "content");
+        fs::copy(_previousContent / "Config", _root / "content" / "Config",
+                 fs::copy_options::recursive);
+        platform::AppPaths::SetContentDir(_root / "content");
+        data::RecordLoader::ClearCache();
+        settings.dataDir = _root / "data";
+        settings.store = &store;
+        settings.device = &device;
+        settings.audio = &audio;
+    }
+    ~GameLaunchTest() override {
+        platform::AppPaths::SetContentDir(_previousContent);
+        platform::AppPaths::SetDataDir(_previousData);
+        data::RecordLoader::ClearCache();
+        std::error_code ec;
+        fs::remove_all(_root, ec);
+    }
+
+    void BreakStreet() {
+        std::ofstream(_root / "content" / "Config" / "Street.json") << "{ not json";
+        data::RecordLoader::ClearCache();
+    }
+    void RepairStreet() {
+        fs::copy_file(_previousContent / "Config" / "Street.json",
+                      _root / "content" / "Config" / "Street.json",
+                      fs::copy_options::overwrite_existing);
+        data::RecordLoader::ClearCache();
+    }
+
+    platform::LogCapture log;
+    platform::MemoryPreferenceStore store;
+    platform::HeadlessDevice device;
+    platform::HeadlessAudioOutput audio;
+    scene::GameLaunch::Settings settings;
+
+  private:
+    fs::path _root;
+    fs::path _previousContent;
+    fs::path _previousData;
+};
+
+TEST_F(GameLaunchTest, BrokenContentThrowsAndLeavesNothingInstalled) {
+    BreakStreet();
+    try {
+        scene::GameLaunch launch(settings);
+        FAIL() << "a broken street record launched";
+    } catch (const platform::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("Street"), std::string::npos) << e.what();
+    }
+    EXPECT_NE(&platform::PreferenceStore::Instance(), &store);
+    EXPECT_NE(&platform::Device::Instance(), &device);
+    EXPECT_TRUE(store.All().empty()) << "nothing is written before the content is known good";
+
+    // Undone so far that the next launch goes ahead.
+    RepairStreet();
+    scene::GameLaunch launch(settings);
+    EXPECT_TRUE(launch.IsRunning());
+}
+
+TEST_F(GameLaunchTest, ClosingSavesIntoTheStoreThenUninstallsItOnce) {
+    settings.startLevel = 7;
+    scene::GameLaunch launch(settings);
+    EXPECT_EQ(&launch.Store(), &store);
+    EXPECT_EQ(launch.SqliteStore(), nullptr);
+    EXPECT_EQ(&platform::PreferenceStore::Instance(), &store);
+    launch.Step(1.0 / 60.0);
+    ASSERT_NE(launch.Scene().gameController, nullptr);
+    store.DeleteKey(data::PlayerData::CoinsKey);
+
+    launch.Close();
+    EXPECT_FALSE(launch.IsRunning());
+    EXPECT_EQ(launch.Scene().gameController, nullptr);
+    EXPECT_TRUE(store.HasKey(data::PlayerData::CoinsKey)) << "the game saved on the way out";
+    EXPECT_EQ(store.GetInt(data::PlayerData::LevelNumberKey), 7);
+    EXPECT_NE(&platform::PreferenceStore::Instance(), &store);
+    launch.Close();
+}
+
+}  // namespace
+}  // namespace brimble::test
