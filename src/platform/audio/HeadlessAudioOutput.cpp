@@ -17,13 +17,13 @@ double Now() {
 
 void HeadlessAudioOutput::PlayOneShot(const AudioSource& source, const AudioClip& clip,
                                       float volume) {
-    _history.push_back({clip.Id(), &source, true, false, volume, Now()});
+    Record({clip.Id(), &source, true, false, volume, Now()});
 }
 
 void HeadlessAudioOutput::Play(const AudioSource& source, const AudioClip& clip, bool loop,
                                float volume) {
     const double now = Now();
-    _history.push_back({clip.Id(), &source, false, loop, volume, now});
+    Record({clip.Id(), &source, false, loop, volume, now});
     std::erase_if(_playing, [&](const Playing& p) { return p.source == &source; });
     const double end = loop ? std::numeric_limits<double>::infinity() : now + clip.Duration();
     _playing.push_back({&source, end});
@@ -41,13 +41,25 @@ bool HeadlessAudioOutput::IsPlaying(const AudioSource& source) const {
                        [&](const Playing& p) { return p.source == &source && now < p.endTime; });
 }
 
+void HeadlessAudioOutput::Record(Played played) {
+    auto it = std::find_if(_counts.begin(), _counts.end(),
+                           [&](const Count& c) { return c.clipId == played.clipId; });
+    if (it == _counts.end())
+        _counts.push_back({played.clipId, 1});
+    else
+        ++it->count;
+    _history.Push(std::move(played));
+}
+
 int HeadlessAudioOutput::CountOf(const std::string& id) const {
-    return int(std::count_if(_history.begin(), _history.end(),
-                             [&](const Played& p) { return p.clipId == id; }));
+    auto it = std::find_if(_counts.begin(), _counts.end(),
+                           [&](const Count& c) { return c.clipId == id; });
+    return it == _counts.end() ? 0 : it->count;
 }
 
 void HeadlessAudioOutput::Clear() {
-    _history.clear();
+    _history.Clear();
+    _counts.clear();
     _playing.clear();
     _stops = 0;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RecentList.h"
 #include "platform/audio/AudioOutput.h"
 
 namespace brimble::platform {
@@ -26,20 +27,26 @@ class HeadlessAudioOutput : public AudioOutput {
     void Stop(const AudioSource& source) override;
     bool IsPlaying(const AudioSource& source) const override;
 
-    /// Everything started, in order.
-    const std::vector<Played>& History() const { return _history; }
-    /// Number of times the clip `id` was started.
+    /// What was started, in order (the most recent ones: see RecentList).
+    const std::vector<Played>& History() const { return _history.Items(); }
+    /// Number of times the clip `id` was started since the last Clear.
     int CountOf(const std::string& id) const;
     /// Number of Stop calls that stopped something.
     int StopCount() const { return _stops; }
     void Clear();
 
   private:
+    void Record(Played played);
     struct Playing {
         const AudioSource* source;
         double endTime;  // infinity while looping
     };
-    std::vector<Played> _history;
+    struct Count {
+        std::string clipId;
+        int count;
+    };
+    RecentList<Played> _history;
+    std::vector<Count> _counts;  // one per clip id: a handful
     std::vector<Playing> _playing;
     int _stops = 0;
 };

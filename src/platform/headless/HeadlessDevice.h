@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/RecentList.h"
 
 namespace brimble::platform {
 
 /// The device without a window: it records what the game asked of it (URLs opened,
 /// vibrations, shared texts) so that tests and the simulator can read it back.
 class HeadlessDevice : public Device {
-public:
+  public:
     struct Vibration {
         int milliseconds;
         int amplitude;
@@ -20,27 +21,28 @@ public:
     void SetLanguage(SystemLanguage language) { _language = language; }
     bool IsEditor() const override { return _editor; }
     void SetEditor(bool editor) { _editor = editor; }
-    void OpenUrl(const std::string& url) override { _openedUrls.push_back(url); }
+    void OpenUrl(const std::string& url) override { _openedUrls.Push(url); }
     void Vibrate(int milliseconds, int amplitude) override {
-        _vibrations.push_back({milliseconds, amplitude});
+        _vibrations.Push({milliseconds, amplitude});
     }
-    void Share(const std::string& text) override { _sharedTexts.push_back(text); }
+    void Share(const std::string& text) override { _sharedTexts.Push(text); }
 
-    const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
-    const std::vector<Vibration>& Vibrations() const { return _vibrations; }
-    const std::vector<std::string>& SharedTexts() const { return _sharedTexts; }
+    /// What was asked, in order (the most recent requests: see RecentList).
+    const std::vector<std::string>& OpenedUrls() const { return _openedUrls.Items(); }
+    const std::vector<Vibration>& Vibrations() const { return _vibrations.Items(); }
+    const std::vector<std::string>& SharedTexts() const { return _sharedTexts.Items(); }
     void Clear() {
-        _openedUrls.clear();
-        _vibrations.clear();
-        _sharedTexts.clear();
+        _openedUrls.Clear();
+        _vibrations.Clear();
+        _sharedTexts.Clear();
     }
 
-private:
+  private:
     SystemLanguage _language = SystemLanguage::English;
     bool _editor = false;
-    std::vector<std::string> _openedUrls;
-    std::vector<Vibration> _vibrations;
-    std::vector<std::string> _sharedTexts;
+    RecentList<std::string> _openedUrls;
+    RecentList<Vibration> _vibrations;
+    RecentList<std::string> _sharedTexts;
 };
 
 }  // namespace brimble::platform
