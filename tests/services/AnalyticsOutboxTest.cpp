@@ -6,6 +6,7 @@
 #include "ServicesFixture.h"
 #include "platform/AnalyticsOutbox.h"
 #include "platform/MetricsClient.h"
+#include "platform/StoreFaultTestSupport.h"
 
 using namespace brimble;
 using platform::AnalyticsOutbox;
@@ -57,15 +58,16 @@ TEST_F(AnalyticsOutboxTest, UnwritableOutboxLogsOnceDropsTheEventAndRecoversLate
 
 TEST_F(AnalyticsOutboxTest, ReadOnlyFolderLogsAndDrops) {
     std::filesystem::create_directories(DataDir() / "analytics");
-    ::chmod((DataDir() / "analytics").c_str(), 0555);
-    if (::access((DataDir() / "analytics").c_str(), W_OK) == 0) {
-        ::chmod((DataDir() / "analytics").c_str(), 0755);
-        GTEST_SKIP() << "this user writes into read-only folders";
+    {
+        const brimble::testing::ReadOnlyPath readOnly(DataDir() / "analytics");
+        if (!readOnly.Applied()) GTEST_SKIP() << readOnly.Why();
+        MetricsClient::Instance().ReportEvent("level_started", {{"level", 1}});
     }
-    MetricsClient::Instance().ReportEvent("level_started", {{"level", 1}});
-    ::chmod((DataDir() / "analytics").c_str(), 0755);
     EXPECT_EQ(log.Count("not written"), 1);
     EXPECT_FALSE(std::filesystem::exists(Outbox("metrics.jsonl")));
+    // The next call tries again and lands once the folder is writable.
+    MetricsClient::Instance().ReportEvent("level_started", {{"level", 2}});
+    EXPECT_TRUE(std::filesystem::exists(Outbox("metrics.jsonl")));
 }
 
 TEST_F(AnalyticsOutboxTest, FullDiskLogsAndDropsTheEvent) {
