@@ -6,6 +6,7 @@
 #include "actors/BirdController.h"
 #include "actors/HumanController.h"
 #include "data/ConfigProvider.h"
+#include "data/HumanTags.h"
 #include "data/RecordLoader.h"
 #include "gameplay/GameController.h"
 #include "platform/AppPaths.h"
@@ -60,10 +61,9 @@ bool BenchGame::DropIfReady() {
         const auto* human = child->Object().GetComponent<actors::HumanController>();
         if (!human) continue;
         const float distance = std::fabs(child->Position().x - landing);
-        const data::Human type = human->Type();
-        if (type == data::Human::swat && distance < 1.0f) return false;
-        const bool police = type == data::Human::policeman || type == data::Human::policewoman;
-        target = target || (!police && distance < 0.3f);
+        const std::string_view tag = data::TagOf(human->Type());
+        if (tag == data::SoldierTag && distance < 1.0f) return false;
+        target = target || (tag == data::HumanTag && distance < 0.3f);
     }
     if (!target) return false;
     bird->Shoot();

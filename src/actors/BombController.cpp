@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "actors/HumanController.h"
+#include "data/HumanTags.h"
 #include "gameplay/GameController.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -15,8 +16,8 @@ namespace brimble::actors {
 
 namespace {
 bool IsPedestrian(const platform::SceneObject& object) {
-    return object.CompareTag("Human") || object.CompareTag("Police") ||
-           object.CompareTag("Soldier");
+    return object.CompareTag(data::HumanTag) || object.CompareTag(data::PoliceTag) ||
+           object.CompareTag(data::SoldierTag);
 }
 }  // namespace
 

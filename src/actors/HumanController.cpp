@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "actors/BirdController.h"
+#include "data/HumanTags.h"
 #include "data/Utils.h"
 #include "gameplay/GameController.h"
 #include "platform/Engine.h"
@@ -22,7 +23,7 @@ namespace {
 // The state a hit leads to, and the tag for which it does not happen.
 struct Reaction {
     HumanState next;
-    const char* exceptTag;
+    std::string_view exceptTag;
 };
 
 std::optional<Reaction> ReactionTo(HumanState state) {
@@ -30,11 +31,11 @@ std::optional<Reaction> ReactionTo(HumanState state) {
         case HumanState::Stand:
         case HumanState::Walk:
         case HumanState::Run:
-            return Reaction{HumanState::Angry, "Soldier"};
+            return Reaction{HumanState::Angry, data::SoldierTag};
         case HumanState::Angry:
-            return Reaction{HumanState::PanicRun, "Soldier"};
+            return Reaction{HumanState::PanicRun, data::SoldierTag};
         case HumanState::PanicRun:
-            return Reaction{HumanState::Zombie, "Police"};
+            return Reaction{HumanState::Zombie, data::PoliceTag};
         case HumanState::Zombie:
             return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "actors/HumanController.h"
+#include "data/HumanTags.h"
 #include "data/Utils.h"
 #include "gameplay/Extensions.h"
 #include "gameplay/GameController.h"
@@ -88,7 +89,7 @@ actors::HumanController* GameController::SpawnWithState(
     else if (_currentLevel.goal == data::LevelGoal::hitCount)
         pointer = _currentLevel.goalType == controller->Type();
     else if (_currentLevel.goal == data::LevelGoal::zombieCount)
-        pointer = created.CompareTag("Human");
+        pointer = created.CompareTag(data::HumanTag);
     controller->EnablePointer(pointer);
     return controller;
 }

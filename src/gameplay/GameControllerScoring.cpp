@@ -5,6 +5,7 @@
 #include "actors/BirdController.h"
 #include "actors/HumanController.h"
 #include "data/ConfigProvider.h"
+#include "data/HumanTags.h"
 #include "gameplay/GameController.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -23,15 +24,15 @@ void GameController::HandleHit(actors::HumanController& target) {
     if (_isPaused) return;
 
     const platform::SceneObject& object = target.Object();
-    if (object.CompareTag("Soldier")) {
+    if (object.CompareTag(data::SoldierTag)) {
         EndGame(FailReason::HitSwat);
         return;
     }
 
     ui::FxManager& fx = *ui::FxManager::Instance();
     const platform::Vec3 at = target.FxAnchor()->Position();
-    const bool human = object.CompareTag("Human");
-    if (object.CompareTag("Police")) {
+    const bool human = object.CompareTag(data::HumanTag);
+    if (object.CompareTag(data::PoliceTag)) {
         fx.ShowPenaltyFx(at);
         _bird->SetBombCount(_bird->BombCount() - 1);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/HumanController.h"
+#include "data/HumanTags.h"
 #include "data/RecordLoader.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Animator.h"
@@ -41,23 +42,11 @@ platform::AnimationClip PointerClip() {
 }
 }  // namespace
 
-std::string_view HumanTemplates::TagOf(data::Human kind) {
-    switch (kind) {
-        case data::Human::policeman:
-        case data::Human::policewoman:
-            return "Police";
-        case data::Human::swat:
-            return "Soldier";
-        default:
-            return "Human";
-    }
-}
-
 platform::ObjectTemplate HumanTemplates::Create(data::Human kind) {
     const data::HumanData record = data::RecordLoader::HumanRecord(kind);
     const data::LocationData street = data::RecordLoader::Street();
     const std::string name(data::ToString(kind));
-    const std::string tag(TagOf(kind));
+    const std::string tag(data::TagOf(kind));
 
     return [=](platform::Engine& engine) -> platform::SceneObject& {
         platform::SceneObject& root = engine.CreateObject(name);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "data/Enums.h"
 #include "data/ObjectSource.h"
 #include "platform/Engine.h"
@@ -13,8 +11,6 @@ namespace brimble::scene {
 /// collider, the fx anchor and the goal pointer, and a HumanController with the kind's record.
 class HumanTemplates {
   public:
-    /// The scene tag of a kind.
-    static std::string_view TagOf(data::Human kind);
     /// Reads the records now, so that a content defect surfaces while the scene is built.
     static platform::ObjectTemplate Create(data::Human kind);
     /// One template per Human name.

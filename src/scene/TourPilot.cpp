@@ -6,6 +6,7 @@
 
 #include "actors/BirdController.h"
 #include "actors/HumanController.h"
+#include "data/HumanTags.h"
 #include "gameplay/GameController.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -46,7 +47,7 @@ TourPilot::TourPilot(const GameScene& scene, platform::UIInput& input)
     : _scene(scene), _input(input) {}
 
 bool TourPilot::Ordinary(const actors::HumanController& human) {
-    return human.Object().CompareTag("Human");
+    return human.Object().CompareTag(data::HumanTag);
 }
 
 void TourPilot::Track() {
@@ -96,7 +97,8 @@ bool TourPilot::Hunt(const Pick& pick) {
 
 bool TourPilot::SwatNear(float x) const {
     for (const auto* human : Crowd(_scene))
-        if (human->Object().CompareTag("Soldier") && std::fabs(AheadX(*human) - x) < kSwatClearance)
+        if (human->Object().CompareTag(data::SoldierTag) &&
+            std::fabs(AheadX(*human) - x) < kSwatClearance)
             return true;
     return false;
 }

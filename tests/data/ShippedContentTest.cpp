@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/ConfigProvider.h"
+#include "data/HumanTags.h"
 #include "data/RecordLoader.h"
 #include "data/TempDir.h"
 #include "platform/ContentError.h"
@@ -18,10 +19,10 @@ constexpr int kHitsPerZombie = 3;  // angry, panicking, zombie
 constexpr int kTeachingLevels = 3;
 
 bool IsPolice(Human kind) {
-    return kind == Human::policeman || kind == Human::policewoman;
+    return TagOf(kind) == PoliceTag;
 }
 bool IsOrdinary(Human kind) {
-    return !IsPolice(kind) && kind != Human::swat;
+    return TagOf(kind) == HumanTag;
 }
 
 int Count(const LevelData& level, bool (*which)(Human)) {

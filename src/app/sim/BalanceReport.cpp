@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/ConfigProvider.h"
+#include "data/HumanTags.h"
 
 namespace brimble::sim {
 
@@ -24,8 +25,9 @@ std::string CrowdOf(const data::LevelData& level) {
     for (const data::SpawnData& row : level.people) {
         const int n = row.standing + row.walking + row.running;
         total += n;
-        if (row.type == data::Human::policeman || row.type == data::Human::policewoman) police += n;
-        if (row.type == data::Human::swat) swat += n;
+        const std::string_view tag = data::TagOf(row.type);
+        if (tag == data::PoliceTag) police += n;
+        if (tag == data::SoldierTag) swat += n;
     }
     std::string text = std::to_string(total);
     std::string extra;

@@ -5,6 +5,7 @@
 
 #include "actors/BirdController.h"
 #include "actors/HumanController.h"
+#include "data/HumanTags.h"
 #include "data/LevelData.h"
 #include "data/RecordLoader.h"
 #include "gameplay/GameController.h"
@@ -40,12 +41,13 @@ float SpeedOf(data::Human kind, data::HumanState state) {
 
 WalkerRole RoleOf(const actors::HumanController& human, const data::LevelData& level) {
     const platform::SceneObject& object = human.Object();
-    if (object.CompareTag("Soldier")) return WalkerRole::Swat;
-    const bool goal = level.goal == data::LevelGoal::hitCount
-                          ? human.Type() == level.goalType
-                          : object.CompareTag("Human") && human.State() != data::HumanState::Zombie;
+    if (object.CompareTag(data::SoldierTag)) return WalkerRole::Swat;
+    const bool goal =
+        level.goal == data::LevelGoal::hitCount
+            ? human.Type() == level.goalType
+            : object.CompareTag(data::HumanTag) && human.State() != data::HumanState::Zombie;
     if (goal) return WalkerRole::Goal;
-    return object.CompareTag("Police") ? WalkerRole::Police : WalkerRole::Neutral;
+    return object.CompareTag(data::PoliceTag) ? WalkerRole::Police : WalkerRole::Neutral;
 }
 
 /// A walker's x stepped on in fixed steps, turning at its target (then walking on the other
