@@ -19,9 +19,17 @@ std::filesystem::path& Content() {
 }
 }  // namespace
 
-const std::filesystem::path& AppPaths::DataDir() { return Data(); }
-void AppPaths::SetDataDir(std::filesystem::path dir) { Data() = std::move(dir); }
-const std::filesystem::path& AppPaths::ContentDir() { return Content(); }
-void AppPaths::SetContentDir(std::filesystem::path dir) { Content() = std::move(dir); }
+const std::filesystem::path& AppPaths::DataDir() {
+    return Data();
+}
+void AppPaths::SetDataDir(std::filesystem::path dir) {
+    Data() = std::move(dir);
+}
+const std::filesystem::path& AppPaths::ContentDir() {
+    return Content();
+}
+void AppPaths::SetContentDir(std::filesystem::path dir) {
+    Content() = std::move(dir);
+}
 
 }  // namespace brimble::platform

@@ -8,7 +8,7 @@ namespace brimble::platform {
 /// (SDL_GetPrefPath for the window game, `--data-dir` for the simulator) before anything
 /// reads it; the content folder defaults to the source tree's content/.
 class AppPaths {
-public:
+  public:
     /// Folder of the player's files: prefs.sqlite, remote-settings.json, analytics/.
     static const std::filesystem::path& DataDir();
     static void SetDataDir(std::filesystem::path dir);

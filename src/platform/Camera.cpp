@@ -9,12 +9,16 @@ Camera*& MainCamera() {
 }
 }  // namespace
 
-Camera* Camera::Main() { return MainCamera(); }
+Camera* Camera::Main() {
+    return MainCamera();
+}
 
 void Camera::SetMain(bool main) {
     _isMain = main;
-    if (main) MainCamera() = this;
-    else if (MainCamera() == this) MainCamera() = nullptr;
+    if (main)
+        MainCamera() = this;
+    else if (MainCamera() == this)
+        MainCamera() = nullptr;
 }
 
 void Camera::Awake() {

@@ -7,7 +7,7 @@ namespace brimble::platform {
 /// An orthographic camera. The scene's main camera rides with the bird spawn root; the window
 /// backend sets its aspect from the window's shape (headless it stays 16:9).
 class Camera : public Component {
-public:
+  public:
     /// The main camera: the most recently awakened camera marked main that still lives.
     static Camera* Main();
 
@@ -20,11 +20,11 @@ public:
     bool IsMain() const { return _isMain; }
     void SetMain(bool main);
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     float _orthographicSize = 5.0f;
     float _aspect = 16.0f / 9.0f;
     bool _isMain = true;

@@ -5,9 +5,13 @@
 
 namespace brimble::platform {
 
-Transform& Component::GetTransform() const { return _object->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _object->GetTransform();
+}
 
-Engine& Component::GetEngine() const { return _object->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return _object->GetEngine();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyed && _object->ActiveInHierarchy();
@@ -25,7 +29,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-void Component::StartTask(Task task) { GetEngine().Tasks().Start(this, std::move(task)); }
+void Component::StartTask(Task task) {
+    GetEngine().Tasks().Start(this, std::move(task));
+}
 
 void Component::Invoke(double seconds, std::function<void()> fn) {
     GetEngine().Tasks().Invoke(this, seconds, std::move(fn));
@@ -35,6 +41,8 @@ void Component::InvokeNextFrame(std::function<void()> fn) {
     GetEngine().Tasks().InvokeAfterFrames(this, 1, std::move(fn));
 }
 
-void Component::StopAllTasks() { GetEngine().Tasks().CancelOwnedBy(this); }
+void Component::StopAllTasks() {
+    GetEngine().Tasks().CancelOwnedBy(this);
+}
 
 }  // namespace brimble::platform

@@ -19,7 +19,7 @@ class Transform;
 ///   OnDisable -> OnDestroy.
 /// A component belongs to its object, which owns it; never delete one yourself.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -49,7 +49,7 @@ public:
     void SendTriggerEnter(Collider2D& other) { OnTriggerEnter2D(other); }
     void SendTriggerExit(Collider2D& other) { OnTriggerExit2D(other); }
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -61,7 +61,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
 

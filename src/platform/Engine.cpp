@@ -36,7 +36,9 @@ Engine& Engine::Current() {
     return *CurrentEngine();
 }
 
-Engine* Engine::CurrentOrNull() { return CurrentEngine(); }
+Engine* Engine::CurrentOrNull() {
+    return CurrentEngine();
+}
 
 SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
     _objects.push_back(std::make_unique<SceneObject>(*this, std::move(name), _nextId++));
@@ -52,7 +54,8 @@ SceneObject& Engine::Instantiate(const ObjectTemplate& tmpl, Transform* parent) 
     return root;
 }
 
-SceneObject& Engine::Instantiate(const ObjectTemplate& tmpl, Transform* parent, Vec3 worldPosition) {
+SceneObject& Engine::Instantiate(const ObjectTemplate& tmpl, Transform* parent,
+                                 Vec3 worldPosition) {
     BuildScope scope(*this);
     SceneObject& root = tmpl(*this);
     if (parent) root._transform.SetParent(parent, false);
@@ -60,7 +63,9 @@ SceneObject& Engine::Instantiate(const ObjectTemplate& tmpl, Transform* parent, 
     return root;
 }
 
-Engine::BuildScope::BuildScope(Engine& engine) : _engine(engine) { ++_engine._buildDepth; }
+Engine::BuildScope::BuildScope(Engine& engine) : _engine(engine) {
+    ++_engine._buildDepth;
+}
 
 Engine::BuildScope::~BuildScope() {
     if (--_engine._buildDepth == 0) _engine.EndBuild();
@@ -136,7 +141,9 @@ void Engine::Destroy(SceneObject& object, double delaySeconds) {
     _delayedDestroys.push_back({&object, _time + delaySeconds});
 }
 
-void Engine::DestroyImmediate(SceneObject& object) { DoDestroy(object); }
+void Engine::DestroyImmediate(SceneObject& object) {
+    DoDestroy(object);
+}
 
 void Engine::DestroyCallbacks(SceneObject& o) {
     for (auto& owned : o._components) {
@@ -227,7 +234,8 @@ void Engine::Step(double dt) {
         _inFixedStep = false;
     }
     // A long stall drops the backlog rather than spiralling.
-    if (steps == _maxFixedSteps) _fixedAccumulator = std::min(_fixedAccumulator, double(kFixedDeltaTime));
+    if (steps == _maxFixedSteps)
+        _fixedAccumulator = std::min(_fixedAccumulator, double(kFixedDeltaTime));
 
     for (std::size_t i = 0; i < _all.size(); ++i) {
         Component* c = _all[i];
@@ -246,7 +254,8 @@ void Engine::Step(double dt) {
                 DoDestroy(*o);
             }
         }
-        std::erase_if(_delayedDestroys, [](const DelayedDestroy& d) { return d.object == nullptr; });
+        std::erase_if(_delayedDestroys,
+                      [](const DelayedDestroy& d) { return d.object == nullptr; });
     }
     for (std::size_t i = 0; i < _destroyQueue.size(); ++i) DoDestroy(*_destroyQueue[i]);
     _destroyQueue.clear();

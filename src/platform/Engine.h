@@ -23,7 +23,7 @@ using ObjectTemplate = std::function<SceneObject&(Engine&)>;
 /// A part of the engine that runs with the frame (physics, rendering registries, input).
 /// Created on first use by `Engine::GetSystem<S>()`, which needs a constructor taking Engine&.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     /// After every component's FixedUpdate, once per fixed step (`dt` = 0.02 s).
     virtual void FixedStep(float /*dt*/) {}
@@ -43,7 +43,7 @@ public:
 ///   5. objects destroyed in the frame (and delayed destroys that are due) go.
 /// Rendering is the backend's business, after Step.
 class Engine {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
 
     Engine();
@@ -72,13 +72,13 @@ public:
     /// While one lives, new components are not awakened; they all wake, in creation order,
     /// when the outermost scope ends. Instantiate uses one; so does the scene builder.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(Engine& engine);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         Engine& _engine;
     };
 
@@ -88,16 +88,16 @@ public:
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
         for (Component* c : _all)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() &&
-                                                (includeInactive || c->Object().ActiveInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c);
+                t && !c->IsDestroyed() && (includeInactive || c->Object().ActiveInHierarchy()))
                 return t;
         return nullptr;
     }
     template <class T>
     void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
         for (Component* c : _all)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() &&
-                                                (includeInactive || c->Object().ActiveInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c);
+                t && !c->IsDestroyed() && (includeInactive || c->Object().ActiveInHierarchy()))
                 out.push_back(t);
     }
     std::size_t ObjectCount() const;
@@ -146,7 +146,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;
@@ -192,7 +192,7 @@ private:
 
 /// Static access to the current engine's clock, as the game's components read it.
 class Time {
-public:
+  public:
     static float DeltaTime() { return Engine::Current().DeltaTime(); }
     static float FixedDeltaTime() { return Engine::kFixedDeltaTime; }
     static double GameTime() { return Engine::Current().GameTime(); }

@@ -13,7 +13,7 @@ namespace brimble::platform {
 /// An owner key lets a component remove all of its handlers at once (`RemoveAll(this)`).
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     using Token = std::size_t;
 
@@ -57,7 +57,7 @@ public:
         Compact();
     }
 
-private:
+  private:
     struct Entry {
         Token token;
         const void* owner;

@@ -15,16 +15,25 @@ bool& Echo() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
-        default: return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        default:
+            return "[info] ";
     }
 }
 }  // namespace
 
-void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void Log::Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+void Log::Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
     if (CurrentSink()) {
@@ -40,13 +49,18 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetEchoToStderr(bool echo) { Echo() = echo; }
-
-LogCapture::LogCapture() {
-    _previous = Log::SetSink([this](LogLevel, std::string_view line) { _lines.emplace_back(line); });
+void Log::SetEchoToStderr(bool echo) {
+    Echo() = echo;
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
+LogCapture::LogCapture() {
+    _previous =
+        Log::SetSink([this](LogLevel, std::string_view line) { _lines.emplace_back(line); });
+}
+
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(_previous));
+}
 
 int LogCapture::Count(std::string_view text) const {
     int n = 0;

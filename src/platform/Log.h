@@ -12,7 +12,7 @@ enum class LogLevel { Info, Warning, Error };
 /// The debug log. Lines go to standard error unless a sink is installed (tests, the window's
 /// console overlay). Single-threaded, like the rest of the engine.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view line);
@@ -28,7 +28,7 @@ public:
 
 /// Collects log lines while it lives; for tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -40,7 +40,7 @@ public:
     bool Contains(std::string_view text) const { return Count(text) > 0; }
     void Clear() { _lines.clear(); }
 
-private:
+  private:
     std::vector<std::string> _lines;
     Log::Sink _previous;
 };

@@ -21,7 +21,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 bool TakeScripted(double& out) {
     auto& st = S();
     if (st.script.empty()) return false;
@@ -84,8 +86,12 @@ void Random::ScriptNext(std::initializer_list<double> values) {
     for (double v : values) S().script.push_back(v);
 }
 
-void Random::ClearScript() { S().script.clear(); }
+void Random::ClearScript() {
+    S().script.clear();
+}
 
-std::uint64_t Random::DrawCount() { return S().draws; }
+std::uint64_t Random::DrawCount() {
+    return S().draws;
+}
 
 }  // namespace brimble::platform

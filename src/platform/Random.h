@@ -8,7 +8,7 @@ namespace brimble::platform {
 /// The one seeded random source of the whole game. Deterministic for a seed on every platform
 /// (its own generator, no standard-library distributions).
 class Random {
-public:
+  public:
     /// Restarts the sequence; the game seeds once at launch (`--seed` in the simulator).
     static void Seed(std::uint64_t seed);
     /// Uniform integer in [min, max); returns min when max <= min.
@@ -25,7 +25,7 @@ public:
     /// Number of draws made since the last seed; lets tests see that nothing was drawn.
     static std::uint64_t DrawCount();
 
-private:
+  private:
     static std::uint64_t Next();
 };
 

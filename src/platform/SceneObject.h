@@ -18,7 +18,7 @@ class Engine;
 /// owns. Created and destroyed only through the Engine (`CreateObject`, `Instantiate`,
 /// `Destroy`); the engine owns it.
 class SceneObject {
-public:
+  public:
     SceneObject(Engine& engine, std::string name, std::uint64_t id);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -85,7 +85,7 @@ public:
     /// First descendant with this name (depth first), or null.
     SceneObject* FindChild(std::string_view name) const;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);

@@ -18,7 +18,7 @@ class TaskScheduler;
 /// the main loop, in the frame's delayed-task phase. The task is dropped (its frame destroyed)
 /// when its owner's object is destroyed or switched off.
 class Task {
-public:
+  public:
     struct promise_type {
         TaskScheduler* scheduler = nullptr;
         const Component* owner = nullptr;
@@ -49,7 +49,7 @@ public:
     /// Hands the coroutine over (to the scheduler); the Task is empty afterwards.
     Handle Release() { return std::exchange(_handle, {}); }
 
-private:
+  private:
     explicit Task(Handle h) : _handle(h) {}
     void Reset() {
         if (_handle) _handle.destroy();

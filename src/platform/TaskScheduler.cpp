@@ -19,7 +19,9 @@ void WaitNextFrame::await_suspend(Task::Handle h) const {
     s->ScheduleFrame(h, s->Frame() + 1);
 }
 
-TaskScheduler::~TaskScheduler() { CancelAll(); }
+TaskScheduler::~TaskScheduler() {
+    CancelAll();
+}
 
 void TaskScheduler::Start(const Component* owner, Task task) {
     Task::Handle h = task.Release();
@@ -63,7 +65,8 @@ void TaskScheduler::Invoke(const Component* owner, double delaySeconds, std::fun
     _entries.push_back(std::move(e));
 }
 
-void TaskScheduler::InvokeAfterFrames(const Component* owner, int frames, std::function<void()> fn) {
+void TaskScheduler::InvokeAfterFrames(const Component* owner, int frames,
+                                      std::function<void()> fn) {
     Entry e;
     e.callback = std::move(fn);
     e.owner = owner;
@@ -147,7 +150,8 @@ void TaskScheduler::Compact() {
 }
 
 std::size_t TaskScheduler::PendingCount() const {
-    return std::size_t(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.live; }));
+    return std::size_t(
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.live; }));
 }
 
 }  // namespace brimble::platform

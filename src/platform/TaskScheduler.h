@@ -13,7 +13,7 @@ namespace brimble::platform {
 /// game code reaches it through `Component::StartTask` / `Component::Invoke` and
 /// `Engine::Post`. Steady state allocates nothing: entries live in a reused vector.
 class TaskScheduler {
-public:
+  public:
     TaskScheduler() = default;
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
@@ -41,7 +41,7 @@ public:
     double Now() const { return _now; }
     std::uint64_t Frame() const { return _frame; }
 
-private:
+  private:
     struct Entry {
         std::coroutine_handle<> handle;
         std::function<void()> callback;

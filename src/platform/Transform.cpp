@@ -26,7 +26,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
     if (keepWorldPosition) SetPosition(world);
-    _owner->GetEngine().ApplyActive(*_owner, _parent ? _parent->Object().ActiveInHierarchy() : true);
+    _owner->GetEngine().ApplyActive(*_owner,
+                                    _parent ? _parent->Object().ActiveInHierarchy() : true);
 }
 
 Transform* Transform::Find(std::string_view name) const {

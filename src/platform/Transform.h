@@ -13,7 +13,7 @@ class Engine;
 /// Placement of a scene object: a local position relative to its parent. There is no rotation
 /// or scale in this game; a world position is the parent's world position plus the local one.
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : _owner(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -39,7 +39,7 @@ public:
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     friend class Engine;
     SceneObject* _owner;
     Transform* _parent = nullptr;

@@ -40,7 +40,8 @@ platform::SceneObject& StreetBuilder::BuildStreet(platform::Engine& engine,
     pavement.GetTransform().SetLocalPosition(
         {street.length / 2.0f, SceneLayout::PavementTop, 0.0f});
     auto& picture = pavement.AddComponent<platform::SpriteRenderer>(
-        "street", platform::Vec2{street.length + 2.0f, SceneLayout::StreetDepth}, platform::Vec2{0.5f, 1.0f});
+        "street", platform::Vec2{street.length + 2.0f, SceneLayout::StreetDepth},
+        platform::Vec2{0.5f, 1.0f});
     picture.SetSortingLayer("Street");
 
     const float bottom =

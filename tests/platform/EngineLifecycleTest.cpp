@@ -12,25 +12,27 @@ namespace {
 std::vector<std::string> gCalls;
 
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::string name) : _name(std::move(name)) {}
 
-protected:
+  protected:
     void Awake() override { gCalls.push_back(_name + ".Awake"); }
     void OnEnable() override { gCalls.push_back(_name + ".OnEnable"); }
     void Start() override { gCalls.push_back(_name + ".Start"); }
     void Update() override { gCalls.push_back(_name + ".Update"); }
     void FixedUpdate() override { gCalls.push_back(_name + ".FixedUpdate"); }
-    void OnApplicationPause(bool p) override { gCalls.push_back(_name + (p ? ".Pause" : ".Resume")); }
+    void OnApplicationPause(bool p) override {
+        gCalls.push_back(_name + (p ? ".Pause" : ".Resume"));
+    }
     void OnDisable() override { gCalls.push_back(_name + ".OnDisable"); }
     void OnDestroy() override { gCalls.push_back(_name + ".OnDestroy"); }
 
-private:
+  private:
     std::string _name;
 };
 
 class EngineLifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gCalls.clear(); }
     Engine engine;
 };

@@ -11,7 +11,7 @@ using brimble::platform::testing::UIScene;
 namespace {
 
 class UIInputTest : public ::testing::Test {
-protected:
+  protected:
     UIInputTest() : button(scene.AddButton("Button", {500, 500})) {
         button.OnClick().Add([this] { ++clicks; });
     }

@@ -16,7 +16,7 @@ namespace brimble::platform::testing {
 
 // A control that records what it is told, to see where presses and releases go.
 class PointerProbe : public Selectable {
-public:
+  public:
     struct Record {
         bool down;
         int pointerId;
@@ -36,7 +36,7 @@ public:
 
 // A canvas on a 1920 x 1080 screen, where canvas and screen pixels differ only in y's direction.
 class UIScene {
-public:
+  public:
     UIScene() : canvas(engine.CreateObject("Canvas").AddComponent<Canvas>()) {}
 
     // A rectangle of `size` centred at canvas point `center`.

@@ -11,7 +11,7 @@ namespace brimble::platform {
 /// was active and interactable) over the button itself, while it is still active and
 /// interactable; `OnClick` is raised then. A press released elsewhere is no click.
 class Button : public Selectable {
-public:
+  public:
     /// Raised on each click; handlers may hide the button or change screens.
     Event<>& OnClick() { return _onClick; }
     /// Clicks raised so far (the bot and tests read it).
@@ -19,7 +19,7 @@ public:
 
     void OnPointerUp(const PointerEvent& event) override;
 
-private:
+  private:
     Event<> _onClick;
     std::uint64_t _clicks = 0;
 };

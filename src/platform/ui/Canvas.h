@@ -14,7 +14,7 @@ namespace brimble::platform {
 /// a press. A canvas below another canvas is just part of the outer one's tree.
 /// Disabling the component hides (and stops input to) the whole tree.
 class Canvas : public Component {
-public:
+  public:
     static constexpr float kReferenceWidth = 1920.0f;
     static constexpr float kReferenceHeight = 1080.0f;
 
@@ -38,11 +38,11 @@ public:
     /// The nearest Canvas on `object` or its ancestors, or null when it is not interface.
     static Canvas* Of(const SceneObject& object);
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     int _sortingOrder = 0;
     bool _registered = false;
 };

@@ -9,7 +9,7 @@ namespace brimble::platform {
 /// Drawn while its component is enabled and its object active under a visible canvas; a
 /// disabled graphic still lets its children draw.
 class Graphic : public Component {
-public:
+  public:
     /// The graphic's own colour (an image's tint, a label's text colour).
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -33,10 +33,10 @@ public:
     /// Enabled and active in the hierarchy (whether a visible canvas holds it aside).
     bool IsShown() const { return IsActiveAndEnabled(); }
 
-protected:
+  protected:
     explicit Graphic(bool raycastTarget) : _raycastTarget(raycastTarget) {}
 
-private:
+  private:
     Color _color = Color::White();
     Color _stateTint = Color::White();
     bool _raycastTarget;

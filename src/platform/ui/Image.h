@@ -12,7 +12,7 @@ namespace brimble::platform {
 /// blocker). With `PreserveAspect` the picture keeps its own proportions, centred in the
 /// rectangle. Enable / disable it with the component switch (`SetEnabled`).
 class Image : public Graphic {
-public:
+  public:
     Image() : Graphic(true) {}
     explicit Image(std::string picture) : Graphic(true), _picture(std::move(picture)) {}
 
@@ -21,7 +21,7 @@ public:
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
 
-private:
+  private:
     std::string _picture;
     bool _preserveAspect = false;
 };

@@ -12,7 +12,7 @@ namespace brimble::platform {
 /// The font size is in canvas pixels (the backend scales it with the canvas). Text is UTF-8;
 /// "\n" breaks lines. Labels do not catch presses unless `SetRaycastTarget(true)`.
 class Label : public Graphic {
-public:
+  public:
     Label() : Graphic(false) {}
     explicit Label(std::string text) : Graphic(false), _text(std::move(text)) {}
 
@@ -28,7 +28,7 @@ public:
     bool Outline() const { return _outline; }
     void SetOutline(bool outline) { _outline = outline; }
 
-private:
+  private:
     std::string _text;
     float _fontSize = 48.0f;
     TextAlignment _alignment = TextAlignment::Center;

@@ -28,7 +28,7 @@ struct SelectableColors {
 /// look until its release. Turning the control non-interactable, disabling it or switching its
 /// object off forgets the presses it holds, so their releases count for nothing.
 class Selectable : public Component {
-public:
+  public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable);
 
@@ -54,13 +54,13 @@ public:
     virtual void OnPointerDown(const PointerEvent& event);
     virtual void OnPointerUp(const PointerEvent& event);
 
-protected:
+  protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ApplyLook();
     void ForgetPresses();
 

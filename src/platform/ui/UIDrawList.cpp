@@ -9,7 +9,7 @@ namespace brimble::platform {
 namespace {
 
 class DrawVisitor : public UIVisitor {
-public:
+  public:
     DrawVisitor(const UIScreen& screen, std::vector<UIDrawItem>& items)
         : _screen(screen), _scale(screen.CanvasScale()), _items(items) {}
 
@@ -37,7 +37,7 @@ public:
         }
     }
 
-private:
+  private:
     UIDrawItem& Add(const PixelRect& rect, const Graphic& graphic) {
         UIDrawItem& item = _items.emplace_back();
         item.screenRect = _screen.CanvasRectToScreen(rect);

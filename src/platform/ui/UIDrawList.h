@@ -38,12 +38,12 @@ struct UIDrawItem {
 /// each frame. The views (`picture`, `text`) point into the components: valid until the scene
 /// changes, so draw right after `Collect`. Reuses its storage: no allocation once grown.
 class UIDrawList {
-public:
+  public:
     /// Clears the list and collects every shown image and label of every visible canvas.
     void Collect(Engine& engine);
     const std::vector<UIDrawItem>& Items() const { return _items; }
 
-private:
+  private:
     std::vector<UIDrawItem> _items;
 };
 

@@ -27,7 +27,7 @@ Selectable* HandlerOf(SceneObject& object, const Canvas& canvas) {
 
 // Walks in draw order, so the last thing under the point is the topmost.
 class HitVisitor : public UIVisitor {
-public:
+  public:
     explicit HitVisitor(Vec2 canvasPoint) : _point(canvasPoint) {}
 
     void Visit(SceneObject& object, const PixelRect& rect, const Canvas& canvas) override {
@@ -45,7 +45,7 @@ public:
     }
     Selectable* Hit() const { return _hit; }
 
-private:
+  private:
     Vec2 _point;
     Selectable* _hit = nullptr;
 };

@@ -23,7 +23,7 @@ class Selectable;
 /// goes to the control that took that pointer's press, even when the pointer left it. Any
 /// number of pointers may be down at once. Nothing here allocates once its buffers have grown.
 class UIInput : public EngineSystem {
-public:
+  public:
     explicit UIInput(Engine& engine);
 
     /// Pointer `pointerId` went down at `screen` (screen pixels, y down). A pointer that is
@@ -65,7 +65,7 @@ public:
     /// Called by Selectable when it is destroyed: its presses are dropped without a release.
     void Forget(const Selectable& control);
 
-private:
+  private:
     struct Pointer {
         int id;
         PointerButton button;

@@ -16,7 +16,7 @@ namespace brimble::platform {
 /// The default is a 100 x 100 rectangle centred in its parent. An object under a canvas without
 /// a UIRect fills its parent's rectangle; the canvas object itself is the reference area.
 class UIRect : public Component {
-public:
+  public:
     Vec2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vec2 anchor) { _anchorMin = anchor; }
     Vec2 AnchorMax() const { return _anchorMax; }
@@ -50,7 +50,7 @@ public:
     static PixelRect CanvasRectOf(const SceneObject& object);
     static PixelRect ScreenRectOf(const SceneObject& object);
 
-private:
+  private:
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _pivot{0.5f, 0.5f};

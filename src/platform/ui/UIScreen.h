@@ -12,7 +12,7 @@ class Canvas;
 
 /// Receives the interface in draw order from `UIScreen::Walk`.
 class UIVisitor {
-public:
+  public:
     virtual ~UIVisitor() = default;
     /// Called for every active object of a visible canvas tree, parents before children,
     /// siblings in their order (the draw order). `canvasRect` is the object's rectangle in
@@ -23,7 +23,7 @@ public:
 /// The screen the interface is drawn on: its size in pixels and the live canvases. An engine
 /// system (`engine.GetSystem<UIScreen>()`); canvases register themselves when they wake.
 class UIScreen : public EngineSystem {
-public:
+  public:
     explicit UIScreen(Engine& engine);
 
     /// Size of the drawable area in pixels. Set by the window backend whenever the window's
@@ -53,7 +53,7 @@ public:
     void Unregister(Canvas& canvas);
     void SortCanvases();
 
-private:
+  private:
     void WalkObject(SceneObject& object, const PixelRect& parentRect, const Canvas& canvas,
                     UIVisitor& visitor) const;
 
