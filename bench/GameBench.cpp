@@ -16,7 +16,7 @@
 #include "floors/BareBox2dWorld.h"
 #include "floors/BareSqliteSave.h"
 #include "gameplay/GameController.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brimble::bench {
 namespace {

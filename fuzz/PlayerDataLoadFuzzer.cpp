@@ -9,8 +9,8 @@
 #include <string>
 
 #include "data/PlayerData.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
 
 using brimble::data::PlayerData;
 using brimble::platform::MemoryPreferenceStore;

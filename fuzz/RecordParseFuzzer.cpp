@@ -11,9 +11,9 @@
 #include <string>
 
 #include "data/RecordParser.h"
-#include "platform/AppPaths.h"
-#include "platform/ContentError.h"
-#include "platform/ResourceStore.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/ContentError.h"
+#include "platform/store/ResourceStore.h"
 
 using namespace brimble;
 

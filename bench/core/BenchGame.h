@@ -7,7 +7,7 @@
 
 #include "floors/BareBox2dWorld.h"
 #include "floors/BareSqliteSave.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/store/SqlitePreferenceStore.h"
 #include "scene/GameLaunch.h"
 
 namespace brimble::platform {

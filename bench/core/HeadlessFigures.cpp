@@ -13,8 +13,8 @@
 #include "floors/BareBox2dWorld.h"
 #include "floors/BareSqliteSave.h"
 #include "gameplay/GameController.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace brimble::bench {
 

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "gameplay/GameController.h"
-#include "platform/AppPaths.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/GameWindow.h"
 #include "scene/GameLaunch.h"
 #include "scene/GameScene.h"

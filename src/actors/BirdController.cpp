@@ -5,14 +5,14 @@
 
 #include "data/PlayerData.h"
 #include "data/Utils.h"
-#include "platform/Device.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/Device.h"
 #include "ui/fx/SoundManager.h"
 
 namespace brimble::actors {

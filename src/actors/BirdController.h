@@ -3,9 +3,9 @@
 #include "data/BirdData.h"
 #include "data/BombData.h"
 #include "data/LocationData.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
 
 namespace brimble::platform {
 class Animator;

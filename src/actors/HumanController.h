@@ -3,7 +3,7 @@
 #include "data/Enums.h"
 #include "data/HumanData.h"
 #include "data/LocationData.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace brimble::platform {
 class Animator;

@@ -1,8 +1,8 @@
 #include "actors/ParallaxController.h"
 
-#include "platform/Camera.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/Camera.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace brimble::actors {
 

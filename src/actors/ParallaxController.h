@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/LocationData.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace brimble::platform {
 class Camera;

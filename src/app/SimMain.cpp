@@ -8,7 +8,7 @@
 #include "app/sim/BenchCommand.h"
 #include "app/sim/PlayCommand.h"
 #include "app/sim/SimOptions.h"
-#include "platform/ContentError.h"
+#include "platform/core/ContentError.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "data/ConfigProvider.h"
 
 #include "data/RecordParser.h"
-#include "platform/Log.h"
-#include "platform/RemoteSettings.h"
+#include "platform/core/Log.h"
+#include "platform/services/RemoteSettings.h"
 
 namespace brimble::data {
 

@@ -7,7 +7,7 @@
 
 #include "data/Enums.h"
 #include "data/LevelData.h"
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 
 namespace brimble::data {
 

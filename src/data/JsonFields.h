@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Enums.h"
-#include "platform/ContentError.h"
-#include "platform/Math.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Math.h"
 
 namespace brimble::data {
 

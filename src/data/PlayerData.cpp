@@ -4,8 +4,8 @@
 
 #include "data/BirdLevelDataWrapper.h"
 #include "data/ConfigProvider.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace brimble::data {
 

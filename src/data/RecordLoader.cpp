@@ -5,7 +5,7 @@
 
 #include "data/ConfigProvider.h"
 #include "data/RecordParser.h"
-#include "platform/ContentError.h"
+#include "platform/core/ContentError.h"
 
 namespace brimble::data {
 

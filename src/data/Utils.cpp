@@ -1,6 +1,6 @@
 #include "data/Utils.h"
 
-#include "platform/Camera.h"
+#include "platform/core/Camera.h"
 
 namespace brimble::data {
 

@@ -6,9 +6,9 @@
 #include "data/LevelData.h"
 #include "data/LocationData.h"
 #include "data/ObjectSource.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Task.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Task.h"
 
 namespace brimble::platform {
 class Transform;

@@ -8,10 +8,10 @@
 #include "data/Utils.h"
 #include "gameplay/Extensions.h"
 #include "gameplay/GameController.h"
-#include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace brimble::gameplay {

@@ -7,8 +7,8 @@
 #include "data/ConfigProvider.h"
 #include "data/HumanTags.h"
 #include "gameplay/GameController.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "ui/fx/FxManager.h"
 
 namespace brimble::gameplay {

@@ -2,7 +2,7 @@
 
 #include "data/Enums.h"
 #include "data/ObjectSource.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace brimble::scene {
 

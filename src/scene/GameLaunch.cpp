@@ -4,15 +4,15 @@
 
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
-#include "platform/AppPaths.h"
-#include "platform/Device.h"
-#include "platform/Engine.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
-#include "platform/SqlitePreferenceStore.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/headless/HeadlessAudioOutput.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/services/Device.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 namespace brimble::scene {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/LocalAdNetwork.h"
+#include "platform/services/LocalAdNetwork.h"
 #include "scene/GameScene.h"
 
 namespace brimble::platform {

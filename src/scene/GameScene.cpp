@@ -4,10 +4,10 @@
 
 #include "data/RecordLoader.h"
 #include "gameplay/GameController.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/RemoteSettings.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/services/RemoteSettings.h"
 #include "scene/BirdTemplates.h"
 #include "scene/FxTemplates.h"
 #include "scene/HumanTemplates.h"

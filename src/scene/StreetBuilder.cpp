@@ -5,7 +5,7 @@
 #include <string>
 
 #include "actors/ParallaxController.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/SceneLayout.h"

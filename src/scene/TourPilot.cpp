@@ -8,9 +8,9 @@
 #include "actors/HumanController.h"
 #include "data/HumanTags.h"
 #include "gameplay/GameController.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIInput.h"
 

@@ -1,7 +1,7 @@
 #include "scene/UserInterfaceBuilder.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "scene/ui/PlayScreensBuilder.h"
 #include "scene/ui/ResultScreensBuilder.h"

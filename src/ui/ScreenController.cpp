@@ -1,6 +1,6 @@
 #include "ui/ScreenController.h"
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace brimble::ui {
 

@@ -2,9 +2,9 @@
 
 #include "data/ConfigProvider.h"
 #include "data/TempDir.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RemoteSettings.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/RemoteSettings.h"
 
 using namespace brimble::data;
 using brimble::platform::Engine;

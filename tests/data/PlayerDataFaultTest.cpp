@@ -7,10 +7,10 @@
 
 #include "data/PlayerData.h"
 #include "data/TempDir.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreFaultTestSupport.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 using namespace brimble::data;
 using namespace brimble::testing;

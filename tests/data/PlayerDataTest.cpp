@@ -7,8 +7,8 @@
 
 #include "data/PlayerData.h"
 #include "data/TempDir.h"
-#include "platform/Log.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 using namespace brimble::data;
 using brimble::platform::LogCapture;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/RecordParser.h"
-#include "platform/ContentError.h"
+#include "platform/core/ContentError.h"
 
 using namespace brimble::data;
 using brimble::platform::ContentError;

@@ -7,7 +7,7 @@
 #include "data/HumanTags.h"
 #include "data/RecordLoader.h"
 #include "data/TempDir.h"
-#include "platform/ContentError.h"
+#include "platform/core/ContentError.h"
 
 using namespace brimble::data;
 using brimble::platform::ContentError;

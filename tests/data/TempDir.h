@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/AppPaths.h"
+#include "platform/core/AppPaths.h"
 
 namespace brimble::testing {
 

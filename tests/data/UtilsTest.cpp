@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/Utils.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 
 using namespace brimble::data;
 using brimble::platform::Camera;

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/SimProcess.h"
-#include "platform/AppPaths.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/core/AppPaths.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 namespace brimble::testing {
 namespace {

@@ -9,13 +9,14 @@
 
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
-#include "platform/AppPaths.h"
-#include "platform/ContentError.h"
-#include "platform/Device.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Log.h"
+#include "platform/core/NotInstalled.h"
+#include "platform/headless/HeadlessAudioOutput.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/services/Device.h"
+#include "platform/store/MemoryPreferenceStore.h"
 
 namespace brimble::test {
 namespace {
@@ -79,8 +80,8 @@ TEST_F(GameLaunchTest, BrokenContentThrowsAndLeavesNothingInstalled) {
     } catch (const platform::ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("Street"), std::string::npos) << e.what();
     }
-    EXPECT_NE(&platform::PreferenceStore::Instance(), &store);
-    EXPECT_NE(&platform::Device::Instance(), &device);
+    EXPECT_THROW(platform::PreferenceStore::Instance(), platform::NotInstalled);
+    EXPECT_THROW(platform::Device::Instance(), platform::NotInstalled);
     EXPECT_TRUE(store.All().empty()) << "nothing is written before the content is known good";
 
     // Undone so far that the next launch goes ahead.
@@ -104,7 +105,7 @@ TEST_F(GameLaunchTest, ClosingSavesIntoTheStoreThenUninstallsItOnce) {
     EXPECT_EQ(launch.Scene().gameController, nullptr);
     EXPECT_TRUE(store.HasKey(data::PlayerData::CoinsKey)) << "the game saved on the way out";
     EXPECT_EQ(store.GetInt(data::PlayerData::LevelNumberKey), 7);
-    EXPECT_NE(&platform::PreferenceStore::Instance(), &store);
+    EXPECT_THROW(platform::PreferenceStore::Instance(), platform::NotInstalled);
     launch.Close();
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "actors/ParallaxController.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
 

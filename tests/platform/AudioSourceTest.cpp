@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/core/Engine.h"
+#include "platform/headless/HeadlessAudioOutput.h"
 
 using namespace brimble::platform;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/MemoryPreferenceStore.h"
+#include "platform/core/NotInstalled.h"
+#include "platform/store/MemoryPreferenceStore.h"
 
 using namespace brimble::platform;
 
@@ -25,12 +26,11 @@ TEST(MemoryPreferenceStoreTest, AValueReadAsTheOtherTypeIsAbsent) {
     EXPECT_TRUE(store.Flush());
 }
 
-TEST(MemoryPreferenceStoreTest, InstanceIsInMemoryUntilAnotherIsInstalled) {
-    PreferenceStore& fallback = PreferenceStore::Instance();
-    EXPECT_NE(dynamic_cast<MemoryPreferenceStore*>(&fallback), nullptr);
+TEST(MemoryPreferenceStoreTest, InstanceIsTheInstalledStoreAndNeverAStandIn) {
+    EXPECT_THROW(PreferenceStore::Instance(), NotInstalled) << "nothing installed, nothing used";
     MemoryPreferenceStore mine;
     PreferenceStore::SetInstance(&mine);
     EXPECT_EQ(&PreferenceStore::Instance(), &mine);
     PreferenceStore::SetInstance(nullptr);
-    EXPECT_EQ(&PreferenceStore::Instance(), &fallback);
+    EXPECT_THROW(PreferenceStore::Instance(), NotInstalled);
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/RecentList.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/core/Engine.h"
+#include "platform/core/RecentList.h"
+#include "platform/headless/HeadlessAudioOutput.h"
 
 using namespace brimble::platform;
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/TempDir.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/RemoteSettings.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/RemoteSettings.h"
 
 using namespace brimble::platform;
 using brimble::testing::TempDataDir;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SortingLayers.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/TempDir.h"
-#include "platform/ContentError.h"
-#include "platform/ResourceStore.h"
+#include "platform/core/ContentError.h"
+#include "platform/store/ResourceStore.h"
 
 using namespace brimble::platform;
 using brimble::testing::TempContentDir;

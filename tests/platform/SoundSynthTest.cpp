@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
-#include "platform/SoundSynth.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/core/Random.h"
 
 using namespace brimble::platform;
 

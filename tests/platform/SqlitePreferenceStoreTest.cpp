@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/TempDir.h"
-#include "platform/Log.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 using namespace brimble::platform;
 using brimble::testing::TempDataDir;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/TempDir.h"
-#include "platform/Log.h"
-#include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreFaultTestSupport.h"
+#include "platform/core/Log.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 using namespace brimble::platform;
 using namespace brimble::testing;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ServicesFixture.h"
-#include "platform/AdService.h"
-#include "platform/LocalAdNetwork.h"
+#include "platform/services/AdService.h"
+#include "platform/services/LocalAdNetwork.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/ads/DummyAdvertisementProvider.h"
 

@@ -4,9 +4,9 @@
 
 #include "ServicesFixture.h"
 #include "data/PlayerData.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/PreferenceStore.h"
-#include "platform/SocialSdk.h"
+#include "platform/services/SocialSdk.h"
+#include "platform/store/MemoryPreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 #include "services/analytics/SocialSdkController.h"
 
 namespace brimble::test {

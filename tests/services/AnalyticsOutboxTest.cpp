@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "ServicesFixture.h"
-#include "platform/AnalyticsOutbox.h"
-#include "platform/MetricsClient.h"
 #include "platform/StoreFaultTestSupport.h"
+#include "platform/services/AnalyticsOutbox.h"
+#include "platform/services/MetricsClient.h"
 
 using namespace brimble;
 using platform::AnalyticsOutbox;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ServicesFixture.h"
-#include "platform/AttributionClient.h"
+#include "platform/services/AttributionClient.h"
 #include "services/analytics/AttributionAnalyticsProvider.h"
 
 using namespace brimble;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppPaths.h"
-#include "platform/Engine.h"
-#include "platform/LocalAdNetwork.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/services/LocalAdNetwork.h"
 
 namespace brimble::test {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "AnalyticsFixture.h"
-#include "platform/SocialSdk.h"
+#include "platform/services/SocialSdk.h"
 #include "services/analytics/SocialSdkController.h"
 
 using namespace brimble;

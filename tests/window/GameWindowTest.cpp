@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/Camera.h"
-#include "platform/LocalAdNetwork.h"
+#include "platform/core/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/AdvertOverlay.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/services/LocalAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "SdlTestSupport.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SoundSynth.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipFile.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 using namespace brimble::platform;
 using namespace brimble::platform::sdl;

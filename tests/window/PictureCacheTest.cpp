@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "SdlTestSupport.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 using namespace brimble::platform;
 using namespace brimble::platform::sdl;

@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/AppPaths.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/Random.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/headless/HeadlessAudioOutput.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/store/MemoryPreferenceStore.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIScreen.h"
 #include "scene/GameScene.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 using namespace brimble::platform;
 using namespace brimble::platform::sdl;

@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/SoundSynth.h"
 #include "platform/audio/ClipFile.h"
+#include "platform/audio/SoundSynth.h"
 
 int main(int argc, char** argv) {
     using namespace brimble::platform;

@@ -14,8 +14,8 @@
 
 #include "SaveGeneration.h"
 #include "data/PlayerData.h"
-#include "platform/Log.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 extern char** environ;
 

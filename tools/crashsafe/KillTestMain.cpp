@@ -16,9 +16,9 @@
 #include "KillRunner.h"
 #include "SaveGeneration.h"
 #include "data/PlayerData.h"
-#include "platform/AppPaths.h"
-#include "platform/Log.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/core/AppPaths.h"
+#include "platform/core/Log.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 using namespace brimble;
 

@@ -10,7 +10,7 @@
 #include "app/sim/BalanceReport.h"
 #include "app/sim/WorkerPool.h"
 #include "data/ConfigProvider.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brimble::sim {
 

@@ -6,7 +6,7 @@
 
 #include "actors/BirdController.h"
 #include "gameplay/GameController.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UIInput.h"

@@ -9,9 +9,9 @@
 #include "data/LevelData.h"
 #include "data/RecordLoader.h"
 #include "gameplay/GameController.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace brimble::sim {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/Enums.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace brimble::actors {
 class HumanController;

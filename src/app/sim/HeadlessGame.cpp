@@ -1,6 +1,6 @@
 #include "app/sim/HeadlessGame.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/UIInput.h"
 
 namespace brimble::sim {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/LocalAdNetwork.h"
+#include "platform/services/LocalAdNetwork.h"
 #include "scene/GameLaunch.h"
 
 namespace brimble::platform {

@@ -9,7 +9,7 @@
 #include "app/sim/AttemptRecorder.h"
 #include "app/sim/Bot.h"
 #include "app/sim/HeadlessGame.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brimble::sim {
 

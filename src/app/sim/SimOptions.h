@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/LocalAdNetwork.h"
+#include "platform/services/LocalAdNetwork.h"
 
 namespace brimble::sim {
 

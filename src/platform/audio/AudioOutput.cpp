@@ -1,24 +1,24 @@
 #include "platform/audio/AudioOutput.h"
 
-#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/core/NotInstalled.h"
 
 namespace brimble::platform {
 
 namespace {
-AudioOutput*& Installed() {
-    static AudioOutput* installed = nullptr;
-    return installed;
-}
+AudioOutput* gInstalled = nullptr;
 }  // namespace
 
 AudioOutput& AudioOutput::Instance() {
-    static HeadlessAudioOutput headless;
-    AudioOutput* installed = Installed();
-    return installed ? *installed : headless;
+    if (gInstalled == nullptr) throw NotInstalled("audio output");
+    return *gInstalled;
+}
+
+AudioOutput* AudioOutput::Installed() {
+    return gInstalled;
 }
 
 void AudioOutput::SetInstance(AudioOutput* output) {
-    Installed() = output;
+    gInstalled = output;
 }
 
 }  // namespace brimble::platform

@@ -5,16 +5,18 @@ namespace brimble::platform {
 class AudioClip;
 class AudioSource;
 
-/// Where audio sources send their sound: the window's mixer, or the headless recorder that is
-/// installed by default. One for the process; the application installs its own with
-/// `SetInstance` before the scene is built.
+/// Where audio sources send their sound: the window's mixer, or the headless recorder. One for
+/// the process; the launch installs it with `SetInstance` before the scene is built.
 class AudioOutput {
   public:
     virtual ~AudioOutput() = default;
 
-    /// The installed output (the headless recorder unless another was installed).
+    /// The installed output; throws `NotInstalled` when there is none.
     static AudioOutput& Instance();
-    /// Installs `output` (not owned; it must outlive its use). Null restores the headless one.
+    /// The installed output, or null: for stopping, which has nothing to stop without one.
+    static AudioOutput* Installed();
+    /// Installs `output` (not owned; it must outlive its use). Null uninstalls it; `Instance` then
+    /// throws `NotInstalled`.
     static void SetInstance(AudioOutput* output);
 
     /// Plays `clip` once for `source`, over whatever else plays; `volume` 0..1.

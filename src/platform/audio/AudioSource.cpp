@@ -22,11 +22,12 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    AudioOutput::Instance().Stop(*this);
+    if (AudioOutput* output = AudioOutput::Installed()) output->Stop(*this);
 }
 
 bool AudioSource::IsPlaying() const {
-    return AudioOutput::Instance().IsPlaying(*this);
+    const AudioOutput* output = AudioOutput::Installed();
+    return output != nullptr && output->IsPlaying(*this);
 }
 
 void AudioSource::OnDisable() {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/Component.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
 
 namespace brimble::platform {
 

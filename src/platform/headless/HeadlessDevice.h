@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Device.h"
-#include "platform/RecentList.h"
+#include "platform/core/RecentList.h"
+#include "platform/services/Device.h"
 
 namespace brimble::platform {
 

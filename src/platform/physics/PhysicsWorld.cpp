@@ -6,7 +6,7 @@
 #include <cassert>
 #include <cstdint>
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody2D.h"

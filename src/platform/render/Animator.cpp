@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -1,7 +1,7 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/SortingLayers.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/LocalAdNetwork.h"
 #include "platform/sdl/Painter.h"
+#include "platform/services/LocalAdNetwork.h"
 #include "platform/ui/UIScreen.h"
 
 namespace brimble::platform::sdl {

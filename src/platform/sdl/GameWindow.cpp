@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/Camera.h"
-#include "platform/Log.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/AdvertOverlay.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PictureCache.h"

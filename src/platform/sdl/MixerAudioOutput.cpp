@@ -5,9 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/Log.h"
-#include "platform/SoundSynth.h"
 #include "platform/audio/ClipFile.h"
+#include "platform/audio/SoundSynth.h"
+#include "platform/core/Log.h"
 
 namespace brimble::platform::sdl {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/render/WorldText.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/TextCache.h"

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/sdl/SvgPicture.h"
 
 namespace brimble::platform::sdl {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/ui/PointerEvent.h"
 
 namespace brimble::platform {

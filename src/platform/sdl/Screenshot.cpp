@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brimble::platform::sdl {
 

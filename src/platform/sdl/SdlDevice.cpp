@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/Toast.h"
 

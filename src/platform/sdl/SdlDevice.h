@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Device.h"
 #include "platform/sdl/UrlOpener.h"
+#include "platform/services/Device.h"
 
 namespace brimble::platform::sdl {
 

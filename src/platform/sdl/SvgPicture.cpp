@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace brimble::platform::sdl {
 

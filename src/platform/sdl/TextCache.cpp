@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/FontFinder.h"
 
 namespace brimble::platform::sdl {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace brimble::platform::sdl {
 

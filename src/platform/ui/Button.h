@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace brimble::platform {

@@ -1,6 +1,6 @@
 #include "platform/ui/UIDrawList.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIScreen.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PixelRect.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "services/ads/IAdvertisementProvider.h"
 
 namespace brimble::services {

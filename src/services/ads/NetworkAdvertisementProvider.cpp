@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/AdService.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/services/AdService.h"
 
 namespace brimble::services {
 

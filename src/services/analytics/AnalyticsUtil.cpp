@@ -1,7 +1,7 @@
 #include "services/analytics/AnalyticsUtil.h"
 
 #include "data/PlayerData.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "services/analytics/AttributionAnalyticsProvider.h"
 #include "services/analytics/IAnalyticsProvider.h"
 #include "services/analytics/MetricsAnalyticsProvider.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Device.h"
+#include "platform/services/Device.h"
 
 namespace brimble::services {
 

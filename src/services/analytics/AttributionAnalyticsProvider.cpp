@@ -1,6 +1,6 @@
 #include "services/analytics/AttributionAnalyticsProvider.h"
 
-#include "platform/AttributionClient.h"
+#include "platform/services/AttributionClient.h"
 
 namespace brimble::services {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Device.h"
+#include "platform/services/Device.h"
 #include "services/analytics/AnalyticsUtil.h"
 
 namespace brimble::services {

@@ -3,8 +3,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/AnalyticsParams.h"
-#include "platform/MetricsClient.h"
+#include "platform/services/AnalyticsParams.h"
+#include "platform/services/MetricsClient.h"
 #include "services/analytics/CustomAnalyticsEvent.h"
 #include "services/analytics/CustomAnalyticsParameter.h"
 #include "services/analytics/ProfileAttribute.h"

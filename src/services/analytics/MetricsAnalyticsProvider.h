@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/UserProfile.h"
+#include "platform/services/UserProfile.h"
 #include "services/analytics/AnyValue.h"
 #include "services/analytics/IAnalyticsProvider.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/Engine.h"
-#include "platform/SocialSdk.h"
+#include "platform/core/Engine.h"
+#include "platform/services/SocialSdk.h"
 
 namespace brimble::services {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnalyticsParams.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
+#include "platform/services/AnalyticsParams.h"
 
 namespace brimble::platform {
 class SocialSdk;

@@ -2,9 +2,9 @@
 
 #include <cassert>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/Transform.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace brimble::ui {
 

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "data/ConfigProvider.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/WorldText.h"
 
 namespace brimble::ui {

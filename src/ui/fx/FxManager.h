@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Math.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
 
 namespace brimble::platform {
 class SceneObject;

@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "data/PlayerData.h"
-#include "platform/Random.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
 
 namespace brimble::ui {
 

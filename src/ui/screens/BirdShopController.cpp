@@ -7,7 +7,7 @@
 #include "data/RecordLoader.h"
 #include "data/Utils.h"
 #include "gameplay/GameController.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/UIManager.h"

@@ -7,7 +7,7 @@
 #include "actors/BirdController.h"
 #include "data/PlayerData.h"
 #include "gameplay/GameController.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/UIManager.h"

@@ -5,7 +5,7 @@
 
 #include "data/PlayerData.h"
 #include "gameplay/GameController.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "services/ads/AdvertisementManager.h"

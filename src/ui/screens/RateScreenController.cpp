@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "data/PlayerData.h"
-#include "platform/Device.h"
+#include "platform/services/Device.h"
 #include "platform/ui/Button.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "ui/UIManager.h"

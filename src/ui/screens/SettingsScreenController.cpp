@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/PlayerData.h"
-#include "platform/Device.h"
+#include "platform/services/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "services/analytics/AnalyticsUtil.h"

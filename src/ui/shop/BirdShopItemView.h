@@ -4,7 +4,7 @@
 
 #include "data/Enums.h"
 #include "data/SpriteSource.h"
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 #include "ui/shop/ViewBase.h"
 
 namespace brimble::platform {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 #include "ui/shop/PropertySetter.h"
 
 namespace brimble::ui {

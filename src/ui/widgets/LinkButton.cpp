@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "platform/Device.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/Device.h"
 #include "platform/ui/Button.h"
 
 namespace brimble::ui {

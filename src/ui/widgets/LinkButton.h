@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace brimble::platform {
 class Button;

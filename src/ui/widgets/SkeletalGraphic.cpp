@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIRect.h"
 

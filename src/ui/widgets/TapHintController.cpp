@@ -1,8 +1,8 @@
 #include "ui/widgets/TapHintController.h"
 
 #include "gameplay/GameController.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 
 namespace brimble::ui {
 

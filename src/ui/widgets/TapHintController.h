@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Task.h"
+#include "platform/core/Component.h"
+#include "platform/core/Task.h"
 #include "ui/widgets/SkeletalGraphic.h"
 
 namespace brimble::ui {

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
 
 namespace brimble::ui {

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "ui/shop/PropertySetter.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/Device.h"
 #include "platform/UITestScene.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/render/WorldText.h"
+#include "platform/services/Device.h"
 #include "ui/widgets/LinkButton.h"
 #include "ui/widgets/Text2D.h"
 #include "ui/widgets/ToggleButton.h"

@@ -1,0 +1,304 @@
+#include "platform/audio/SoundSynth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace brimble::platform {
+
+namespace {
+
+constexpr double kRate = AudioClip::kSampleRate;
+constexpr double kTau = 2.0 * std::numbers::pi;
+
+constexpr std::array<std::string_view, 5> kIds = {"shot_0", "shot_1", "shot_2", "main_theme",
+                                                  "ui_click"};
+
+// Our own noise source: the game's Random must not move when a sound is made.
+class Noise {
+  public:
+    explicit Noise(std::uint32_t seed) : _state(seed ? seed : 1u) {}
+    double Next() {
+        _state ^= _state << 13;
+        _state ^= _state >> 17;
+        _state ^= _state << 5;
+        return double(_state) / 2147483648.0 - 1.0;
+    }
+
+  private:
+    std::uint32_t _state;
+};
+
+// A one-pole low-pass, enough to turn white noise into a wet, dull splash.
+class LowPass {
+  public:
+    explicit LowPass(double cutoffHz) : _a(1.0 - std::exp(-kTau * cutoffHz / kRate)) {}
+    double Run(double x) { return _y += _a * (x - _y); }
+
+  private:
+    double _a;
+    double _y = 0.0;
+};
+
+double MidiHz(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
+
+std::vector<std::int16_t> ToPcm(const std::vector<double>& mix, double peak) {
+    double maxAbs = 0.0;
+    for (double v : mix) maxAbs = std::max(maxAbs, std::abs(v));
+    const double gain = maxAbs > 0.0 ? peak * 32767.0 / maxAbs : 0.0;
+    std::vector<std::int16_t> out(mix.size());
+    for (std::size_t i = 0; i < mix.size(); ++i)
+        out[i] = std::int16_t(std::lround(std::clamp(mix[i] * gain, -32767.0, 32767.0)));
+    return out;
+}
+
+// --- the drop sounds ---------------------------------------------------------------------
+
+struct SplotShape {
+    double length;       // seconds
+    double startHz;      // the plop's pitch falls from here...
+    double endHz;        // ...to here
+    double noiseCutoff;  // how bright the wet part is
+    double noiseDecay;   // seconds
+    int bubbles;         // small rising blips after the impact
+    std::uint32_t seed;
+};
+
+constexpr SplotShape kSplots[] = {
+    {0.26, 320.0, 70.0, 1800.0, 0.05, 1, 11u},
+    {0.32, 240.0, 55.0, 1200.0, 0.07, 2, 23u},
+    {0.20, 420.0, 95.0, 2600.0, 0.04, 1, 37u},
+};
+
+std::vector<std::int16_t> MakeSplot(const SplotShape& s) {
+    const auto n = std::size_t(s.length * kRate);
+    std::vector<double> mix(n, 0.0);
+    Noise noise(s.seed);
+    LowPass wet(s.noiseCutoff);
+    double phase = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kRate;
+        const double u = t / s.length;
+        // The plop: a sine whose pitch sinks quickly, like something soft hitting the ground.
+        const double hz = s.endHz + (s.startHz - s.endHz) * std::exp(-u * 9.0);
+        phase += kTau * hz / kRate;
+        const double attack = std::min(1.0, t / 0.002);
+        const double body = std::sin(phase) * attack * std::exp(-u * 5.0);
+        const double splash = wet.Run(noise.Next()) * 2.2 * std::exp(-t / s.noiseDecay);
+        mix[i] = 0.8 * body + splash;
+    }
+    for (int b = 0; b < s.bubbles; ++b) {
+        const double start = 0.06 + 0.07 * b;
+        const double len = 0.045;
+        const double baseHz = 500.0 + 180.0 * b + s.startHz * 0.5;
+        double bp = 0.0;
+        for (std::size_t i = std::size_t(start * kRate); i < n; ++i) {
+            const double t = double(i) / kRate - start;
+            if (t > len) break;
+            bp += kTau * baseHz * (1.0 + 1.5 * t / len) / kRate;
+            mix[i] += 0.25 * std::sin(bp) * std::sin(std::numbers::pi * t / len);
+        }
+    }
+    // A short fade so the end never clicks.
+    const std::size_t fade = std::min<std::size_t>(n, std::size_t(0.01 * kRate));
+    for (std::size_t i = 0; i < fade; ++i) mix[n - 1 - i] *= double(i) / double(fade);
+    return ToPcm(mix, 0.9);
+}
+
+// --- the theme -----------------------------------------------------------------------------
+
+constexpr double kBeat = 0.5;  // 120 beats a minute
+constexpr int kBars = 16;
+constexpr int kEighthsPerBar = 8;
+constexpr int H = -2;  // hold the previous note
+constexpr int R = -1;  // rest
+
+// One bar of melody per row, in eighth notes (MIDI numbers).
+constexpr int kMelody[kBars][kEighthsPerBar] = {
+    {76, 79, 84, 79, 76, H, 74, 76},  {74, H, 71, 74, 79, H, R, R},
+    {72, 76, 81, 76, 72, H, 71, 72},  {69, H, 72, H, 77, 76, 74, 72},
+    {76, 79, 84, 79, 76, 79, 81, 79}, {83, H, 81, 79, 74, H, R, 74},
+    {72, 74, 77, 81, 79, 77, 76, 74}, {74, H, H, H, 67, 69, 71, 74},
+    {81, H, 79, 77, 81, H, 84, H},    {83, H, 81, 79, 86, H, 83, H},
+    {79, H, 76, 79, 83, H, 79, 76},   {81, H, 76, 72, 69, H, 72, 76},
+    {77, 76, 77, 81, 84, H, 81, 77},  {79, 77, 79, 83, 86, H, 83, 79},
+    {84, H, 79, 76, 72, 76, 79, H},   {74, H, 79, H, 71, 74, 67, R},
+};
+
+struct Chord {
+    int root;  // MIDI number of the bass root
+    bool minor;
+};
+constexpr Chord kChords[kBars] = {
+    {48, false}, {43, false}, {45, true},  {41, false}, {48, false}, {43, false},
+    {41, false}, {43, false}, {41, false}, {43, false}, {40, true},  {45, true},
+    {41, false}, {43, false}, {48, false}, {43, false},
+};
+
+// Writes into a loop: whatever rings past the end comes back at the start, so the tune wraps
+// without a seam.
+class LoopMix {
+  public:
+    explicit LoopMix(std::size_t length) : _mix(length, 0.0) {}
+    void Add(std::size_t at, double value) { _mix[at % _mix.size()] += value; }
+    const std::vector<double>& Samples() const { return _mix; }
+    std::size_t Length() const { return _mix.size(); }
+
+  private:
+    std::vector<double> _mix;
+};
+
+std::size_t At(double seconds) {
+    return std::size_t(std::llround(seconds * kRate));
+}
+
+// Soft lead: a few odd harmonics (a rounded square) with a gentle vibrato.
+void Lead(LoopMix& mix, double start, double length, int note) {
+    const double hz = MidiHz(note);
+    const double release = 0.06;
+    const std::size_t n = At(length + release);
+    double phase = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kRate;
+        double env = std::min(1.0, t / 0.008);
+        env *= 0.6 + 0.4 * std::exp(-t / 0.09);
+        if (t > length) env *= std::max(0.0, 1.0 - (t - length) / release);
+        phase += kTau * hz * (1.0 + 0.004 * std::sin(kTau * 5.5 * t)) / kRate;
+        const double v = std::sin(phase) + 0.2 * std::sin(3 * phase) + 0.06 * std::sin(5 * phase);
+        mix.Add(At(start) + i, 0.22 * env * v);
+    }
+}
+
+void Bass(LoopMix& mix, double start, double length, int note) {
+    const double hz = MidiHz(note);
+    const std::size_t n = At(length);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kRate;
+        const double env =
+            std::min(1.0, t / 0.005) * std::exp(-t / 0.22) * std::min(1.0, (length - t) / 0.02);
+        const double p = kTau * hz * t;
+        mix.Add(At(start) + i, 0.3 * env * (std::sin(p) + 0.35 * std::sin(2 * p)));
+    }
+}
+
+void Stab(LoopMix& mix, double start, const Chord& chord) {
+    const int third = chord.minor ? 3 : 4;
+    const int notes[] = {chord.root + 24, chord.root + 24 + third, chord.root + 31};
+    const std::size_t n = At(0.14);
+    for (int note : notes) {
+        const double hz = MidiHz(note);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double t = double(i) / kRate;
+            const double env = std::min(1.0, t / 0.004) * std::exp(-t / 0.045);
+            // A triangle wave: bright but not harsh.
+            const double x = std::fmod(hz * t, 1.0);
+            const double tri = 4.0 * std::abs(x - 0.5) - 1.0;
+            mix.Add(At(start) + i, 0.05 * env * tri);
+        }
+    }
+}
+
+void Kick(LoopMix& mix, double start) {
+    const std::size_t n = At(0.2);
+    double phase = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kRate;
+        phase += kTau * (45.0 + 100.0 * std::exp(-t / 0.03)) / kRate;
+        mix.Add(At(start) + i, 0.45 * std::sin(phase) * std::exp(-t / 0.07));
+    }
+}
+
+void Snare(LoopMix& mix, double start, Noise& noise) {
+    const std::size_t n = At(0.16);
+    LowPass tone(5000.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kRate;
+        const double v = 0.18 * tone.Run(noise.Next()) * std::exp(-t / 0.05) +
+                         0.1 * std::sin(kTau * 190.0 * t) * std::exp(-t / 0.03);
+        mix.Add(At(start) + i, v);
+    }
+}
+
+void Hat(LoopMix& mix, double start, Noise& noise, double level) {
+    const std::size_t n = At(0.04);
+    LowPass low(6000.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kRate;
+        const double white = noise.Next();
+        mix.Add(At(start) + i, level * (white - low.Run(white)) * std::exp(-t / 0.012));
+    }
+}
+
+}  // namespace
+
+std::span<const std::string_view> SoundSynth::Ids() {
+    return kIds;
+}
+
+bool SoundSynth::Knows(std::string_view id) {
+    return std::find(kIds.begin(), kIds.end(), id) != kIds.end();
+}
+
+AudioClip SoundSynth::Make(std::string_view id) {
+    std::string name(id);
+    if (id == "main_theme") return AudioClip(name, MainTheme());
+    if (id == "ui_click") return AudioClip(name, Click());
+    if (id.size() == 6 && id.starts_with("shot_") && id[5] >= '0' && id[5] <= '2')
+        return AudioClip(name, Shot(id[5] - '0'));
+    return AudioClip(name);
+}
+
+std::vector<std::int16_t> SoundSynth::Shot(int variant) {
+    const int count = int(std::size(kSplots));
+    return MakeSplot(kSplots[((variant % count) + count) % count]);
+}
+
+std::vector<std::int16_t> SoundSynth::MainTheme() {
+    const double barLength = 4 * kBeat;
+    const double eighth = kBeat / 2;
+    LoopMix mix(At(kBars * barLength));
+    Noise noise(7u);
+    for (int bar = 0; bar < kBars; ++bar) {
+        const double t0 = bar * barLength;
+        const Chord& chord = kChords[bar];
+        // Melody: each note lasts until the next note or rest.
+        for (int e = 0; e < kEighthsPerBar; ++e) {
+            const int note = kMelody[bar][e];
+            if (note < 0) continue;
+            int len = 1;
+            while (e + len < kEighthsPerBar && kMelody[bar][e + len] == H) ++len;
+            Lead(mix, t0 + e * eighth, len * eighth * 0.92, note);
+        }
+        // Bass: root, octave, root, fifth; bouncing on the eighths.
+        const int bassLine[] = {chord.root, chord.root + 12, chord.root, chord.root + 7};
+        for (int q = 0; q < 4; ++q) Bass(mix, t0 + q * kBeat, kBeat * 0.9, bassLine[q]);
+        for (int q = 0; q < 4; ++q) {
+            Stab(mix, t0 + q * kBeat + eighth, chord);
+            if (q % 2 == 0)
+                Kick(mix, t0 + q * kBeat);
+            else
+                Snare(mix, t0 + q * kBeat, noise);
+            Hat(mix, t0 + q * kBeat, noise, 0.05);
+            Hat(mix, t0 + q * kBeat + eighth, noise, 0.08);
+        }
+    }
+    return ToPcm(mix.Samples(), 0.8);
+}
+
+std::vector<std::int16_t> SoundSynth::Click() {
+    const std::size_t n = At(0.03);
+    std::vector<double> mix(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kRate;
+        mix[i] = std::sin(kTau * 1900.0 * t) * std::exp(-t / 0.006) +
+                 0.4 * std::sin(kTau * 950.0 * t) * std::exp(-t / 0.01);
+    }
+    mix[n - 1] = 0.0;
+    return ToPcm(mix, 0.6);
+}
+
+}  // namespace brimble::platform

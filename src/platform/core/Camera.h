@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace brimble::platform {
+
+/// An orthographic camera. The scene's main camera rides with the bird spawn root; the window
+/// backend sets its aspect from the window's shape (headless it stays 16:9).
+class Camera : public Component {
+  public:
+    /// The main camera: the most recently awakened camera marked main that still lives.
+    static Camera* Main();
+
+    /// Half the visible world height, in world units.
+    float OrthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float halfHeight) { _orthographicSize = halfHeight; }
+    /// Width divided by height of what the camera shows.
+    float Aspect() const { return _aspect; }
+    void SetAspect(float aspect) { _aspect = aspect; }
+    bool IsMain() const { return _isMain; }
+    void SetMain(bool main);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    float _orthographicSize = 5.0f;
+    float _aspect = 16.0f / 9.0f;
+    bool _isMain = true;
+};
+
+}  // namespace brimble::platform

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TaskScheduler.h"
+
+namespace brimble::platform {
+
+class Engine;
+
+/// An object template: a factory that builds an object tree (at the top of the scene) and
+/// returns its root. Instantiate it with `Engine::Instantiate`.
+using ObjectTemplate = std::function<SceneObject&(Engine&)>;
+
+/// A part of the engine that runs with the frame (physics, rendering registries, input).
+/// Created on first use by `Engine::GetSystem<S>()`, which needs a constructor taking Engine&.
+class EngineSystem {
+  public:
+    virtual ~EngineSystem() = default;
+    /// After every component's FixedUpdate, once per fixed step (`dt` = 0.02 s).
+    virtual void FixedStep(float /*dt*/) {}
+    /// After every component's Update, before the delayed tasks.
+    virtual void AfterUpdate() {}
+    /// An object is being destroyed (its components already had OnDisable / OnDestroy).
+    virtual void ObjectDestroyed(SceneObject& /*object*/) {}
+};
+
+/// The main loop and the owner of every scene object. One thread; one Engine at a time is
+/// `Current()` (the most recently created). The frame (`Step`) runs, in order:
+///   1. Start of components that have not started;
+///   2. the fixed steps due (each: every FixedUpdate, then each system's FixedStep, which is
+///      where physics steps and delivers trigger callbacks), at most `MaxFixedStepsPerFrame`;
+///   3. every Update, then each system's AfterUpdate;
+///   4. delayed tasks that are due;
+///   5. objects destroyed in the frame (and delayed destroys that are due) go.
+/// Rendering is the backend's business, after Step.
+class Engine {
+  public:
+    static constexpr float kFixedDeltaTime = 0.02f;
+
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    /// Shuts down: every object is destroyed (OnDisable, OnDestroy), every task dropped.
+    ~Engine();
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // --- objects -------------------------------------------------------------------------
+    /// A new, active object under `parent` (null: the top), at local position 0.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+    /// Builds `tmpl` and puts its root under `parent`, keeping the template's local placement.
+    SceneObject& Instantiate(const ObjectTemplate& tmpl, Transform* parent = nullptr);
+    /// Builds `tmpl` under `parent` (null: the top) at `worldPosition`.
+    SceneObject& Instantiate(const ObjectTemplate& tmpl, Transform* parent, Vec3 worldPosition);
+    /// Destroys `object` and its descendants at the end of the frame.
+    void Destroy(SceneObject& object);
+    /// Destroys `object` after `delaySeconds` of game time.
+    void Destroy(SceneObject& object, double delaySeconds);
+    /// Destroys `object` now (callbacks run at once; memory goes at the end of the frame).
+    void DestroyImmediate(SceneObject& object);
+
+    /// While one lives, new components are not awakened; they all wake, in creation order,
+    /// when the outermost scope ends. Instantiate uses one; so does the scene builder.
+    class BuildScope {
+      public:
+        explicit BuildScope(Engine& engine);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+      private:
+        Engine& _engine;
+    };
+
+    /// First live object with this name, in creation order.
+    SceneObject* FindObject(std::string_view name) const;
+    /// First live component of type T (creation order), on an active object unless asked.
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (Component* c : _all)
+            if (auto* t = dynamic_cast<T*>(c);
+                t && !c->IsDestroyed() && (includeInactive || c->Object().ActiveInHierarchy()))
+                return t;
+        return nullptr;
+    }
+    template <class T>
+    void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
+        for (Component* c : _all)
+            if (auto* t = dynamic_cast<T*>(c);
+                t && !c->IsDestroyed() && (includeInactive || c->Object().ActiveInHierarchy()))
+                out.push_back(t);
+    }
+    std::size_t ObjectCount() const;
+
+    // --- the frame -----------------------------------------------------------------------
+    /// Runs one frame of `dt` seconds (headless: exactly 1/60).
+    void Step(double dt);
+    /// Tells every active component that the application is paused (true) or resumed.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return _paused; }
+
+    double GameTime() const { return _time; }
+    /// The frame's duration; inside FixedUpdate the fixed step.
+    float DeltaTime() const { return _inFixedStep ? kFixedDeltaTime : float(_deltaTime); }
+    std::uint64_t FrameCount() const { return _frame; }
+    std::uint64_t FixedStepCount() const { return _fixedSteps; }
+    void SetMaxFixedStepsPerFrame(int steps) { _maxFixedSteps = steps; }
+
+    /// Application settings the game asks for; the window backend honours them.
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetScreenNeverSleeps(bool never) { _screenNeverSleeps = never; }
+    bool ScreenNeverSleeps() const { return _screenNeverSleeps; }
+
+    // --- delayed work --------------------------------------------------------------------
+    TaskScheduler& Tasks() { return _tasks; }
+    /// Runs `fn` on the main loop after `delaySeconds` (outside services deliver callbacks so).
+    void Post(std::function<void()> fn, double delaySeconds = 0.0);
+    /// Runs `fn` on the main loop `frames` frames from now.
+    void PostAfterFrames(std::function<void()> fn, int frames);
+
+    // --- systems -------------------------------------------------------------------------
+    template <class S>
+    S& GetSystem() {
+        for (auto& s : _systems)
+            if (auto* t = dynamic_cast<S*>(s.get())) return *t;
+        auto owned = std::make_unique<S>(*this);
+        S& ref = *owned;
+        _systems.push_back(std::move(owned));
+        return ref;
+    }
+    template <class S>
+    S* FindSystem() const {
+        for (auto& s : _systems)
+            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+        return nullptr;
+    }
+
+  private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+
+    void Register(Component& c);
+    void Wake(Component& c);
+    void ApplyActive(SceneObject& o, bool parentActive);
+    void DoDestroy(SceneObject& o);
+    void DestroyCallbacks(SceneObject& o);
+    void RunStarts();
+    void FreeDestroyed();
+    void EndBuild();
+
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::vector<Component*> _all;
+    std::vector<Component*> _startQueue;
+    std::vector<Component*> _startScratch;
+    std::vector<Component*> _deferred;
+    std::vector<SceneObject*> _destroyQueue;
+    struct DelayedDestroy {
+        SceneObject* object;
+        double time;
+    };
+    std::vector<DelayedDestroy> _delayedDestroys;
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    TaskScheduler _tasks;
+
+    std::uint64_t _nextId = 1;
+    int _buildDepth = 0;
+    bool _anyDestroyed = false;
+    bool _paused = false;
+    bool _inFixedStep = false;
+    double _time = 0.0;
+    double _deltaTime = 0.0;
+    double _fixedAccumulator = 0.0;
+    std::uint64_t _frame = 0;
+    std::uint64_t _fixedSteps = 0;
+    int _maxFixedSteps = 5;
+    int _targetFrameRate = -1;
+    bool _screenNeverSleeps = false;
+    Engine* _previousCurrent = nullptr;
+};
+
+/// Static access to the current engine's clock, as the game's components read it.
+class Time {
+  public:
+    static float DeltaTime() { return Engine::Current().DeltaTime(); }
+    static float FixedDeltaTime() { return Engine::kFixedDeltaTime; }
+    static double GameTime() { return Engine::Current().GameTime(); }
+    static std::uint64_t FrameCount() { return Engine::Current().FrameCount(); }
+};
+
+}  // namespace brimble::platform

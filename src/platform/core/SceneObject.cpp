@@ -1,0 +1,31 @@
+#include "platform/core/SceneObject.h"
+
+#include "platform/core/Engine.h"
+
+namespace brimble::platform {
+
+SceneObject::SceneObject(Engine& engine, std::string name, std::uint64_t id)
+    : _engine(&engine), _name(std::move(name)), _id(id), _transform(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active || _destroyed) return;
+    _activeSelf = active;
+    Transform* parent = _transform.Parent();
+    _engine->ApplyActive(*this, parent ? parent->Object().ActiveInHierarchy() : true);
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+    Transform* t = _transform.Find(name);
+    return t ? &t->Object() : nullptr;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c._object = this;
+    _components.push_back(std::move(component));
+    _engine->Register(c);
+}
+
+}  // namespace brimble::platform

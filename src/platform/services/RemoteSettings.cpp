@@ -1,0 +1,68 @@
+#include "platform/services/RemoteSettings.h"
+
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/AppPaths.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace brimble::platform {
+
+namespace {
+// The response codes a real server would give for these answers.
+constexpr int kResponseOk = 200;
+constexpr int kResponseBroken = 500;
+}  // namespace
+
+RemoteSettings& RemoteSettings::Instance() {
+    static RemoteSettings instance;
+    return instance;
+}
+
+std::filesystem::path RemoteSettings::DefaultFile() {
+    return AppPaths::DataDir() / "remote-settings.json";
+}
+
+void RemoteSettings::Fetch(Engine& engine, double delaySeconds) {
+    engine.Post([this] { ApplyAnswer(); }, delaySeconds);
+}
+
+int RemoteSettings::GetInt(std::string_view key, int fallback) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? fallback : it->second;
+}
+
+void RemoteSettings::ApplyAnswer() {
+    const std::filesystem::path file = _file.empty() ? DefaultFile() : _file;
+    std::map<std::string, int, std::less<>> values;
+    bool fromServer = true;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const nlohmann::json answer = nlohmann::json::parse(text.str(), nullptr, false);
+        if (answer.is_object()) {
+            for (const auto& [key, value] : answer.items()) {
+                if (!value.is_number_integer()) continue;
+                const auto number = value.get<std::int64_t>();
+                if (number >= std::numeric_limits<int>::min() &&
+                    number <= std::numeric_limits<int>::max())
+                    values.emplace(key, int(number));
+            }
+        } else {
+            fromServer = false;
+            Log::Warning("Remote settings: " + file.string() +
+                         " is not a JSON object of settings; no overrides applied");
+        }
+    }
+    const bool changed = values != _values;
+    _values = std::move(values);
+    _completed.Raise(fromServer, changed, fromServer ? kResponseOk : kResponseBroken);
+}
+
+}  // namespace brimble::platform
