@@ -2,7 +2,13 @@
 
 #include <emscripten.h>
 
+#include <string>
+
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UIRect.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/SyncedPreferenceStore.h"
 
@@ -48,10 +54,17 @@ PreferenceStore* WebPage::Store(const std::filesystem::path& dataDir) {
 
 void WebPage::Attach(Engine& engine) {
     _window.Attach(engine);
+    _engine = &engine;
 }
 
 void WebPage::Detach() {
     _window.Detach();
+    _engine = nullptr;
+}
+
+SceneObject* WebPage::ShownObject(std::string_view name) const {
+    SceneObject* object = _engine ? _engine->FindObject(name) : nullptr;
+    return object && object->ActiveInHierarchy() ? object : nullptr;
 }
 
 void WebPage::SetControls(const ControlBindings& controls) {
@@ -105,5 +118,29 @@ EMSCRIPTEN_KEEPALIVE void brimble_page_hidden() {
 }
 EMSCRIPTEN_KEEPALIVE void brimble_page_shown() {
     if (auto* page = brimble::platform::web::WebPage::Current()) page->SetHidden(false);
+}
+
+// For the page's tests, which play through the screen as a player does: where the control
+// `name` is on the canvas (x, y, width, height in canvas pixels), 0 when it is not on screen.
+EMSCRIPTEN_KEEPALIVE int brimble_control_rect(const char* name, float* out) {
+    auto* page = brimble::platform::web::WebPage::Current();
+    brimble::platform::SceneObject* object = page ? page->ShownObject(name) : nullptr;
+    if (!object) return 0;
+    const brimble::platform::PixelRect r = brimble::platform::UIRect::ScreenRectOf(*object);
+    out[0] = r.x;
+    out[1] = r.y;
+    out[2] = r.width;
+    out[3] = r.height;
+    return 1;
+}
+
+// The text of the label `name` on screen; empty when it is not on screen.
+EMSCRIPTEN_KEEPALIVE const char* brimble_label_text(const char* name) {
+    static std::string text;
+    text.clear();
+    auto* page = brimble::platform::web::WebPage::Current();
+    if (brimble::platform::SceneObject* object = page ? page->ShownObject(name) : nullptr)
+        if (auto* label = object->GetComponent<brimble::platform::Label>()) text = label->Text();
+    return text.c_str();
 }
 }

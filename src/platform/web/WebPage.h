@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/backend/Backend.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/web/WebDevice.h"
+
+namespace brimble::platform {
+class SceneObject;
+}
 
 namespace brimble::platform::web {
 
@@ -48,11 +53,14 @@ class WebPage : public Backend {
 
     /// The page was hidden (true) or shown again (false).
     void SetHidden(bool hidden);
+    /// The object `name` of the attached engine when it is switched on; null otherwise.
+    SceneObject* ShownObject(std::string_view name) const;
 
   private:
     static void BrowserFrame(void* self);
 
     sdl::GameWindow _window;
+    Engine* _engine = nullptr;
     WebDevice _device{&_window.Messages()};
     std::unique_ptr<SyncedPreferenceStore> _store;
     sdl::FramePacer _pacer;
