@@ -190,6 +190,89 @@ await shot('5-offline');
 if ((await label('LobbyCoinsText')) !== coinsReloaded) fail('offline, the coins differ');
 step('offline: started from the cache with the saved game');
 
+await page.setOfflineMode(false);
+
+// 7. Several fingers at once, each its own pointer: boost held by one, drops by another.
+await tap('LobbyStartButton');
+const drop = await waitFor('the game screen', () => control('GameShootButton'));
+const boost = await control('GameBoostButton');
+const ammo = Number(await label('GameAmmoText'));
+const cdp = await page.createCDPSession();
+const finger = (id, at) => ({x: at.x, y: at.y, id, radiusX: 5, radiusY: 5, force: 1});
+await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [finger(1, boost)]});
+await sleep(100);
+await cdp.send('Input.dispatchTouchEvent',
+               {type: 'touchStart', touchPoints: [finger(1, boost), finger(2, drop)]});
+await sleep(100);
+await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [finger(1, boost)]});
+await sleep(100);
+await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+await waitFor('a drop by the second finger', async () => Number(await label('GameAmmoText')) === ammo - 1);
+step('a second finger drops while the first holds the boost');
+
+// 8. Turned upright: the game asks to be turned, and follows the new shape at once.
+await page.emulate({viewport: {...phone, width: 390, height: 844, isLandscape: false},
+                    userAgent: await browser.userAgent()});
+await sleep(300);
+const upright = await page.evaluate(() => ({
+    prompt: getComputedStyle(document.getElementById('rotate')).display,
+    css: [Module.canvas.clientWidth, Module.canvas.clientHeight],
+}));
+await shot('6-portrait');
+if (upright.prompt === 'none') fail('upright, the page does not ask to turn the phone');
+if (upright.css[0] !== 390 || upright.css[1] !== 844) fail(`the canvas did not follow: ${upright.css}`);
+await page.emulate({viewport: {...phone, width: 932, height: 430}, userAgent: await browser.userAgent()});
+await sleep(300);
+const wide = await page.evaluate(() => [Module.canvas.clientWidth, Module.canvas.clientHeight,
+                                        getComputedStyle(document.getElementById('rotate')).display]);
+if (wide[0] !== 932 || wide[1] !== 430 || wide[2] !== 'none') fail(`turned back: ${wide}`);
+await shot('7-wider-phone');
+step('upright it asks to be turned; a wider phone is filled at once');
+
+// 9. A desktop browser that refuses storage: the game plays on, from the keyboard and mouse.
+const desk = await browser.newPage();
+desk.on('pageerror', (e) => errors.push(e.message));
+await desk.setViewport({width: 1280, height: 720});
+await desk.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', {value: undefined});
+});
+await desk.goto(url, {waitUntil: 'load'});
+const deskControl = (name) => desk.evaluate((name) => {
+    if (!window.Module || !Module._brimble_control_rect) return null;
+    const out = Module._malloc(16);
+    const shown = Module.ccall('brimble_control_rect', 'number', ['string', 'number'], [name, out]);
+    const r = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4));
+    Module._free(out);
+    const scale = Module.canvas.width / Module.canvas.clientWidth;
+    return shown ? {x: (r[0] + r[2] / 2) / scale, y: (r[1] + r[3] / 2) / scale} : null;
+}, name);
+const deskWait = async (what, test) => {
+    for (let i = 0; i < 300; ++i) {
+        if (await test().catch(() => null)) return;
+        await sleep(100);
+    }
+    await desk.screenshot({path: path.join(shots || '/tmp', 'failed-desktop.png')});
+    fail('desktop: waited in vain for ' + what);
+};
+await deskWait('the lobby', () => deskControl('LobbyStartButton'));
+if (await desk.evaluate(() => Module.brimbleStorage.kept)) fail('storage was refused, yet kept');
+if (shots) await desk.screenshot({path: path.join(shots, '8-not-kept.png')});
+await desk.focus('#canvas');
+await desk.keyboard.press('Enter');
+await deskWait('the goal screen from Enter', () => deskControl('GoalImage'));
+await deskWait('the game screen', () => deskControl('GameSettingsButton'));
+const settings = await deskControl('GameSettingsButton');
+await desk.mouse.click(settings.x, settings.y);
+await deskWait('the settings from a click', async () => !(await deskControl('GameSettingsButton')));
+step('storage refused: the game plays on, from the keyboard and the mouse');
+
+// 10. Opened as a file: it says it must be served.
+const file = await browser.newPage();
+await file.goto(new URL('../../build/web/index.html', import.meta.url).href, {waitUntil: 'load'});
+const served = await file.evaluate(() => getComputedStyle(document.getElementById('served')).display);
+if (served === 'none') fail('opened from file://, the page does not say it must be served');
+step('opened from a file, it says it must be served');
+
 if (errors.length) fail('the page reported errors: ' + errors.join('; '));
 clearTimeout(timer);
 await browser.close();
