@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/core/AppPaths.h"
@@ -19,11 +22,21 @@ extern "C" {
 void brimble_page_failed(const char* why);
 int brimble_page_width();
 int brimble_page_height();
+char* brimble_page_query(const char* name);
 }
 
 namespace {
 
 using namespace brimble;
+
+// The page address's `?name=value`, if it has one.
+std::optional<std::string> Query(const char* name) {
+    char* value = brimble_page_query(name);
+    if (value == nullptr) return std::nullopt;
+    std::string text = value;
+    std::free(value);
+    return text;
+}
 
 int Fail(const std::string& why) {
     std::fprintf(stderr, "brimble: %s\n", why.c_str());
@@ -49,6 +62,8 @@ int main() {
     options.width = std::max(160, brimble_page_width());
     options.height = std::max(90, brimble_page_height());
     options.artDir = "/content/art";
+    // For measuring against the desktop: "?software" draws as SDL's software renderer does.
+    options.software = Query("software").has_value();
     // Both live as long as the page: the browser runs the frames after main() has returned.
     auto* page = new platform::web::WebPage(options);
     if (!page->Open()) return Fail("the browser gave the game no canvas to draw on");
@@ -58,6 +73,9 @@ int main() {
     settings.seed = std::uint64_t(emscripten_get_now() * 1000.0) ^
                     std::uint64_t(emscripten_random() * 4294967296.0);
     settings.backend = page;
+    // For the benchmarks: "?level=N" saves level N as the one to play before the game loads.
+    if (const auto level = Query("level"))
+        settings.startLevel = std::max(1, std::atoi(level->c_str()));
     try {
         new scene::GameLaunch(settings);
     } catch (const platform::ContentError& e) {

@@ -84,7 +84,10 @@ bool WebPage::Frame(double dt) {
 void WebPage::BrowserFrame(void* self) {
     auto* page = static_cast<WebPage*>(self);
     const double dt = page->_pacer.NextDelta(sdl::FramePacer::kDefaultFrameRate);
+    const double start = emscripten_get_now();
     const bool going = page->Frame(dt);
+    page->_frameMs.push_back(float(emscripten_get_now() - start));
+    if (page->_frameMs.size() > kFrameTimes) page->_frameMs.pop_front();
     if (!going || (page->_framesLeft > 0 && --page->_framesLeft == 0))
         emscripten_cancel_main_loop();
 }
@@ -132,6 +135,19 @@ EMSCRIPTEN_KEEPALIVE int brimble_control_rect(const char* name, float* out) {
     out[2] = r.width;
     out[3] = r.height;
     return 1;
+}
+
+// The benchmark's reading of the last frames' work times (milliseconds, oldest first): writes
+// up to `most` of them and returns how many.
+EMSCRIPTEN_KEEPALIVE int brimble_frame_times(float* out, int most) {
+    auto* page = brimble::platform::web::WebPage::Current();
+    if (!page) return 0;
+    int n = 0;
+    for (float ms : page->FrameTimes()) {
+        if (n == most) break;
+        out[n++] = ms;
+    }
+    return n;
 }
 
 // The text of the label `name` on screen; empty when it is not on screen.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -53,6 +55,10 @@ class WebPage : public Backend {
 
     /// The page was hidden (true) or shown again (false).
     void SetHidden(bool hidden);
+    /// How long the last frames' work took (`Frame`, milliseconds), oldest first; at most
+    /// `kFrameTimes` of them.
+    static constexpr std::size_t kFrameTimes = 1200;
+    const std::deque<float>& FrameTimes() const { return _frameMs; }
     /// The object `name` of the attached engine when it is switched on; null otherwise.
     SceneObject* ShownObject(std::string_view name) const;
 
@@ -64,6 +70,7 @@ class WebPage : public Backend {
     WebDevice _device{&_window.Messages()};
     std::unique_ptr<SyncedPreferenceStore> _store;
     sdl::FramePacer _pacer;
+    std::deque<float> _frameMs;
     int _framesLeft = 0;
     std::uint64_t _frames = 0;
     bool _hidden = false;
