@@ -1,13 +1,16 @@
 // The page in headless chromium, as a phone player meets it: a landscape phone with touch
 // loads the page, taps into a level, drops until the level ends, leaves the page hidden,
 // reloads and finds the saved game, then goes offline and starts again from the cache.
-//   node tests/web/page-test.mjs URL [SCREENSHOT_DIR]
+//   node tests/web/page-test.mjs URL SERVED_DIR [SCREENSHOT_DIR]
+// SERVED_DIR is the folder the server at URL serves (a copy of build/web): the test puts a new
+// build there to see it replace the cached one.
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
 import path from 'node:path';
 
 const url = process.argv[2];
-const shots = process.argv[3] || '';
+const served = process.argv[3];
+const shots = process.argv[4] || '';
 const chromium = process.env.BRIMBLE_CHROMIUM || '/usr/bin/chromium';
 
 function fail(message) {
@@ -17,8 +20,9 @@ function fail(message) {
 const step = (message) => console.log('page test: ' + message);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// A phone's autoplay rule: no sound before the player's first tap.
 const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-              '--autoplay-policy=no-user-gesture-required'];
+              '--autoplay-policy=user-gesture-required'];
 // Chromium's sandbox refuses to run as root; anyone else keeps it.
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 let browser;
@@ -107,8 +111,17 @@ if (shape.scroll[0] > phone.width || shape.scroll[1] > phone.height)
     fail(`the page scrolls: ${shape.scroll}`);
 step('the lobby fills the phone at its pixel ratio');
 
-// 2. Into a level: one tap is one press (no second one from the browser's mouse events).
+const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                          Module.SDL2.audioContext.state);
+// Headless chromium lets sound start before any tap whatever its autoplay flag says, so the
+// rule itself is not seen here; what is checked is that sound runs once the player has tapped.
+const soundBefore = await sound();
+
+// 2. Into a level: one tap is one press (no second one from the browser's mouse events), and
+// the first tap starts the sound.
 await tap('LobbyStartButton');
+await waitFor('the sound to start after the first tap', async () => (await sound()) === 'running');
+step(`sound ${soundBefore} before the first tap, running after it`);
 await waitFor('the goal screen', () => control('GoalImage'));
 await waitFor('the game screen', () => control('GameShootButton'));
 await shot('2-game');
@@ -192,6 +205,22 @@ step('offline: started from the cache with the saved game');
 
 await page.setOfflineMode(false);
 
+// 6b. A new build on the server replaces the cached one on the next visit.
+const marker = '<!-- a newer build -->';
+fs.writeFileSync(path.join(served, 'index.html'),
+                 fs.readFileSync(path.join(served, 'index.html'), 'utf8') + marker + '\n');
+const worker = fs.readFileSync(path.join(served, 'sw.js'), 'utf8');
+const oldBuild = worker.match(/const BUILD = '([^']+)'/)[1];
+fs.writeFileSync(path.join(served, 'sw.js'), worker.replace(oldBuild, oldBuild + '-next'));
+await page.reload({waitUntil: 'load'});
+await waitFor('the new build in the cache, the old one gone', () => page.evaluate(
+    (name) => caches.keys().then((k) => k.length === 1 && k[0] === name), oldBuild + '-next'));
+await page.reload({waitUntil: 'load'});
+const html = await page.content();
+if (!html.includes(marker.slice(5, -4))) fail('after the new build was cached, the page is still the old one');
+await lobby();
+step('a new build replaced the cached one on the next visit');
+
 // 7. Several fingers at once, each its own pointer: boost held by one, drops by another.
 await tap('LobbyStartButton');
 const drop = await waitFor('the game screen', () => control('GameShootButton'));
@@ -269,8 +298,8 @@ step('storage refused: the game plays on, from the keyboard and the mouse');
 // 10. Opened as a file: it says it must be served.
 const file = await browser.newPage();
 await file.goto(new URL('../../build/web/index.html', import.meta.url).href, {waitUntil: 'load'});
-const served = await file.evaluate(() => getComputedStyle(document.getElementById('served')).display);
-if (served === 'none') fail('opened from file://, the page does not say it must be served');
+const servedNote = await file.evaluate(() => getComputedStyle(document.getElementById('served')).display);
+if (servedNote === 'none') fail('opened from file://, the page does not say it must be served');
 step('opened from a file, it says it must be served');
 
 if (errors.length) fail('the page reported errors: ' + errors.join('; '));
