@@ -7,6 +7,7 @@
 
 #include "platform/audio/ClipFile.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 
 namespace brimble::platform::sdl {
@@ -39,12 +40,7 @@ int MixVolume(float volume) {
 MixerAudioOutput::MixerAudioOutput() : _clipDir(DefaultClipDir()) {}
 
 std::filesystem::path MixerAudioOutput::DefaultClipDir() {
-    std::filesystem::path dir = "clips";
-    if (char* base = SDL_GetBasePath()) {
-        dir = std::filesystem::path(base) / "clips";
-        SDL_free(base);
-    }
-    return dir;
+    return AppPaths::ClipDir();
 }
 
 AudioClip MixerAudioOutput::LoadClip(std::string_view id) const {

@@ -46,7 +46,7 @@ class MixerAudioOutput : public AudioOutput {
     bool IsPlaying(const AudioSource& source) const override;
     void SetVolume(const AudioSource& source, float volume) override;
 
-    /// `clips/` beside the running program, where the build writes the clips.
+    /// The clips the build wrote, or those installed with the content (AppPaths::ClipDir).
     static std::filesystem::path DefaultClipDir();
     /// Where the clips (`<id>.wav`, see ClipFile) are looked for; set before they are played.
     void SetClipDir(std::filesystem::path dir) { _clipDir = std::move(dir); }
