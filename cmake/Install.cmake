@@ -46,17 +46,24 @@ function(brimble_man_page program summary)
     add_custom_target(${program}_man ALL DEPENDS ${page}.gz)
     install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endfunction()
-if(BRIMBLE_HELP2MAN AND BRIMBLE_GZIP)
+# The man pages and the icons are made by running programs of this build, so a cross build
+# (the web one) goes without them.
+set(brimble_man_pages OFF)
+if(BRIMBLE_HELP2MAN AND BRIMBLE_GZIP AND NOT CMAKE_CROSSCOMPILING)
+    set(brimble_man_pages ON)
+endif()
+if(brimble_man_pages)
     brimble_man_page(brimble-sim "the Brimble game headless, played by a bot")
 elseif(BRIMBLE_PACKAGE)
-    message(FATAL_ERROR "the package's man pages need help2man and gzip (scripts/install-deps --package)")
+    message(FATAL_ERROR "the package's man pages need a native build, help2man and gzip "
+        "(scripts/install-deps --package)")
 endif()
 
 if(TARGET brimble)
     install(TARGETS brimble RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(DIRECTORY ${CMAKE_BINARY_DIR}/clips/ DESTINATION ${BRIMBLE_INSTALL_DATADIR}/clips
         FILES_MATCHING PATTERN "*.wav")
-    if(BRIMBLE_HELP2MAN AND BRIMBLE_GZIP)
+    if(brimble_man_pages)
         brimble_man_page(brimble "a bird drops its load on the pedestrians below")
     endif()
 
@@ -73,6 +80,10 @@ if(TARGET brimble)
     # The icon: the SVG as the scalable one, and PNGs at the usual sizes drawn from it at build
     # time by the game's own picture code.
     set(icon_svg ${CMAKE_SOURCE_DIR}/content/art/app_icon.svg)
+    install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${BRIMBLE_APP_ID}.svg)
+endif()
+if(TARGET brimble AND NOT CMAKE_CROSSCOMPILING)
     set(icon_sizes 16 22 24 32 48 64 128 256)
     add_executable(brimble-icons ${CMAKE_SOURCE_DIR}/tools/icons/IconsMain.cpp)
     target_link_libraries(brimble-icons PRIVATE brimble_sdl)
@@ -83,10 +94,9 @@ if(TARGET brimble)
     add_custom_target(brimble_icons ALL DEPENDS ${CMAKE_BINARY_DIR}/icons/written)
     install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
         FILES_MATCHING PATTERN "*.png")
-    install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-        RENAME ${BRIMBLE_APP_ID}.svg)
 elseif(BRIMBLE_PACKAGE)
-    message(FATAL_ERROR "the package is of the window game: BRIMBLE_BUILD_WINDOW must be ON")
+    message(FATAL_ERROR "the package is of the window game, built natively: "
+        "BRIMBLE_BUILD_WINDOW must be ON")
 endif()
 
 # The Debian package. Its library dependencies come from the programs themselves
