@@ -96,7 +96,6 @@ class GameWindow : public Backend {
     PreferenceStore* Store(const std::filesystem::path& dataDir) override;
     /// The player closes adverts, or their countdown ends.
     bool InteractiveAdverts() const override { return true; }
-    KeyBindings* Keys() { return _keys.get(); }
     Toast& Messages() { return _toast; }
     PictureCache* Pictures() { return _pictures.get(); }
 
