@@ -55,7 +55,9 @@ struct Picture {
     int height = 0;
     std::vector<std::uint32_t> pixels;
 
-    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    std::uint32_t At(int x, int y) const {
+        return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
     static Picture Load(const fs::path& file) {
         Picture p;
         cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
@@ -105,8 +107,8 @@ double Novelty(const Picture& p, const PixelRect& r, const std::vector<PixelRect
     constexpr int kGrid = 12;
     for (int j = 0; j < kGrid; ++j)
         for (int i = 0; i < kGrid; ++i) {
-            const int x = int(r.x + r.width * (0.2f + 0.6f * (i + 0.5f) / kGrid));
-            const int y = int(r.y + r.height * (0.2f + 0.6f * (j + 0.5f) / kGrid));
+            const int x = int(r.x + r.width * (0.2f + 0.6f * (float(i) + 0.5f) / kGrid));
+            const int y = int(r.y + r.height * (0.2f + 0.6f * (float(j) + 0.5f) / kGrid));
             if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
             ++samples;
             const std::uint32_t c = p.At(x, y);
