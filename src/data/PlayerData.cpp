@@ -4,6 +4,7 @@
 
 #include "data/BirdLevelDataWrapper.h"
 #include "data/ConfigProvider.h"
+#include "data/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -193,7 +194,7 @@ void PlayerData::IncreaseLevel() {
     if (s.replayLevelNumber)
         s.replayLevelNumber.reset();
     else
-        ++s.maxLevelNumber;
+        s.maxLevelNumber = Utils::SaturatingAdd(s.maxLevelNumber, 1);
 }
 
 }  // namespace brimble::data

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/PlayerData.h"
+#include "data/Utils.h"
 #include "gameplay/GameController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -82,7 +83,8 @@ void LoseScreenController::HandleBirdShopButtonClick() {
 }
 
 void LoseScreenController::RewardedVideoResultHandler() {
-    PlayerData::SetRewardedAdsWatched(PlayerData::RewardedAdsWatched() + 1);
+    PlayerData::SetRewardedAdsWatched(
+        data::Utils::SaturatingAdd(PlayerData::RewardedAdsWatched(), 1));
     AnalyticsUtil::AdComplete(AnalyticsUtil::AdSource::revive, AnalyticsUtil::AdResult::watched,
                               AnalyticsUtil::AdType::rewarded, PlayerData::LevelNumber());
     _gameController->SetRewardedVideoWatched(true);

@@ -47,7 +47,8 @@ void WinScreenController::CompleteLevel() {
                 _currentLevel == ConfigProvider::MaxLevelNumber;
     _parts.titleText->SetText("Level " + std::to_string(_currentLevel) + " Complete!");
     _parts.rewardText->SetText(std::to_string(_gameController->Reward()));
-    PlayerData::SetCoins(PlayerData::Coins() + _gameController->Reward());
+    PlayerData::SetCoins(
+        data::Utils::SaturatingAdd(PlayerData::Coins(), _gameController->Reward()));
     PlayerData::IncreaseLevel();
     if (_isReplay) {
         // Never the level just won again.
@@ -118,13 +119,16 @@ void WinScreenController::RewardedVideoResultHandler() {
     _parts.doubleRewardButton->Object().SetActive(false);
     _parts.nextButton->SetInteractable(true);
     _parts.closeButton->SetInteractable(true);
-    PlayerData::SetRewardedAdsWatched(PlayerData::RewardedAdsWatched() + 1);
+    PlayerData::SetRewardedAdsWatched(
+        data::Utils::SaturatingAdd(PlayerData::RewardedAdsWatched(), 1));
     AnalyticsUtil::AdComplete(AnalyticsUtil::AdSource::double_reward,
                               AnalyticsUtil::AdResult::watched, AnalyticsUtil::AdType::rewarded,
                               PlayerData::LevelNumber());
     _gameController->SetRewardedVideoWatched(true);
-    _parts.rewardText->SetText(std::to_string(2 * _gameController->Reward()));
-    PlayerData::SetCoins(PlayerData::Coins() + _gameController->Reward());
+    _parts.rewardText->SetText(std::to_string(
+        data::Utils::SaturatingAdd(_gameController->Reward(), _gameController->Reward())));
+    PlayerData::SetCoins(
+        data::Utils::SaturatingAdd(PlayerData::Coins(), _gameController->Reward()));
     // Saved at once: the second credit is as much the player's as the first.
     PlayerData::Save();
 }

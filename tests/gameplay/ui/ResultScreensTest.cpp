@@ -1,4 +1,7 @@
 // The win and lose screens: credits, level advance and replay draws, the rewarded videos.
+#include <fstream>
+#include <limits>
+
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
 
@@ -86,6 +89,50 @@ TEST_F(ResultScreensTest, TheDoubleRewardVideoCreditsOnceMoreAndOnlyOnce) {
     EXPECT_EQ(PlayerData::Coins(), 200 + 2 * kOneHitReward);
     EXPECT_EQ(PlayerData::MaxLevelNumber(), 8);
     EXPECT_FALSE(Shown("WinDoubleRewardButton"));
+}
+
+// A stored balance or count near the top of the int range, and a pedestrian paying the most
+// an int holds: every sum stops at the top instead of wrapping to a negative balance.
+TEST_F(ResultScreensTest, CoinsRewardsAndVideoCountsStopAtTheTopOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    std::ofstream(platform::AppPaths::ContentDir() / "Config" / "Humans" / "woman1.json")
+        << R"({"type": "woman1", "gender": "woman", "walkSpeed": 1, "coinsPerHit": )" << kMax
+        << "}";
+    WriteLevel(7, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 1,
+        "people": [{"type": "man1", "standing": 1}, {"type": "woman1", "standing": 1}]})");
+    store.SetInt("LevelNumber", 7);
+    store.SetInt("Coins", 2147483600);
+    store.SetInt("RewardedAdsWatched", kMax);
+    Launch();
+    StartLevel();
+    DropOn(*CrowdOf(Human::woman1).at(0));
+    DropOn(*CrowdOf(Human::woman1).at(0));
+    EXPECT_EQ(Game().Reward(), kMax) << "the reward of the level";
+    DropOn(*CrowdOf(Human::man1).at(0));
+    Seconds(1.0);
+    Frames(1);
+    ASSERT_TRUE(Visible(GameScreen::Win));
+    EXPECT_EQ(PlayerData::Coins(), kMax);
+    EXPECT_EQ(Stored("Coins"), kMax);
+
+    ASSERT_TRUE(Press("WinDoubleRewardButton"));
+    WaitForAdvert();
+    EXPECT_EQ(Text("WinRewardText"), std::to_string(kMax)) << "twice the reward";
+    EXPECT_EQ(PlayerData::Coins(), kMax);
+    EXPECT_EQ(PlayerData::RewardedAdsWatched(), kMax);
+    EXPECT_EQ(Stored("Coins"), kMax);
+
+    // The continue's count stops there too.
+    ASSERT_TRUE(Press("WinNextButton"));
+    Seconds(2.0);
+    Frames(1);
+    Game().EndGame(FailReason::OutOfAmmo);
+    Seconds(1.0);
+    Frames(1);
+    ASSERT_TRUE(Press("LoseContinueButton"));
+    WaitForAdvert();
+    ASSERT_TRUE(Visible(GameScreen::Game));
+    EXPECT_EQ(PlayerData::RewardedAdsWatched(), kMax);
 }
 
 TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsBack) {
