@@ -61,6 +61,25 @@ TEST_F(ResultScreensTest, AWinNamesTheLevelCreditsTheRewardSavesAndNextStartsThe
     EXPECT_TRUE(Reported(R"("name":"level_started","params":{"level":8})"));
 }
 
+// Paid when the level was won, whichever screen the win screen is shown from and how often.
+TEST_F(ResultScreensTest, ShowingTheWinScreenAgainPaysNothing) {
+    store.SetInt("LevelNumber", 7);
+    store.SetInt("Coins", 200);
+    WriteLevel(7, kOneHitLevel);
+    Launch();
+    PlayToWin();
+    for (GameScreen from : {GameScreen::Win, GameScreen::Settings, GameScreen::Rate}) {
+        SCOPED_TRACE(int(from));
+        Screens().Show(from);
+        Screens().Show(GameScreen::Win);
+        EXPECT_EQ(Text("WinTitleText"), "Level 7 Complete!");
+        EXPECT_EQ(Text("WinRewardText"), std::to_string(kOneHitReward));
+        EXPECT_EQ(PlayerData::Coins(), 200 + kOneHitReward);
+        EXPECT_EQ(PlayerData::MaxLevelNumber(), 8);
+        EXPECT_EQ(Stored("LevelNumber"), 8);
+    }
+}
+
 TEST_F(ResultScreensTest, TheDoubleRewardVideoCreditsOnceMoreAndOnlyOnce) {
     store.SetInt("LevelNumber", 7);
     store.SetInt("Coins", 200);
@@ -206,9 +225,8 @@ TEST_F(ResultScreensTest, AReplayDrawSkipsTheLevelJustWon) {
     store.SetInt("LevelNumber", 50);
     Launch();
     StartLevel();
-    Game().EndGame(FailReason::None);
     platform::Random::ScriptNext({50, 50, 17});
-    Screens().Show(GameScreen::Win);
+    Game().EndGame(FailReason::None);
     EXPECT_EQ(PlayerData::ReplayLevelNumber(), 17);
 }
 
