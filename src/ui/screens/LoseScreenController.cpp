@@ -88,6 +88,8 @@ void LoseScreenController::RewardedVideoResultHandler() {
     AnalyticsUtil::AdComplete(AnalyticsUtil::AdSource::revive, AnalyticsUtil::AdResult::watched,
                               AnalyticsUtil::AdType::rewarded, PlayerData::LevelNumber());
     _gameController->SetRewardedVideoWatched(true);
+    // Saved at once, like the double reward's video: the count is the player's progress too.
+    PlayerData::Save();
     // Continuing shows the game screen, which hides this one: the buttons stay as they are.
     _gameController->ContinueGame();
 }

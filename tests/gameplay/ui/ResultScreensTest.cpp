@@ -268,6 +268,7 @@ TEST_F(ResultScreensTest, AContinueComesOncePerAttempt) {
     ASSERT_TRUE(Visible(GameScreen::Game));
     EXPECT_EQ(Bird().BombCount(), Bird().birdData.bombCount) << "out of ammo refills";
     EXPECT_EQ(PlayerData::RewardedAdsWatched(), 1);
+    EXPECT_EQ(Stored("RewardedAdsWatched"), 1) << "saved at once";
     EXPECT_TRUE(AdReported("revive", "watched", 1));
 
     // Failing again in the same attempt: no second continue.
