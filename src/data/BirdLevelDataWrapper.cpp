@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/JsonFields.h"
 #include "platform/core/Log.h"
 
 namespace brimble::data {
@@ -29,9 +30,8 @@ std::optional<BirdLevelDataWrapper> BirdLevelDataWrapper::FromJson(std::string_v
         const std::string where = "Owned birds: entry " + std::to_string(index++);
         const nlohmann::json* bird =
             item.is_object() && item.contains("bird") ? &item["bird"] : nullptr;
-        const std::optional<Bird> value = bird && bird->is_number_integer()
-                                              ? FromValue<Bird>(bird->get<std::int64_t>())
-                                              : std::nullopt;
+        const std::optional<int> number = bird ? JsonFields::IntOf(*bird) : std::nullopt;
+        const std::optional<Bird> value = number ? FromValue<Bird>(*number) : std::nullopt;
         if (!value) {
             // Only a plain value is shown: dumping a nested one recurses once per level, and a
             // damaged text can nest deep enough to overflow the stack.
@@ -42,9 +42,9 @@ std::optional<BirdLevelDataWrapper> BirdLevelDataWrapper::FromJson(std::string_v
             continue;
         }
         BirdLevelData entry{*value, 1};
-        if (item.contains("level") && item["level"].is_number_integer() &&
-            item["level"].get<std::int64_t>() == item["level"].get<int>())
-            entry.level = item["level"].get<int>();
+        if (const std::optional<int> level =
+                item.contains("level") ? JsonFields::IntOf(item["level"]) : std::nullopt)
+            entry.level = *level;
         else
             platform::Log::Warning(where + " has no integer level; it keeps level 1");
         wrapper.entries.push_back(entry);

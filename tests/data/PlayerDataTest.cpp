@@ -226,6 +226,13 @@ TEST_F(PlayerDataTest, BadBirdsTextsFallBackQuietlyButSayWhy) {
          1},
         {R"({"entries":[{"bird":1}]})", {{Bird::Crow, 1}}, 1},
         {R"({"entries":[{"bird":1,"level":4}]})", {{Bird::Crow, 4}}, 0},
+        // Past the int range, where a signed read would wrap: refused, not wrapped.
+        {R"({"entries":[{"bird":1,"level":18446744073709551615}]})", {{Bird::Crow, 1}}, 1},
+        {R"({"entries":[{"bird":1,"level":2147483648}]})", {{Bird::Crow, 1}}, 1},
+        {R"({"entries":[{"bird":1,"level":-2147483649}]})", {{Bird::Crow, 1}}, 1},
+        {R"({"entries":[{"bird":18446744073709551615,"level":1},{"bird":2}]})",
+         {{Bird::Seagull, 1}},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
