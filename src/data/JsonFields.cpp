@@ -45,6 +45,12 @@ int JsonFields::Int(std::string_view name, int fallback) {
     return *number;
 }
 
+int JsonFields::Int(std::string_view name, int fallback, int minimum) {
+    const int number = Int(name, fallback);
+    if (number < minimum) Fail(name, "must be " + std::to_string(minimum) + " or more");
+    return number;
+}
+
 std::optional<int> JsonFields::IntOf(const nlohmann::json& value) {
     if (!value.is_number_integer()) return std::nullopt;
     if (value.is_number_unsigned()) {

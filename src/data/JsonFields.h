@@ -23,6 +23,8 @@ class JsonFields {
 
     float Float(std::string_view name, float fallback);
     int Int(std::string_view name, int fallback);
+    /// As Int, and a value below `minimum` throws too.
+    int Int(std::string_view name, int fallback, int minimum);
     platform::Vec2 Vector(std::string_view name, platform::Vec2 fallback);
     /// The array at `name`, or null when the field is absent.
     const nlohmann::json* Array(std::string_view name);
