@@ -72,10 +72,14 @@ BirdLevelMap ReadBirds() {
     const std::optional<BirdLevelDataWrapper> wrapper = BirdLevelDataWrapper::FromJson(*text);
     if (!wrapper) return DefaultBirds();
     BirdLevelMap birds;
-    for (const BirdLevelData& entry : wrapper->entries)
-        if (!birds.Add(entry))
-            platform::Log::Warning("Owned birds: " + std::string(ToString(entry.bird)) +
-                                   " is listed twice; the first entry counts");
+    for (const BirdLevelData& entry : wrapper->entries) birds.Add(entry);
+    if (birds.Empty()) {
+        // Nobody owns no bird: like a text that is not JSON at all.
+        platform::Log::Warning(
+            "Owned birds: no entry names a bird; starting again with the "
+            "pigeon alone");
+        return DefaultBirds();
+    }
     return birds;
 }
 
