@@ -157,6 +157,23 @@ TEST_F(PlayScreensTest, HoldingBoostSpeedsTheBirdUntilReleasedAndDropsStillWork)
     EXPECT_FLOAT_EQ(Bird().CurrentSpeed(), cruising);
 }
 
+// The settings open over a held boost, the finger is lifted there: the boost has ended.
+TEST_F(PlayScreensTest, ABoostHeldWhenTheSettingsOpenEndsWithTheGameScreen) {
+    Launch();
+    StartLevel();
+    auto& boost = *Input().Find<ui::TouchButton>("GameBoostButton");
+    const float cruising = Bird().CurrentSpeed();
+    ASSERT_TRUE(Input().Hold(boost, true));
+    Frames(2);
+    ASSERT_GT(Bird().CurrentSpeed(), cruising);
+    ASSERT_TRUE(Press("GameSettingsButton")) << "the gear, with another finger";
+    Input().Hold(boost, false);
+    ASSERT_TRUE(Press("SettingsCloseButton"));
+    ASSERT_TRUE(Visible(GameScreen::Game));
+    Frames(2);
+    EXPECT_FLOAT_EQ(Bird().CurrentSpeed(), cruising);
+}
+
 TEST_F(PlayScreensTest, TurnFlipsTheBirdAndTheSettingsLeaveTheLevelRunning) {
     Launch();
     StartLevel();
