@@ -69,15 +69,6 @@ SDL_Event Key(SDL_Keycode key) {
     return e;
 }
 
-SDL_Event Click(Uint32 type, Vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = int(at.x);
-    e.button.y = int(at.y);
-    return e;
-}
-
 class FullscreenWithoutWindowManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
