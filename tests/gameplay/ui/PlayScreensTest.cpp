@@ -142,7 +142,7 @@ TEST_F(PlayScreensTest, APlayerPastTheFirstLevelNeverSeesTheTapHint) {
     EXPECT_FALSE(HintShown());
 }
 
-TEST_F(PlayScreensTest, HoldingBoostSpeedsTheBirdUntilReleasedAndDropsStillWork) {
+TEST_F(PlayScreensTest, HoldingBoostSpeedsTheBirdUntilReleasedOrItsScreenGoesAndDropsStillWork) {
     Launch();
     StartLevel();
     auto& boost = *Input().Find<ui::TouchButton>("GameBoostButton");
@@ -155,14 +155,8 @@ TEST_F(PlayScreensTest, HoldingBoostSpeedsTheBirdUntilReleasedAndDropsStillWork)
     Input().Hold(boost, false);
     Frames(2);
     EXPECT_FLOAT_EQ(Bird().CurrentSpeed(), cruising);
-}
 
-// The settings open over a held boost, the finger is lifted there: the boost has ended.
-TEST_F(PlayScreensTest, ABoostHeldWhenTheSettingsOpenEndsWithTheGameScreen) {
-    Launch();
-    StartLevel();
-    auto& boost = *Input().Find<ui::TouchButton>("GameBoostButton");
-    const float cruising = Bird().CurrentSpeed();
+    // The settings open over a held boost and the finger is lifted there: the boost has ended.
     ASSERT_TRUE(Input().Hold(boost, true));
     Frames(2);
     ASSERT_GT(Bird().CurrentSpeed(), cruising);

@@ -22,6 +22,14 @@ class ResultScreensTest : public ScreenFixture {
         FinishLevel([this] { DropOn(*CrowdOf(Human::man1).at(0)); });
         ASSERT_TRUE(Visible(GameScreen::Win));
     }
+    /// Level 7 won by one drop, with 200 coins before.
+    void WinLevelSevenWith200Coins() {
+        store.SetInt("LevelNumber", 7);
+        store.SetInt("Coins", 200);
+        WriteLevel(7, kOneHitLevel);
+        Launch();
+        PlayToWin();
+    }
     std::string Metrics() { return Outbox("metrics.jsonl"); }
     bool Reported(const std::string& text) { return Metrics().find(text) != std::string::npos; }
     /// The metrics report of a rewarded video's outcome (level -1: any).
@@ -41,11 +49,7 @@ class ResultScreensTest : public ScreenFixture {
 };
 
 TEST_F(ResultScreensTest, AWinNamesTheLevelCreditsTheRewardSavesAndNextStartsTheFollowingOne) {
-    store.SetInt("LevelNumber", 7);
-    store.SetInt("Coins", 200);
-    WriteLevel(7, kOneHitLevel);
-    Launch();
-    PlayToWin();
+    WinLevelSevenWith200Coins();
     EXPECT_EQ(Text("WinTitleText"), "Level 7 Complete!");
     EXPECT_EQ(Text("WinRewardText"), std::to_string(kOneHitReward));
     EXPECT_EQ(PlayerData::Coins(), 200 + kOneHitReward);
@@ -63,11 +67,7 @@ TEST_F(ResultScreensTest, AWinNamesTheLevelCreditsTheRewardSavesAndNextStartsThe
 
 // Paid when the level was won, whichever screen the win screen is shown from and how often.
 TEST_F(ResultScreensTest, ShowingTheWinScreenAgainPaysNothing) {
-    store.SetInt("LevelNumber", 7);
-    store.SetInt("Coins", 200);
-    WriteLevel(7, kOneHitLevel);
-    Launch();
-    PlayToWin();
+    WinLevelSevenWith200Coins();
     for (GameScreen from : {GameScreen::Win, GameScreen::Settings, GameScreen::Rate}) {
         SCOPED_TRACE(int(from));
         Screens().Show(from);
@@ -81,11 +81,7 @@ TEST_F(ResultScreensTest, ShowingTheWinScreenAgainPaysNothing) {
 }
 
 TEST_F(ResultScreensTest, TheDoubleRewardVideoCreditsOnceMoreAndOnlyOnce) {
-    store.SetInt("LevelNumber", 7);
-    store.SetInt("Coins", 200);
-    WriteLevel(7, kOneHitLevel);
-    Launch();
-    PlayToWin();
+    WinLevelSevenWith200Coins();
     ASSERT_TRUE(Shown("WinDoubleRewardButton"));
     ASSERT_TRUE(Press("WinDoubleRewardButton"));
     EXPECT_FALSE(ButtonNamed("WinNextButton").Interactable());
