@@ -141,8 +141,8 @@ TEST_F(LevelPlayTest, AProjectileLandingAfterTheEndIsNotScoredButStillSplashes) 
     EXPECT_EQ(Screens().CurrentScreen(), GameScreen::Win);  // not ended a second time
 }
 
-// The game closing while a projectile falls: the game controller goes first, and the landing
-// still splashes and lets the pedestrian react, with nobody left to score it.
+// The game closing while a projectile falls: the interface and the game controller go first,
+// and the landing still splashes and lets the pedestrian react, with nobody left to score it.
 TEST_F(LevelPlayTest, AProjectileLandingAfterTheGameControllerWentIsNotScored) {
     WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 5, "people": [
         {"type": "man1", "standing": 1}]})");
@@ -151,7 +151,11 @@ TEST_F(LevelPlayTest, AProjectileLandingAfterTheGameControllerWentIsNotScored) {
         Launch();
         StartLevel();
         auto* man = CrowdOf(Human::man1).at(0);
-        const auto closeGame = [this] { Engine().DestroyImmediate(Game().Object()); };
+        // The screens go too: they use the game controller every frame.
+        const auto closeGame = [this] {
+            Engine().DestroyImmediate(Screens().Object());
+            Engine().DestroyImmediate(Game().Object());
+        };
         if (hit)
             DropAt(0.0f, man, closeGame);
         else
