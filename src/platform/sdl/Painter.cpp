@@ -148,9 +148,10 @@ void Painter::DrawText(std::string_view text, const PixelRect& rect, float pixel
         eachLine([&](std::string_view line, int) {
             widest = std::max(widest, _texts.Measure(line, size, bold).x);
         });
-        const float room = rect.width - (outline ? 2.0f * TextCache::OutlinePixels(size) : 0.0f);
+        const float room =
+            rect.width - (outline ? 2.0f * float(TextCache::OutlinePixels(size)) : 0.0f);
         if (widest > room && room > 0.0f)
-            size = std::max(TextCache::kMinPixels, int(std::floor(size * room / widest)));
+            size = std::max(TextCache::kMinPixels, int(std::floor(float(size) * room / widest)));
     }
     int lines = 0;
     eachLine([&](std::string_view, int) { ++lines; });
