@@ -52,8 +52,9 @@ void BombController::OnTriggerEnter2D(platform::Collider2D& other) {
 
     auto* target = object.GetComponent<HumanController>();
     assert(target != nullptr && "every pedestrian carries a HumanController");
-    // Scoring first: it must see the pedestrian as it was before the hit.
-    gameplay::GameController::Instance()->HandleHit(*target);
+    // Scoring first: it must see the pedestrian as it was before the hit. While the game
+    // closes the game controller may be gone already, and there is nothing left to score.
+    if (auto* game = gameplay::GameController::Instance()) game->HandleHit(*target);
     target->HandleHit();
     DropOnTarget(*target);
 }
@@ -61,7 +62,7 @@ void BombController::OnTriggerEnter2D(platform::Collider2D& other) {
 void BombController::OnTriggerExit2D(platform::Collider2D& other) {
     if (!_isActive || !other.Object().CompareTag("Location")) return;
     _isActive = false;
-    gameplay::GameController::Instance()->HandleMiss();
+    if (auto* game = gameplay::GameController::Instance()) game->HandleMiss();  // as above
     DropOnGround();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/backend/ControlBindings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+#include "platform/sdl/DesktopFullscreen.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/KeyBindings.h"
@@ -119,6 +120,7 @@ class GameWindow : public Backend {
     SdlDevice _device{&_pads, &_toast};
     MixerAudioOutput _audio;
     FramePacer _pacer;
+    DesktopFullscreen _fullscreen;
     std::unique_ptr<PictureCache> _pictures;
     std::unique_ptr<TextCache> _texts;
     std::unique_ptr<Painter> _painter;

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "data/PlayerData.h"
+#include "gameplay/GameController.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Button.h"
 #include "services/analytics/AnalyticsUtil.h"
@@ -24,6 +25,12 @@ std::string RateScreenController::GetStoreUrl(std::string_view /*iTunesAppId*/,
            platform::Device::EscapeUrl(googlePlayMarketAppBundleId);
 }
 
+// The prompt follows a win, which has already advanced the level: the answer is about the
+// level just won.
+int RateScreenController::WonLevelNumber() {
+    return gameplay::GameController::Instance()->WonLevelNumber();
+}
+
 void RateScreenController::OnEnable() {
     _parts.closeButton->OnClick().Add([this] { HandleCloseButtonClick(); }, this);
     _parts.rateButton->OnClick().Add([this] { HandleRateButtonClick(); }, this);
@@ -39,7 +46,7 @@ void RateScreenController::HandleRateButtonClick() {
     const std::string id = platform::Device::Instance().AppIdentifier();
     platform::Device::Instance().OpenUrl(GetStoreUrl(id, id));
     PlayerData::SetRateUsResult(data::RateUsResult::Rated);
-    AnalyticsUtil::Rate(PlayerData::LevelNumber(), AnalyticsUtil::RateResult::rate);
+    AnalyticsUtil::Rate(WonLevelNumber(), AnalyticsUtil::RateResult::rate);
     // Saved at once: a player who rated is never asked again, crash or not.
     PlayerData::Save();
     UIManager::Instance()->Show(data::GameScreen::Win);
@@ -47,7 +54,7 @@ void RateScreenController::HandleRateButtonClick() {
 
 void RateScreenController::HandleCloseButtonClick() {
     PlayerData::SetRateUsResult(data::RateUsResult::Postponed);
-    AnalyticsUtil::Rate(PlayerData::LevelNumber(), AnalyticsUtil::RateResult::close);
+    AnalyticsUtil::Rate(WonLevelNumber(), AnalyticsUtil::RateResult::close);
     // Saved at once, like a rating.
     PlayerData::Save();
     UIManager::Instance()->Show(data::GameScreen::Win);

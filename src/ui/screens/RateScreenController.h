@@ -34,6 +34,7 @@ class RateScreenController : public ScreenController {
   private:
     void HandleRateButtonClick();
     void HandleCloseButtonClick();
+    static int WonLevelNumber();
 
     Parts _parts;
 };
