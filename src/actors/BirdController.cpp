@@ -90,7 +90,7 @@ void BirdController::Shoot() {
     if (auto* body = bomb.GetComponent<platform::Rigidbody2D>())
         body->SetVelocity({float(_direction), LaunchSpeedY});
 
-    ui::SoundManager::Instance()->PlayShotFx();
+    ui::SoundManager::Instance()->PlayShotFx(at);
     if (data::PlayerData::HapticsEnabled())
         platform::Device::Instance().Vibrate(VibrationMilliseconds, VibrationAmplitude);
 }

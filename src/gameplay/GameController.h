@@ -72,6 +72,7 @@ class GameController : public platform::Component {
 
   private:
     platform::Task StartSequence();
+    platform::Task EndSting(bool won);
     bool TryShowRateAlert() const;
     void HandleConfigReceived();
     void LoadCurrentLevel();

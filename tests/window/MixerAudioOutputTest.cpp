@@ -57,7 +57,7 @@ TEST_F(MixerAudioOutputTest, MusicStreamsFromItsFileAndLoopsUntilStopped) {
     EXPECT_TRUE(output.IsPlaying(*music)) << "paused, not stopped";
     output.SetPaused(false);
 
-    for (int i = 0; i < 30; ++i) output.PlayOneShot(*fx, AudioClip("shot_1"), 1.0f);
+    for (int i = 0; i < 30; ++i) output.PlayOneShot(*fx, AudioClip("shot_1"), 1.0f, 0.0f);
     EXPECT_TRUE(output.IsPlaying(*music)) << "one-shots never take the music's place";
     EXPECT_FALSE(output.IsPlaying(*fx)) << "one-shots are not the source's own sound";
     EXPECT_EQ(output.ConvertedCount(), 1) << "a clip is converted once";
@@ -104,7 +104,7 @@ TEST_F(MixerAudioOutputTest, AShortClipEndsByItself) {
 TEST_F(MixerAudioOutputTest, UnknownSoundsPlayNothing) {
     clips.Write("no_such_sound.wav", "");
     output.Play(*music, AudioClip("no_such_sound"), true, 1.0f);
-    output.PlayOneShot(*fx, AudioClip("no_such_sound"), 1.0f);
+    output.PlayOneShot(*fx, AudioClip("no_such_sound"), 1.0f, 0.0f);
     EXPECT_FALSE(output.IsPlaying(*music));
     EXPECT_EQ(output.ConvertedCount(), 0);
 }
@@ -114,7 +114,7 @@ TEST(MixerAudioOutputClosedTest, WithoutADeviceEverythingIsSilent) {
     AudioSource& source = engine.CreateObject("Sound").AddComponent<AudioSource>();
     MixerAudioOutput closed;  // never opened
     closed.Play(source, AudioClip("main_theme"), true, 1.0f);
-    closed.PlayOneShot(source, AudioClip("shot_0"), 1.0f);
+    closed.PlayOneShot(source, AudioClip("shot_0"), 1.0f, 0.0f);
     EXPECT_FALSE(closed.IsPlaying(source));
     EXPECT_EQ(closed.StreamedId(), "");
     closed.Stop(source);

@@ -12,7 +12,7 @@ namespace brimble::platform::sdl {
 
 WorldView WorldView::Of(const Camera& camera, Vec2 output) {
     WorldView view;
-    view.center = camera.GetTransform().Position().XY();
+    view.center = camera.GetTransform().Position().XY() + camera.DrawOffset();
     view.output = output;
     view.pixelsPerUnit =
         camera.OrthographicSize() > 0.0f ? output.y / (2.0f * camera.OrthographicSize()) : 0.0f;

@@ -14,6 +14,7 @@
 #include "ui/screens/GameScreenController.h"
 #include "ui/screens/GoalScreenController.h"
 #include "ui/screens/LobbyScreenController.h"
+#include "ui/widgets/ClickSound.h"
 #include "ui/widgets/CooldownShade.h"
 #include "ui/widgets/SkeletalGraphic.h"
 #include "ui/widgets/TapHintAnimations.h"
@@ -132,6 +133,8 @@ void PlayScreensBuilder::BuildGame(platform::Engine& engine, platform::SceneObje
         &HoldButton(engine, "GameBoostButton", screen, {-520, -360}, 220.0f, "icon_boost");
     parts.shootButton = &UiKit::PushButton(engine, "GameShootButton", screen, "ui_button_round",
                                            {730, -330}, {300, 300}, "icon_drop");
+    // A drop has its own sound.
+    parts.shootButton->Object().GetComponent<ui::ClickSound>()->SetEnabled(false);
     parts.shootCooldown = &ShootCooldown(engine, *parts.shootButton);
     parts.tapHint = &TapHint(engine, screen, {730, -330});
     screen.AddComponent<ui::GameScreenController>(std::move(parts));

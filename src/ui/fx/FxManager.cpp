@@ -5,12 +5,13 @@
 #include "data/ConfigProvider.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/WorldText.h"
+#include "ui/fx/CameraShake.h"
 
 namespace brimble::ui {
 
 FxManager::FxManager(platform::Transform* root, platform::ObjectTemplate coinFx,
-                     platform::ObjectTemplate textFx)
-    : _root(root), _coinFx(std::move(coinFx)), _textFx(std::move(textFx)) {
+                     platform::ObjectTemplate textFx, CameraShake* shake)
+    : _root(root), _coinFx(std::move(coinFx)), _textFx(std::move(textFx)), _shake(shake) {
     assert(_coinFx && _textFx);
 }
 
@@ -51,6 +52,10 @@ void FxManager::ShowComboFx(platform::Vec3 position, int comboLevel) {
 
 void FxManager::ShowPenaltyFx(platform::Vec3 position) {
     ShowTextFx(position, PenaltyText, PenaltyColor, PenaltySize);
+}
+
+void FxManager::ShowHitFx() {
+    if (_shake != nullptr) _shake->Shake();
 }
 
 void FxManager::SetTextProperties(platform::SceneObject& object, std::string_view text,

@@ -1,0 +1,24 @@
+#include "ui/widgets/ClickSound.h"
+
+#include <cassert>
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "ui/fx/SoundManager.h"
+
+namespace brimble::ui {
+
+void ClickSound::Awake() {
+    _button = Object().GetComponent<platform::Button>();
+    assert(_button != nullptr && "a click sound sits on a push button");
+}
+
+void ClickSound::OnEnable() {
+    _button->OnClick().Add([] { SoundManager::Instance()->PlayClickFx(); }, this);
+}
+
+void ClickSound::OnDisable() {
+    _button->OnClick().RemoveAll(this);
+}
+
+}  // namespace brimble::ui

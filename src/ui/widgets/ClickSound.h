@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace brimble::platform {
+class Button;
+}
+
+namespace brimble::ui {
+
+/// The click of a push button: sits on the button's object and plays the sound manager's
+/// click (under the player's sound switch) each time the button is clicked.
+class ClickSound : public platform::Component {
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    platform::Button* _button = nullptr;
+};
+
+}  // namespace brimble::ui
