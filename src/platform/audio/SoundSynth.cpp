@@ -339,15 +339,17 @@ std::vector<std::int16_t> SoundSynth::MainTheme() {
 }
 
 std::vector<std::int16_t> SoundSynth::Click() {
-    const std::size_t n = At(0.03);
+    // A short wooden pop: loud enough to be heard over the music, over before it is noticed.
+    const std::size_t n = At(0.05);
     std::vector<double> mix(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = double(i) / kRate;
-        mix[i] = std::sin(kTau * 1900.0 * t) * std::exp(-t / 0.006) +
-                 0.4 * std::sin(kTau * 950.0 * t) * std::exp(-t / 0.01);
+        const double attack = std::min(1.0, t / 0.001);
+        mix[i] = attack * (std::sin(kTau * 1500.0 * t) * std::exp(-t / 0.012) +
+                           0.6 * std::sin(kTau * 750.0 * t) * std::exp(-t / 0.018));
     }
-    mix[n - 1] = 0.0;
-    return ToPcm(mix, 0.6);
+    FadeEnd(mix, 0.01);
+    return ToPcm(mix, 0.9);
 }
 
 std::vector<std::int16_t> SoundSynth::Hit() {

@@ -14,7 +14,7 @@ namespace brimble::platform {
 /// game's Random is never drawn from.
 ///   "shot_0" .. "shot_2"  short wet splots, one per drop;
 ///   "main_theme"          a cheerful 32 s tune whose end runs seamlessly into its start;
-///   "ui_click"            a soft tick for buttons;
+///   "ui_click"            a short pop for buttons;
 ///   "hit"                 a rubbery bonk: a projectile struck someone;
 ///   "coin"                a bright two-note ding;
 ///   "combo_0" .. "combo_3" a rising chime, each level higher than the last;

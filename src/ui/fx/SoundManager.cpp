@@ -22,7 +22,7 @@ constexpr float kComboVolume = 0.7f;
 constexpr float kPenaltyVolume = 0.6f;
 constexpr float kSwatVolume = 0.85f;
 constexpr float kStingVolume = 0.9f;
-constexpr float kClickVolume = 0.7f;
+constexpr float kClickVolume = 1.0f;
 }  // namespace
 
 SoundManager::SoundManager(platform::AudioSource* fxAudioSource,

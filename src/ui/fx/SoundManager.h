@@ -20,7 +20,7 @@ namespace brimble::ui {
 class SoundManager : public platform::Component {
   public:
     /// The theme's volume: effects stand clearly above it.
-    static constexpr float MusicVolume = 0.4f;
+    static constexpr float MusicVolume = 0.3f;
     /// The theme's share of its volume while a sting plays.
     static constexpr float DuckedMusic = 0.3f;
     /// How long the theme stays down for a sting, and how fast it goes down and comes back.

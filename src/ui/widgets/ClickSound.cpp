@@ -11,13 +11,14 @@ namespace brimble::ui {
 void ClickSound::Awake() {
     _button = Object().GetComponent<platform::Button>();
     assert(_button != nullptr && "a click sound sits on a push button");
+    _button->OnClick().Add(
+        [this] {
+            if (Enabled()) SoundManager::Instance()->PlayClickFx();
+        },
+        this);
 }
 
-void ClickSound::OnEnable() {
-    _button->OnClick().Add([] { SoundManager::Instance()->PlayClickFx(); }, this);
-}
-
-void ClickSound::OnDisable() {
+void ClickSound::OnDestroy() {
     _button->OnClick().RemoveAll(this);
 }
 
