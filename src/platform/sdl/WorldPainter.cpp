@@ -54,7 +54,7 @@ void WorldPainter::DrawItem(const RenderItem& item, const WorldView& view) {
             if (pixels < 1.0f) return;
             const Vec2 at = view.ToScreen(item.position.XY());
             _painter.DrawText(text.Text(), {at.x, at.y, 0.0f, 0.0f}, pixels, text.Alignment(), tint,
-                              true, true, false);
+                              true, true, false, text.Rim());
             return;
         }
         case RenderKind::Line: {

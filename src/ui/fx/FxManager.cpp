@@ -39,8 +39,14 @@ void FxManager::ShowTextFx(platform::Vec3 position, std::string_view text, platf
 
 void FxManager::ShowTextFx(platform::Vec3 position, platform::Transform* parent,
                            std::string_view text, platform::Color32 color, float size) {
+    SpawnText(position, parent, text, color, size);
+}
+
+platform::WorldText& FxManager::SpawnText(platform::Vec3 position, platform::Transform* parent,
+                                          std::string_view text, platform::Color32 color,
+                                          float size) {
     platform::SceneObject& instance = GetEngine().Instantiate(_textFx, parent, position);
-    SetTextProperties(instance, text, color, size);
+    return SetTextProperties(instance, text, color, size);
 }
 
 void FxManager::ShowComboFx(platform::Vec3 position, int comboLevel) {
@@ -51,20 +57,22 @@ void FxManager::ShowComboFx(platform::Vec3 position, int comboLevel) {
 }
 
 void FxManager::ShowPenaltyFx(platform::Vec3 position) {
-    ShowTextFx(position, PenaltyText, PenaltyColor, PenaltySize);
+    SpawnText(position, _root, PenaltyText, PenaltyColor, PenaltySize).SetRim(PenaltyRim);
 }
 
 void FxManager::ShowHitFx() {
     if (_shake != nullptr) _shake->Shake();
 }
 
-void FxManager::SetTextProperties(platform::SceneObject& object, std::string_view text,
-                                  platform::Color32 color, float size) {
+platform::WorldText& FxManager::SetTextProperties(platform::SceneObject& object,
+                                                  std::string_view text, platform::Color32 color,
+                                                  float size) {
     auto* label = object.GetComponentInChildren<platform::WorldText>();
     assert(label != nullptr && "the text effect holds an active world text");
     label->SetText(text);
     label->SetTint(platform::Color::From(color));
     label->SetFontSize(size);
+    return *label;
 }
 
 }  // namespace brimble::ui

@@ -9,6 +9,7 @@
 namespace brimble::platform {
 class SceneObject;
 class Transform;
+class WorldText;
 }  // namespace brimble::platform
 
 namespace brimble::ui {
@@ -24,6 +25,8 @@ class FxManager : public platform::Component {
     static constexpr platform::Color32 PenaltyColor{255, 0, 0, 255};
     static constexpr std::string_view PenaltyText = "Penalty";
     static constexpr float PenaltySize = 50.0f;
+    /// The penalty's red reads over the red and pink houses through a white ring.
+    static constexpr platform::Color PenaltyRim{1.0f, 1.0f, 1.0f, 1.0f};
 
     /// `root`: parent of effects spawned without an explicit one; `coinFx`: the coin effect;
     /// `textFx`: the floating text, holding a world text in itself or a child; `shake`: the
@@ -50,8 +53,11 @@ class FxManager : public platform::Component {
     void OnDestroy() override;
 
   private:
-    static void SetTextProperties(platform::SceneObject& object, std::string_view text,
-                                  platform::Color32 color, float size);
+    static platform::WorldText& SetTextProperties(platform::SceneObject& object,
+                                                  std::string_view text, platform::Color32 color,
+                                                  float size);
+    platform::WorldText& SpawnText(platform::Vec3 position, platform::Transform* parent,
+                                   std::string_view text, platform::Color32 color, float size);
 
     static inline FxManager* _instance = nullptr;
     platform::Transform* _root;
