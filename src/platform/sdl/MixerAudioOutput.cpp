@@ -83,7 +83,7 @@ void SDLCALL MixerAudioOutput::PostMix(void* self, Uint8* stream, int length) {
     auto* samples = reinterpret_cast<float*>(stream);
     const std::size_t count = std::size_t(length) / sizeof(float);
     RaiseTo(output._mixedPeak, PeakOf(samples, count));
-    output._limiter.Process({samples, count}, output._deviceChannels);
+    output._limiter->Process({samples, count});
     RaiseTo(output._playedPeak, PeakOf(samples, count));
 }
 
@@ -119,10 +119,12 @@ bool MixerAudioOutput::Open() {
     Mix_QuerySpec(&_frequency, &_format, &_deviceChannels);
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kReservedChannels);
-    if (_format == AUDIO_F32SYS)
+    if (_format == AUDIO_F32SYS) {
+        _limiter.emplace(_frequency, _deviceChannels, kMasterGain, kCeiling, kReleaseSeconds);
         Mix_SetPostMix(&MixerAudioOutput::PostMix, this);
-    else
+    } else {
         Log::Info("sound: the mixer is not in floating point; playing without the limiter");
+    }
     _open = true;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,8 +115,8 @@ class MixerAudioOutput : public AudioOutput {
     std::vector<Stream> _streams;
     Mix_Music* _streaming = nullptr;  // the stream playing (or paused), if any
     std::vector<Playing> _playing;
-    // Touched only on the audio thread once the device is open.
-    Limiter _limiter{AudioClip::kSampleRate, kMasterGain, kCeiling, kReleaseSeconds};
+    // Made for the device's format when it opens; touched only on the audio thread then.
+    std::optional<Limiter> _limiter;
     std::atomic<float> _mixedPeak{0.0f};
     std::atomic<float> _playedPeak{0.0f};
 };
