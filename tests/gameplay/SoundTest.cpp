@@ -42,6 +42,18 @@ class SoundTest : public GameFixture {
         return nullptr;
     }
     ui::SoundManager& Sound() { return *scene.soundManager; }
+    /// Every sound but the drop's, once each: eleven.
+    void PlayEveryEffect() {
+        const platform::Vec3 at{3.0f, 0.0f, 0.0f};
+        Sound().PlayHitFx(at);
+        Sound().PlayCoinFx(at);
+        for (int level = 0; level < 4; ++level) Sound().PlayComboFx(at, level);
+        Sound().PlayPenaltyFx(at);
+        Sound().PlaySwatFx(at);
+        Sound().PlayWinFx();
+        Sound().PlayLoseFx();
+        Sound().PlayClickFx();
+    }
     platform::AudioSource& Music() {
         // The manager's object carries the effects' source first, the music's second.
         std::vector<platform::AudioSource*> sources;
@@ -148,26 +160,15 @@ TEST_F(SoundTest, StreetSoundsArePannedByTheirPlaceOnScreen) {
 
 TEST_F(SoundTest, TheSoundSwitchSilencesEveryEffectAndNoneDrawsARandomNumber) {
     Play(kMixedLevel);
-    const platform::Vec3 at{3.0f, 0.0f, 0.0f};
-    const auto everything = [&] {
-        Sound().PlayHitFx(at);
-        Sound().PlayCoinFx(at);
-        for (int level = 0; level < 4; ++level) Sound().PlayComboFx(at, level);
-        Sound().PlayPenaltyFx(at);
-        Sound().PlaySwatFx(at);
-        Sound().PlayWinFx();
-        Sound().PlayLoseFx();
-        Sound().PlayClickFx();
-    };
     const std::uint64_t draws = platform::Random::DrawCount();
-    everything();
+    PlayEveryEffect();
     EXPECT_EQ(OneShots().size(), 11u);
     EXPECT_EQ(platform::Random::DrawCount(), draws);
 
     Seconds(ui::SoundManager::DuckSeconds + ui::SoundManager::DuckRiseSeconds);
     audio.Clear();
     data::PlayerData::SetSoundEnabled(false);
-    everything();
+    PlayEveryEffect();
     Bird().Shoot();
     auto& input = Engine().GetSystem<platform::UIInput>();
     EXPECT_TRUE(input.Press(*input.Find<platform::Button>("GameTurnButton")));
@@ -209,16 +210,8 @@ double LoudestDb(const std::string& id, float volume) {
 TEST_F(SoundTest, EveryEffectStandsAtLeastSixDecibelsOverTheLoudestMomentOfTheMusic) {
     Play(kMixedLevel);
     const double music = LoudestDb("main_theme", Music().Volume());
-    const platform::Vec3 at{3.0f, 0.0f, 0.0f};
     Sound().PlayShotFx();
-    Sound().PlayHitFx(at);
-    Sound().PlayCoinFx(at);
-    for (int level = 0; level < 4; ++level) Sound().PlayComboFx(at, level);
-    Sound().PlayPenaltyFx(at);
-    Sound().PlaySwatFx(at);
-    Sound().PlayWinFx();
-    Sound().PlayLoseFx();
-    Sound().PlayClickFx();
+    PlayEveryEffect();
     ASSERT_EQ(audio.History().size(), 12u);
     for (const auto& played : audio.History()) {
         SCOPED_TRACE(played.clipId);
@@ -226,7 +219,7 @@ TEST_F(SoundTest, EveryEffectStandsAtLeastSixDecibelsOverTheLoudestMomentOfTheMu
     }
     // Every drop sound, not only the one drawn.
     for (const char* shot : {"shot_0", "shot_1", "shot_2"})
-        EXPECT_GE(LoudestDb(shot, Last(audio.History()[0].clipId)->volume), music + 6.0) << shot;
+        EXPECT_GE(LoudestDb(shot, audio.History()[0].volume), music + 6.0) << shot;
 }
 
 }  // namespace
