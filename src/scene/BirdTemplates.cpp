@@ -19,7 +19,7 @@ constexpr platform::Vec2 kBirdSize{1.6f, 1.2f};
 // Under the body, towards the tail of a bird facing left.
 constexpr platform::Vec3 kBombAnchor{0.15f, -0.4f, 0.0f};
 constexpr float kFlapRate = 10.0f;
-constexpr platform::Vec2 kShadowSize{0.95f, 0.34f};
+constexpr platform::Vec2 kShadowSize{1.1f, 0.38f};
 }  // namespace
 
 platform::ObjectTemplate BirdTemplates::Create(data::Bird bird) {

@@ -134,7 +134,7 @@ def coin_svg(frame):
 def landing_shadow_svg():
     """A soft, round-edged shadow on the pavement, darkest in the middle."""
     doc = Doc(256, 96)
-    fill = doc.radial([(0, OUTLINE, 0.55), (0.5, OUTLINE, 0.38), (0.8, OUTLINE, 0.14),
+    fill = doc.radial([(0, OUTLINE, 0.7), (0.5, OUTLINE, 0.5), (0.8, OUTLINE, 0.18),
                        (1, OUTLINE, 0)])
     doc.add(ellipse(128, 48, 127, 47, fill, None))
     return doc.text()
