@@ -17,9 +17,9 @@
 
 namespace brimble::actors {
 
-BirdController::BirdController(data::BirdData birdData, data::BombData bombData,
-                               data::LocationData locationData, Parts parts)
-    : birdData(birdData), bombData(bombData), locationData(locationData), _parts(std::move(parts)) {
+BirdController::BirdController(data::BirdData bird, data::BombData bomb,
+                               data::LocationData location, Parts parts)
+    : birdData(bird), bombData(bomb), locationData(location), _parts(std::move(parts)) {
     assert(_parts.bird && _parts.animator && _parts.bombAnchor && _parts.bombTemplate);
 }
 

@@ -36,8 +36,8 @@ class BirdController : public platform::Component {
         platform::Transform* bombAnchor = nullptr;  // drop point, authored facing left
     };
 
-    BirdController(data::BirdData birdData, data::BombData bombData,
-                   data::LocationData locationData, Parts parts);
+    BirdController(data::BirdData bird, data::BombData bomb, data::LocationData location,
+                   Parts parts);
 
     data::BirdData birdData;
     data::BombData bombData;

@@ -45,7 +45,7 @@ platform::ObjectTemplate BirdTemplates::Create(data::Bird bird) {
         targetLine.SetSortingLayer("Fx");
         targetLine.SetTint({1.0f, 1.0f, 1.0f, 0.5f});
 
-        auto& bird = root.AddComponent<actors::BirdController>(
+        auto& controller = root.AddComponent<actors::BirdController>(
             birdData, bombData, street,
             actors::BirdController::Parts{&sprite, bombTemplate, &animator, &targetLine,
                                           &anchor.GetTransform()});
@@ -55,7 +55,7 @@ platform::ObjectTemplate BirdTemplates::Create(data::Bird bird) {
         auto& shadow = marker.AddComponent<platform::SpriteRenderer>("landing_shadow", kShadowSize);
         shadow.SetSortingLayer("Street");
         shadow.SetSortingOrder(1);
-        marker.AddComponent<actors::LandingMarker>(&bird, &shadow);
+        marker.AddComponent<actors::LandingMarker>(&controller, &shadow);
         return root;
     };
 }

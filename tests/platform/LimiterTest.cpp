@@ -89,8 +89,11 @@ TEST(LimiterTest, AfterALoudMomentTheGainComesBackSmoothlyAndKeepsTheStereoPictu
     auto loud = Sine(2.0f, 0.05, 0.5f);
     limiter.Process(loud);
     // Both sides turned down alike: the right stays half the left.
-    for (std::size_t i = 0; i < loud.size(); i += 2)
-        if (std::abs(loud[i]) > 0.1f) ASSERT_NEAR(loud[i + 1] / loud[i], 0.5f, 1e-4f) << i;
+    for (std::size_t i = 0; i < loud.size(); i += 2) {
+        if (std::abs(loud[i]) > 0.1f) {
+            ASSERT_NEAR(loud[i + 1] / loud[i], 0.5f, 1e-4f) << i;
+        }
+    }
     EXPECT_LT(limiter.Reduction(), 0.5f);
 
     auto quiet = Sine(0.4f, 1.0);

@@ -22,10 +22,8 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
+#include "platform/core/ServiceContext.h"
 #include "platform/headless/HeadlessAudioOutput.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/store/MemoryPreferenceStore.h"
@@ -57,7 +55,9 @@ struct Picture {
     int height = 0;
     std::vector<std::uint32_t> pixels;
 
-    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    std::uint32_t At(int x, int y) const {
+        return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
     static Picture Load(const fs::path& file) {
         Picture p;
         cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
@@ -107,8 +107,8 @@ double Novelty(const Picture& p, const PixelRect& r, const std::vector<PixelRect
     constexpr int kGrid = 12;
     for (int j = 0; j < kGrid; ++j)
         for (int i = 0; i < kGrid; ++i) {
-            const int x = int(r.x + r.width * (0.2f + 0.6f * (i + 0.5f) / kGrid));
-            const int y = int(r.y + r.height * (0.2f + 0.6f * (j + 0.5f) / kGrid));
+            const int x = int(r.x + r.width * (0.2f + 0.6f * (float(i) + 0.5f) / kGrid));
+            const int y = int(r.y + r.height * (0.2f + 0.6f * (float(j) + 0.5f) / kGrid));
             if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
             ++samples;
             const std::uint32_t c = p.At(x, y);
@@ -135,25 +135,14 @@ double Share(const Picture& p, const PixelRect& r, std::uint32_t colour, int tol
 // built headless, as the game builds it, and asked.
 class Layout {
   public:
-    Layout(int width, int height, const fs::path& dataDir) {
-        _previousData = AppPaths::DataDir();
-        AppPaths::SetDataDir(dataDir);
-        PreferenceStore::SetInstance(&_store);
-        Device::SetInstance(&_device);
-        AudioOutput::SetInstance(&_audio);
-        Random::Seed(1);
+    Layout(int width, int height, const fs::path& dataDir)
+        : _services(ServiceContext::Services{dataDir, {}, 1, &_device, &_audio, &_store, nullptr}) {
         _engine = std::make_unique<Engine>();
         scene::BuildGame(*_engine);
         _engine->GetSystem<UIScreen>().SetScreenSize({float(width), float(height)});
         _engine->Step(1.0 / 60.0);
     }
-    ~Layout() {
-        _engine.reset();
-        AudioOutput::SetInstance(nullptr);
-        Device::SetInstance(nullptr);
-        PreferenceStore::SetInstance(nullptr);
-        AppPaths::SetDataDir(_previousData);
-    }
+    ~Layout() { _engine.reset(); }
     std::optional<PixelRect> ScreenRect(const std::string& name) const {
         const SceneObject* object = _engine->FindObject(name);
         if (object == nullptr) return std::nullopt;
@@ -161,10 +150,10 @@ class Layout {
     }
 
   private:
-    fs::path _previousData;
     MemoryPreferenceStore _store;
     HeadlessDevice _device;
     HeadlessAudioOutput _audio;
+    ServiceContext _services;
     std::unique_ptr<Engine> _engine;
 };
 
@@ -304,7 +293,9 @@ TEST_F(ScreenshotTest, MainControlsAreDrawnWhereTheLayoutPutsThem) {
         ASSERT_TRUE(rect.has_value());
         const Picture p = Load(w.picture);
         EXPECT_GT(Share(p, *rect, kInk, 40), 0.01);
-        if (w.outlined) EXPECT_GT(Share(p, *rect, kWhite, 12), 0.02);
+        if (w.outlined) {
+            EXPECT_GT(Share(p, *rect, kWhite, 12), 0.02);
+        }
     }
 
     // The measure tells a control from the street: where the Play button stands in the lobby,

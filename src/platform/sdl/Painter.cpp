@@ -124,7 +124,7 @@ void Painter::DrawLine(std::string_view line, float x, float y, int pixels, Colo
         if (rim) {
             // The dark outline widened by copies around it, then the rim in its place.
             const float d = std::max(1.0f, 0.7f * o);
-            for (const auto [dx, dy] : {std::pair{-d, -d}, {d, -d}, {-d, d}, {d, d}}) {
+            for (const auto& [dx, dy] : {std::pair{-d, -d}, {d, -d}, {-d, d}, {d, d}}) {
                 const SDL_FRect wide{around.x + dx, around.y + dy, around.w, around.h};
                 SDL_RenderCopyF(_renderer, image->outline, nullptr, &wide);
             }
@@ -159,9 +159,10 @@ void Painter::DrawText(std::string_view text, const PixelRect& rect, float pixel
         eachLine([&](std::string_view line, int) {
             widest = std::max(widest, _texts.Measure(line, size, bold).x);
         });
-        const float room = rect.width - (outline ? 2.0f * TextCache::OutlinePixels(size) : 0.0f);
+        const float room =
+            rect.width - (outline ? 2.0f * float(TextCache::OutlinePixels(size)) : 0.0f);
         if (widest > room && room > 0.0f)
-            size = std::max(TextCache::kMinPixels, int(std::floor(size * room / widest)));
+            size = std::max(TextCache::kMinPixels, int(std::floor(float(size) * room / widest)));
     }
     int lines = 0;
     eachLine([&](std::string_view, int) { ++lines; });

@@ -37,7 +37,7 @@ int RemoteSettings::GetInt(std::string_view key, int fallback) const {
 }
 
 void RemoteSettings::ApplyAnswer() {
-    const std::filesystem::path file = _file.empty() ? DefaultFile() : _file;
+    const std::filesystem::path file = DefaultFile();
     std::map<std::string, int, std::less<>> values;
     bool fromServer = true;
     std::error_code ec;

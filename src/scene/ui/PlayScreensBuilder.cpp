@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "scene/ui/SpriteSources.h"
 #include "scene/ui/UiKit.h"
 #include "ui/screens/GameScreenController.h"
 #include "ui/screens/GoalScreenController.h"
@@ -24,17 +25,6 @@
 namespace brimble::scene {
 
 namespace {
-
-// The goal pictures: one per kind, and the zombie.
-data::SpriteSource GoalSprites() {
-    data::SpriteSource sprites;
-    for (data::Human kind : data::EnumValues<data::Human>()) {
-        const std::string name(data::ToString(kind));
-        sprites.sprites.push_back({name, "goal_" + name});
-    }
-    sprites.sprites.push_back({"zombie", "goal_zombie"});
-    return sprites;
-}
 
 // A round control that reports being held rather than clicked.
 ui::TouchButton& HoldButton(platform::Engine& engine, const std::string& name,
@@ -103,7 +93,7 @@ void PlayScreensBuilder::BuildGoal(platform::Engine& engine, platform::SceneObje
     parts.levelText = &UiKit::Text(engine, "GoalLevelText", panel, "Level 1", UiKit::TitleSize,
                                    {0, 275}, {820, 100});
     UiKit::Print(engine, "GoalTitleText", panel, "Your goal", UiKit::TextSize, {0, 190}, {700, 70});
-    parts.goalSprites = GoalSprites();
+    parts.goalSprites = SpriteSources::Goals();
     parts.goalImage = &UiKit::Picture(engine, "GoalImage", panel, "", {-110, 25}, {250, 250});
     parts.goalText = &UiKit::Text(engine, "GoalText", panel, "x0", 110.0f, {175, 25}, {280, 200},
                                   platform::TextAlignment::Left);
@@ -116,7 +106,7 @@ void PlayScreensBuilder::BuildGoal(platform::Engine& engine, platform::SceneObje
 void PlayScreensBuilder::BuildGame(platform::Engine& engine, platform::SceneObject& root) {
     platform::SceneObject& screen = engine.CreateObject("GameScreen", &root.GetTransform());
     ui::GameScreenController::Parts parts;
-    parts.goalSprites = GoalSprites();
+    parts.goalSprites = SpriteSources::Goals();
 
     platform::SceneObject& goal =
         UiKit::Pill(engine, "GameGoalPanel", screen, {-730, 440}, {380, 150});

@@ -51,7 +51,9 @@ TEST_F(CuesTest, TheGoalCardNamesTheLevelAndEachSurpriseItHolds) {
         ASSERT_TRUE(Press("LobbyStartButton"));
         EXPECT_EQ(Text("GoalLevelText"), "Level " + std::to_string(c.number));
         EXPECT_EQ(Shown("GoalHintText"), !c.hints.empty());
-        if (!c.hints.empty()) EXPECT_EQ(Text("GoalHintText"), c.hints);
+        if (!c.hints.empty()) {
+            EXPECT_EQ(Text("GoalHintText"), c.hints);
+        }
         Shutdown();
     }
 }
