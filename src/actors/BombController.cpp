@@ -11,6 +11,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/fx/FxManager.h"
+#include "ui/fx/SoundManager.h"
 
 namespace brimble::actors {
 
@@ -72,8 +74,11 @@ void BombController::DropOnTarget(HumanController& target) {
     _body->SetKinematic(false);
     _body->SetVelocity({0.0f, 0.0f});
     _body->SetLinearDrag(StruckDrag);
-    GetTransform().SetPosition(target.FxAnchor()->Position());
+    const platform::Vec3 at = target.FxAnchor()->Position();
+    GetTransform().SetPosition(at);
     _drop->Object().SetActive(true);
+    ui::SoundManager::Instance()->PlayHitFx(at);
+    ui::FxManager::Instance()->ShowHitFx();
     GetEngine().Destroy(Object(), RemovalDelay);
 }
 

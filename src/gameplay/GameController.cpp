@@ -163,6 +163,16 @@ void GameController::EndGame(data::FailReason reason) {
         CreditWin();
     }
     ui::UIManager::Instance()->ShowWithDelay(next, kEndScreenDelay);
+    StartTask(EndSting(reason == FailReason::None));
+}
+
+platform::Task GameController::EndSting(bool won) {
+    // With the end screen, not with the last hit, whose own sounds are still ringing.
+    co_await platform::WaitSeconds(kEndScreenDelay);
+    if (won)
+        ui::SoundManager::Instance()->PlayWinFx();
+    else
+        ui::SoundManager::Instance()->PlayLoseFx();
 }
 
 bool GameController::TryShowRateAlert() const {

@@ -77,6 +77,7 @@ class GameController : public platform::Component {
 
   private:
     platform::Task StartSequence();
+    platform::Task EndSting(bool won);
     bool TryShowRateAlert() const;
     void CreditWin();
     void HandleConfigReceived();

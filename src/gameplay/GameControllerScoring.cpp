@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "ui/fx/FxManager.h"
+#include "ui/fx/SoundManager.h"
 
 namespace brimble::gameplay {
 
@@ -26,16 +27,23 @@ void GameController::HandleHit(actors::HumanController& target) {
     if (_isPaused) return;
 
     const platform::SceneObject& object = target.Object();
+    ui::SoundManager& sound = *ui::SoundManager::Instance();
+    const platform::Vec3 at = target.FxAnchor()->Position();
     if (object.CompareTag(data::SoldierTag)) {
+        sound.PlaySwatFx(at);
         EndGame(FailReason::HitSwat);
         return;
     }
 
     ui::FxManager& fx = *ui::FxManager::Instance();
-    const platform::Vec3 at = target.FxAnchor()->Position();
+    const auto showCoins = [&] {
+        fx.ShowCoinFx(at);
+        sound.PlayCoinFx(at);
+    };
     const bool human = object.CompareTag(data::HumanTag);
     if (object.CompareTag(data::PoliceTag)) {
         fx.ShowPenaltyFx(at);
+        sound.PlayPenaltyFx(at);
         _bird->SetBombCount(Utils::SaturatingAdd(_bird->BombCount(), -1));
     }
 
@@ -44,17 +52,17 @@ void GameController::HandleHit(actors::HumanController& target) {
             if (target.Type() == _currentLevel.goalType) {
                 _reward =
                     Utils::SaturatingAdd(_reward, ConfigProvider::CoinsPerHit(target.State()));
-                fx.ShowCoinFx(at);
+                showCoins();
                 _hits = Utils::SaturatingAdd(_hits, 1);
             } else if (human) {
-                fx.ShowCoinFx(at);
+                showCoins();
                 _reward = Utils::SaturatingAdd(_reward, target.CoinsPerHit());
             }
             break;
         case LevelGoal::zombieCount:
             if (human) {
                 _reward = Utils::SaturatingAdd(_reward, target.CoinsPerHit());
-                fx.ShowCoinFx(at);
+                showCoins();
                 // This hit turns the panicking pedestrian into a zombie.
                 if (target.State() == HumanState::PanicRun) {
                     target.EnablePointer(false);
@@ -74,6 +82,7 @@ void GameController::HandleHit(actors::HumanController& target) {
             _reward =
                 Utils::SaturatingAdd(_reward, ConfigProvider::ComboPoints[std::size_t(comboLevel)]);
             fx.ShowComboFx(at, comboLevel);
+            sound.PlayComboFx(at, comboLevel);
         }
     } else {
         _comboCount = 0;

@@ -1,5 +1,6 @@
 #include "ui/screens/RateScreenController.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "data/PlayerData.h"
@@ -17,6 +18,8 @@ using services::AnalyticsUtil;
 RateScreenController::RateScreenController(Parts parts)
     : ScreenController(data::GameScreen::Rate), _parts(parts) {
     assert(_parts.closeButton && _parts.rateButton);
+    assert(std::all_of(_parts.starButtons.begin(), _parts.starButtons.end(),
+                       [](const platform::Button* star) { return star != nullptr; }));
 }
 
 std::string RateScreenController::GetStoreUrl(std::string_view /*iTunesAppId*/,
@@ -34,15 +37,19 @@ int RateScreenController::WonLevelNumber() {
 void RateScreenController::OnEnable() {
     _parts.closeButton->OnClick().Add([this] { HandleCloseButtonClick(); }, this);
     _parts.rateButton->OnClick().Add([this] { HandleRateButtonClick(); }, this);
+    for (platform::Button* star : _parts.starButtons)
+        star->OnClick().Add([this] { HandleRateButtonClick(); }, this);
 }
 
 void RateScreenController::OnDisable() {
     _parts.closeButton->OnClick().RemoveAll(this);
     _parts.rateButton->OnClick().RemoveAll(this);
+    for (platform::Button* star : _parts.starButtons) star->OnClick().RemoveAll(this);
 }
 
 void RateScreenController::HandleRateButtonClick() {
     _parts.rateButton->SetInteractable(false);
+    for (platform::Button* star : _parts.starButtons) star->SetInteractable(false);
     const std::string id = platform::Device::Instance().AppIdentifier();
     platform::Device::Instance().OpenUrl(GetStoreUrl(id, id));
     PlayerData::SetRateUsResult(data::RateUsResult::Rated);
