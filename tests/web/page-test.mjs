@@ -292,8 +292,18 @@ await deskWait('the goal screen from Enter', () => deskControl('GoalImage'));
 await deskWait('the game screen', () => deskControl('GameSettingsButton'));
 const settings = await deskControl('GameSettingsButton');
 await desk.mouse.click(settings.x, settings.y);
-await deskWait('the settings from a click', async () => !(await deskControl('GameSettingsButton')));
+await deskWait('the settings from a click', async () => !!(await deskControl('SettingsShareButton')));
 step('storage refused: the game plays on, from the keyboard and the mouse');
+
+// A desktop browser has no share sheet: the text goes to the clipboard, as on the desktop.
+await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
+                                                                 'clipboard-sanitized-write']);
+const share = await deskControl('SettingsShareButton');
+await desk.mouse.click(share.x, share.y);
+await deskWait('the shared text on the clipboard', () => desk.evaluate(
+    () => navigator.clipboard.readText().then((t) => t.includes('http'))));
+if (shots) await desk.screenshot({path: path.join(shots, '9-shared.png')});
+step('share copied the text to the clipboard');
 
 // 10. Opened as a file: it says it must be served.
 const file = await browser.newPage();
