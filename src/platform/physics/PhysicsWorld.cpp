@@ -15,9 +15,6 @@ namespace brimble::platform {
 
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-
 Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
@@ -81,6 +78,10 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::SetGravity(Vec3 gravity) {
     _gravity = gravity;
     _impl->world.SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+const b2World& PhysicsWorld::Box2dWorld() const {
+    return _impl->world;
 }
 
 int PhysicsWorld::BodyCount() const {
@@ -156,9 +157,11 @@ void PhysicsWorld::Configure(PhysicsBody& body) {
 void PhysicsWorld::FixedStep(float dt) {
     SyncBeforeStep();
     _impl->world.Step(dt, kVelocityIterations, kPositionIterations);
+    ++_calls.steps;
     // A step with no time only re-tests contacts, so the callbacks below see where the bodies
     // are after the step rather than where they were before it.
     _impl->world.Step(0.0f, kVelocityIterations, kPositionIterations);
+    ++_calls.zeroSteps;
     SyncAfterStep();
     Deliver();
 }
@@ -170,6 +173,7 @@ void PhysicsWorld::SyncBeforeStep() {
         if (at == body.synced) continue;
         // Code moved the object: teleport the body, keeping its velocity.
         body.body->SetTransform(b2Vec2(at.x, at.y), 0.0f);
+        ++_calls.teleports;
         body.synced = at;
     }
 }

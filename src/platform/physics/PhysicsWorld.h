@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+
+class b2World;
 
 namespace brimble::platform {
 
@@ -31,6 +34,18 @@ struct PhysicsWorldImpl;
 /// Contacts need one dynamic body: a kinematic body never touches another kinematic one.
 class PhysicsWorld : public EngineSystem {
   public:
+    /// Box2D's solver iterations for every step.
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    /// What the world has asked of Box2D since it was made. Benchmarks read it to check that a
+    /// floor makes the same calls.
+    struct Calls {
+        std::uint64_t steps = 0;      // Step(dt)
+        std::uint64_t zeroSteps = 0;  // Step(0)
+        std::uint64_t teleports = 0;  // SetTransform of a body whose object code moved
+    };
+
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -45,6 +60,10 @@ class PhysicsWorld : public EngineSystem {
     int BodyCount() const;
     /// Number of trigger contacts touching now.
     int ContactCount() const;
+
+    const Calls& CallCounts() const { return _calls; }
+    /// The Box2D world underneath, read-only: for benchmarks that copy its bodies and shapes.
+    const b2World& Box2dWorld() const;
 
     void FixedStep(float dt) override;
     void ObjectDestroyed(SceneObject& object) override;
@@ -63,6 +82,7 @@ class PhysicsWorld : public EngineSystem {
     void Deliver();
 
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
+    Calls _calls;
     std::unique_ptr<PhysicsWorldImpl> _impl;
 };
 
