@@ -103,8 +103,12 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
                  1000.0,
                  true,
                  ""};
+    const platform::Engine& engine = game.Engine();
     speed.detail = "1 game second (60 frames, 50 fixed steps) in " + Micro(gameSecond) + "; " +
-                   std::to_string(crowd) + " pedestrians";
+                   std::to_string(crowd) + " pedestrians; of " +
+                   std::to_string(engine.ComponentCount()) + " components, Update visits " +
+                   std::to_string(engine.UpdateWalkSize()) + " and FixedUpdate " +
+                   std::to_string(engine.FixedUpdateWalkSize());
     figures.push_back(speed);
     Figure physics{"Whole game per game second vs Box2D world set up as the game",
                    gameSecond / floorSecond,

@@ -27,13 +27,25 @@ float FadeAlpha(float progress, float fadeStart) {
 }
 }  // namespace
 
+namespace {
+std::vector<PictureHandle> HandlesOf(const AnimationClip& clip) {
+    std::vector<PictureHandle> frames;
+    frames.reserve(clip.frames.size());
+    for (const std::string& id : clip.frames) frames.push_back(PictureHandle::Of(id));
+    return frames;
+}
+}  // namespace
+
 void Animator::AddState(std::string name, AnimationClip clip) {
     if (const int i = FindState(name); i >= 0) {
-        _states[std::size_t(i)].clip = std::move(clip);
+        State& state = _states[std::size_t(i)];
+        state.frames = HandlesOf(clip);
+        state.clip = std::move(clip);
         if (i == _current) Apply();
         return;
     }
-    _states.push_back({std::move(name), std::move(clip)});
+    std::vector<PictureHandle> frames = HandlesOf(clip);
+    _states.push_back({std::move(name), std::move(clip), std::move(frames)});
     // The first state is the default one, also when states are added to a running animator.
     if (_current < 0 && IsActiveAndEnabled()) Enter(0, 0.0f);
 }
@@ -152,18 +164,19 @@ void Animator::Update() {
 void Animator::Apply() {
     Renderer* r = Target();
     if (!r || _current < 0) return;
-    const AnimationClip& clip = _states[std::size_t(_current)].clip;
+    const State& state = _states[std::size_t(_current)];
+    const AnimationClip& clip = state.clip;
     const float length = clip.Length();
 
-    if (!clip.frames.empty()) {
-        const auto n = long(clip.frames.size());
+    if (!state.frames.empty()) {
+        const auto n = long(state.frames.size());
         long i = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
         i = clip.loop ? i % n : std::min(i, n - 1);
         _frame = int(i);
         if (r->Kind() == RenderKind::Sprite) {
             auto& sprite = static_cast<SpriteRenderer&>(*r);
-            if (sprite.Picture() != clip.frames[std::size_t(i)])
-                sprite.SetPicture(clip.frames[std::size_t(i)]);
+            const PictureHandle frame = state.frames[std::size_t(i)];
+            if (sprite.Handle() != frame) sprite.SetPicture(frame);
         }
     } else {
         _frame = 0;

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/render/AnimationClip.h"
+#include "platform/render/PictureHandle.h"
 
 namespace brimble::platform {
 
@@ -65,6 +66,7 @@ class Animator : public Component {
     struct State {
         std::string name;
         AnimationClip clip;
+        std::vector<PictureHandle> frames;  // clip.frames, compared every frame
     };
     struct FlashTrigger {
         std::string name;
