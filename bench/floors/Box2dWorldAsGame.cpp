@@ -43,6 +43,7 @@ std::vector<BodySetup> CaptureBodies(const b2World& world) {
         body.gravityScale = b->GetGravityScale();
         body.linearDamping = b->GetLinearDamping();
         body.awake = b->IsAwake();
+        body.enabled = b->IsEnabled();
         body.sleepingAllowed = b->IsSleepingAllowed();
         body.fixedRotation = b->IsFixedRotation();
         for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
@@ -97,6 +98,7 @@ Box2dWorldAsGame::Box2dWorldAsGame(const WorldSetup& setup)
         def.fixedRotation = spec.fixedRotation;
         def.awake = spec.awake;
         def.allowSleep = spec.sleepingAllowed;
+        def.enabled = spec.enabled;
         b2Body* body = _world->CreateBody(&def);
         for (const ShapeSetup& shape : spec.shapes) {
             b2FixtureDef fixture;

@@ -26,6 +26,7 @@ struct BodySetup {
     float gravityScale = 1.0f;
     float linearDamping = 0.0f;
     bool awake = false;
+    bool enabled = true;  // in the broadphase
     bool sleepingAllowed = true;
     bool fixedRotation = true;
     /// Moved each fixed step by SetTransform, by this much; zero: left to Box2D.

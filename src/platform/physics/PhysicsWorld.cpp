@@ -159,11 +159,20 @@ void PhysicsWorld::FixedStep(float dt) {
     _impl->world.Step(dt, kVelocityIterations, kPositionIterations);
     ++_calls.steps;
     // A step with no time only re-tests contacts, so the callbacks below see where the bodies
-    // are after the step rather than where they were before it.
-    _impl->world.Step(0.0f, kVelocityIterations, kPositionIterations);
-    ++_calls.zeroSteps;
+    // are after the step rather than where they were before it. Every contact has a dynamic
+    // body: without one there is nothing to re-test.
+    if (AnyDynamicBody()) {
+        _impl->world.Step(0.0f, kVelocityIterations, kPositionIterations);
+        ++_calls.zeroSteps;
+    }
     SyncAfterStep();
     Deliver();
+}
+
+bool PhysicsWorld::AnyDynamicBody() const {
+    const auto& bodies = _impl->bodies;
+    return std::any_of(bodies.begin(), bodies.end(),
+                       [](const auto& owned) { return owned->body->GetType() == b2_dynamicBody; });
 }
 
 void PhysicsWorld::SyncBeforeStep() {

@@ -23,7 +23,8 @@ struct PhysicsWorldImpl;
 /// Each fixed step, after every FixedUpdate:
 ///   1. bodies follow transforms moved by code (a teleport; velocity is kept), and colliders
 ///      without a Rigidbody2D follow their object;
-///   2. one simulation step of `dt`;
+///   2. one simulation step of `dt`, then one of no time (contacts re-tested where the bodies
+///      ended, so callbacks see the bodies where they are);
 ///   3. dynamic and kinematic Rigidbody2D bodies write their new position to their transform;
 ///   4. trigger begin / end contacts collected during the step are delivered, in the order
 ///      they happened, to every active and enabled component of both objects
@@ -31,7 +32,8 @@ struct PhysicsWorldImpl;
 ///      or destroy objects.
 /// A destroyed object's contacts vanish with it: neither side hears an exit. An object switched
 /// off leaves the simulation; the other side of each of its contacts hears an exit.
-/// Contacts need one dynamic body: a kinematic body never touches another kinematic one.
+/// Contacts need one dynamic body: a kinematic body never touches another kinematic one; while
+/// no dynamic body exists the zero-length step is left out, as there is nothing to re-test.
 class PhysicsWorld : public EngineSystem {
   public:
     /// Box2D's solver iterations for every step.
@@ -77,6 +79,7 @@ class PhysicsWorld : public EngineSystem {
     void Release(PhysicsBody& body);
     /// Applies the object's Rigidbody2D settings (or the hidden kinematic ones) to the body.
     void Configure(PhysicsBody& body);
+    bool AnyDynamicBody() const;
     void SyncBeforeStep();
     void SyncAfterStep();
     void Deliver();
