@@ -40,12 +40,14 @@ void Animator::AddState(std::string name, AnimationClip clip) {
     if (const int i = FindState(name); i >= 0) {
         State& state = _states[std::size_t(i)];
         state.frames = HandlesOf(clip);
+        state.hasMotion = clip.HasMotion();
         state.clip = std::move(clip);
         if (i == _current) Apply();
         return;
     }
     std::vector<PictureHandle> frames = HandlesOf(clip);
-    _states.push_back({std::move(name), std::move(clip), std::move(frames)});
+    const bool hasMotion = clip.HasMotion();
+    _states.push_back({std::move(name), std::move(clip), std::move(frames), hasMotion});
     // The first state is the default one, also when states are added to a running animator.
     if (_current < 0 && IsActiveAndEnabled()) Enter(0, 0.0f);
 }
@@ -121,14 +123,17 @@ void Animator::Enter(int state, float normalizedTime) {
     _current = state;
     _time = t * clip.Length();
     _finished = false;
+    _shown = PictureHandle();  // a state that starts sets its picture, whatever was shown
     Apply();
 }
 
 void Animator::OnEnable() {
     if (_current < 0 && !_states.empty())
         Enter(0, 0.0f);
-    else if (_current >= 0)
+    else if (_current >= 0) {
+        _shown = PictureHandle();
         Apply();
+    }
 }
 
 void Animator::OnDisable() {
@@ -173,16 +178,18 @@ void Animator::Apply() {
         long i = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
         i = clip.loop ? i % n : std::min(i, n - 1);
         _frame = int(i);
-        if (r->Kind() == RenderKind::Sprite) {
+        const PictureHandle frame = state.frames[std::size_t(i)];
+        if ((frame != _shown || r != _shownOn) && r->Kind() == RenderKind::Sprite) {
             auto& sprite = static_cast<SpriteRenderer&>(*r);
-            const PictureHandle frame = state.frames[std::size_t(i)];
             if (sprite.Handle() != frame) sprite.SetPicture(frame);
+            _shown = frame;
+            _shownOn = r;
         }
     } else {
         _frame = 0;
     }
 
-    if (!clip.HasMotion()) return;
+    if (!state.hasMotion) return;
     float progress = 1.0f;
     if (length > 0.0f)
         progress = clip.loop ? std::fmod(_time, length) / length : std::min(_time / length, 1.0f);

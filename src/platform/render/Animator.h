@@ -14,7 +14,8 @@ namespace brimble::platform {
 class Renderer;
 
 /// Plays named states, each an AnimationClip, on a renderer: the SpriteRenderer on its own
-/// object by default (frames set its picture; motion sets the renderer's offset, scale and
+/// object by default (frames set its picture when a state starts or the frame changes; motion
+/// sets the renderer's offset, scale and
 /// alpha). Frames advance in Update by the frame time times `Speed()`. The first state added
 /// plays when the animator is first enabled, unless a state was played before.
 ///
@@ -66,7 +67,8 @@ class Animator : public Component {
     struct State {
         std::string name;
         AnimationClip clip;
-        std::vector<PictureHandle> frames;  // clip.frames, compared every frame
+        std::vector<PictureHandle> frames;  // clip.frames, as handles
+        bool hasMotion = false;             // clip.HasMotion()
     };
     struct FlashTrigger {
         std::string name;
@@ -90,6 +92,10 @@ class Animator : public Component {
     float _flashSeconds = 0.0f;
     bool _finished = false;
     bool _motionApplied = false;
+    // The picture this animator last gave its sprite: while the frame stays, the sprite (in
+    // another part of memory) is not touched.
+    PictureHandle _shown;
+    const Renderer* _shownOn = nullptr;
 };
 
 }  // namespace brimble::platform
