@@ -113,13 +113,10 @@ int Run(const Options& o) {
     // As brimble launches: the content is checked before the scene is built.
     scene::GameLaunch::Settings settings;
     if (o.mode == "play") settings.startLevel = o.level;
-    settings.device = &window.Device();
-    settings.audio = &window.Audio();
-    settings.interactiveAds = true;
+    settings.backend = &window;
     scene::GameLaunch launch(settings);
     const scene::GameScene& scene = launch.Scene();
     Phase("scene");
-    window.Attach(launch.Engine());
     constexpr double kFrame = 1.0 / 60.0;
     constexpr int kGiveUp = 600;
 
@@ -170,7 +167,6 @@ int Run(const Options& o) {
                 (unsigned long long)(bench::DrawRecorder::PeakTextureBytes() / 1024));
     std::fflush(stdout);
 
-    window.Detach();
     launch.Close();
     return 0;
 }

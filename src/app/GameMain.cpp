@@ -17,12 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "actors/BirdController.h"
-#include "gameplay/GameController.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/NotInstalled.h"
 #include "platform/sdl/GameWindow.h"
 #include "scene/GameLaunch.h"
 #include "scene/GameScene.h"
@@ -152,13 +151,6 @@ int PlayHeadless(const Options& options, const std::string& why) {
     return 1;
 }
 
-std::optional<int> BirdFacing() {
-    const auto* game = gameplay::GameController::Instance();
-    const auto* bird = game ? game->Bird() : nullptr;
-    if (bird == nullptr) return std::nullopt;
-    return bird->Direction();
-}
-
 // The tour of every screen, each picture as DIR/<name>.png.
 int TakeScreenshots(platform::sdl::GameWindow& window, platform::Engine& engine,
                     const scene::GameScene& scene, const fs::path& dir) {
@@ -208,9 +200,7 @@ int Play(const Options& options) {
         options.seed ? *options.seed
                      : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     if (options.screenshots) settings.prepareStore = &scene::ScreenTour::PrepareStore;
-    settings.device = &window.Device();
-    settings.audio = &window.Audio();
-    settings.interactiveAds = true;
+    settings.backend = &window;
     std::optional<scene::GameLaunch> launch;
     try {
         // Broken content stops the launch here, naming the file and the field.
@@ -218,17 +208,17 @@ int Play(const Options& options) {
     } catch (const platform::ContentError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
+    } catch (const platform::NotInstalled& e) {
+        std::fprintf(stderr, "brimble: %s\n", e.what());
+        return 1;
     }
     int status = 0;
-    window.Attach(launch->Engine());
-    window.Keys()->SetFacingProvider(&BirdFacing);
     if (options.screenshots) {
         status = TakeScreenshots(window, launch->Engine(), launch->Scene(), *options.screenshots);
     } else {
         window.Run(options.frames);
         if (options.capture && !window.Capture(*options.capture)) status = 1;
     }
-    window.Detach();
     // Closing the launch ends the game as closing the window does: the game saves.
     launch->Close();
     return status;

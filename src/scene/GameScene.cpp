@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/services/RemoteSettings.h"
 #include "scene/BirdTemplates.h"
 #include "scene/FxTemplates.h"
@@ -38,6 +39,8 @@ ui::SoundManager& BuildSound(platform::Engine& engine) {
 GameScene BuildGame(platform::Engine& engine) {
     GameScene scene;
     const data::LocationData street = data::RecordLoader::Street();
+    engine.GetSystem<platform::RenderWorld>().SetSortingLayers(platform::SortingLayers(
+        {std::begin(SceneLayout::SortingLayers), std::end(SceneLayout::SortingLayers)}));
     {
         // Nothing wakes before the whole scene exists; then everything wakes in this order,
         // the game controller before the screen manager whose screens read it.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,15 @@
 #include "data/RecordLoader.h"
 #include "data/Utils.h"
 #include "gameplay/GameController.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/ServiceContext.h"
 #include "platform/headless/HeadlessAudioOutput.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/store/MemoryPreferenceStore.h"
-#include "platform/store/PreferenceStore.h"
 #include "scene/GameScene.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
@@ -57,28 +57,21 @@ class GameFixture : public ::testing::Test {
         std::filesystem::copy(platform::AppPaths::ContentDir() / "Config",
                               _root / "content" / "Config",
                               std::filesystem::copy_options::recursive);
-        _previousContent = platform::AppPaths::ContentDir();
-        _previousData = platform::AppPaths::DataDir();
-        platform::AppPaths::SetContentDir(_root / "content");
-        platform::AppPaths::SetDataDir(_root / "data");
+        platform::ServiceContext::Services services;
+        services.dataDir = _root / "data";
+        services.contentDir = _root / "content";
+        services.seed = kSeed;
+        services.device = &device;
+        services.audio = &audio;
+        services.store = &store;
+        _services.emplace(services);
         data::RecordLoader::ClearCache();
-        platform::PreferenceStore::SetInstance(&store);
-        platform::Device::SetInstance(&device);
-        platform::AudioOutput::SetInstance(&audio);
-        platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Finished);
-        platform::Random::ClearScript();
-        platform::Random::Seed(kSeed);
     }
 
     ~GameFixture() override {
         _engine.reset();  // saves the player data into the store, which must still be there
-        platform::AudioOutput::SetInstance(nullptr);
-        platform::Device::SetInstance(nullptr);
-        platform::PreferenceStore::SetInstance(nullptr);
-        platform::AppPaths::SetContentDir(_previousContent);
-        platform::AppPaths::SetDataDir(_previousData);
+        _services.reset();
         data::RecordLoader::ClearCache();
-        platform::Random::ClearScript();
         std::error_code ec;
         std::filesystem::remove_all(_root, ec);
     }
@@ -98,6 +91,8 @@ class GameFixture : public ::testing::Test {
     /// Builds the scene only: everything has woken, nothing has started.
     void Build() {
         _engine = std::make_unique<platform::Engine>();
+        // As the launch does: the engine's advert network answers by the policy.
+        _engine->GetSystem<platform::LocalAdNetwork>().SetPolicy(adPolicy);
         scene = scene::BuildGame(*_engine);
     }
 
@@ -204,12 +199,13 @@ class GameFixture : public ::testing::Test {
     platform::MemoryPreferenceStore store;
     platform::HeadlessDevice device;
     platform::HeadlessAudioOutput audio;
+    /// How the next Build's advert network answers.
+    platform::AdPolicy adPolicy = platform::AdPolicy::Finished;
     scene::GameScene scene;
 
   private:
     std::filesystem::path _root;
-    std::filesystem::path _previousContent;
-    std::filesystem::path _previousData;
+    std::optional<platform::ServiceContext> _services;
     std::unique_ptr<platform::Engine> _engine;
 };
 

@@ -188,7 +188,7 @@ TEST_F(GameWindowTest, ClosingTheWindowEndsTheLoop) {
 }
 
 TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
-    LocalAdNetwork::SetInteractive(true);
+    engine->GetSystem<LocalAdNetwork>().SetInteractive(true);
     SceneObject& canvas = engine->CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     SceneObject& buttonObject = engine->CreateObject("GameShootButton", &canvas.GetTransform());
@@ -221,11 +221,10 @@ TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(*outcome, AdOutcome::Skipped);
     EXPECT_FALSE(ads.Showing());
-    LocalAdNetwork::SetInteractive(false);
 }
 
 TEST_F(GameWindowTest, ShareCopiesToTheClipboardAndSaysSo) {
-    window->Device().Share("Hi, help me Brimble!\r\nhttps://example.com/");
+    window->DeviceServices().Share("Hi, help me Brimble!\r\nhttps://example.com/");
     char* text = SDL_GetClipboardText();
     EXPECT_STREQ(text, "Hi, help me Brimble!\r\nhttps://example.com/");
     SDL_free(text);

@@ -22,10 +22,8 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
+#include "platform/core/ServiceContext.h"
 #include "platform/headless/HeadlessAudioOutput.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/store/MemoryPreferenceStore.h"
@@ -123,25 +121,14 @@ double Novelty(const Picture& p, const PixelRect& r, const std::vector<PixelRect
 // built headless, as the game builds it, and asked.
 class Layout {
   public:
-    Layout(int width, int height, const fs::path& dataDir) {
-        _previousData = AppPaths::DataDir();
-        AppPaths::SetDataDir(dataDir);
-        PreferenceStore::SetInstance(&_store);
-        Device::SetInstance(&_device);
-        AudioOutput::SetInstance(&_audio);
-        Random::Seed(1);
+    Layout(int width, int height, const fs::path& dataDir)
+        : _services(ServiceContext::Services{dataDir, {}, 1, &_device, &_audio, &_store, nullptr}) {
         _engine = std::make_unique<Engine>();
         scene::BuildGame(*_engine);
         _engine->GetSystem<UIScreen>().SetScreenSize({float(width), float(height)});
         _engine->Step(1.0 / 60.0);
     }
-    ~Layout() {
-        _engine.reset();
-        AudioOutput::SetInstance(nullptr);
-        Device::SetInstance(nullptr);
-        PreferenceStore::SetInstance(nullptr);
-        AppPaths::SetDataDir(_previousData);
-    }
+    ~Layout() { _engine.reset(); }
     std::optional<PixelRect> ScreenRect(const std::string& name) const {
         const SceneObject* object = _engine->FindObject(name);
         if (object == nullptr) return std::nullopt;
@@ -149,10 +136,10 @@ class Layout {
     }
 
   private:
-    fs::path _previousData;
     MemoryPreferenceStore _store;
     HeadlessDevice _device;
     HeadlessAudioOutput _audio;
+    ServiceContext _services;
     std::unique_ptr<Engine> _engine;
 };
 

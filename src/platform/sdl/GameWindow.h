@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/Backend.h"
+#include "platform/backend/ControlBindings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/sdl/FramePacer.h"
@@ -14,6 +16,10 @@
 #include "platform/sdl/MixerAudioOutput.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Toast.h"
+
+namespace brimble::platform {
+class SqlitePreferenceStore;
+}
 
 namespace brimble::platform::sdl {
 
@@ -45,11 +51,12 @@ struct WindowOptions {
 /// its sound; coming back resumes. Closing the window ends `Run`; the caller then destroys the
 /// engine, which ends the game as destruction does.
 ///
-/// SDL's video subsystem must be initialised before `Open`; one GameWindow at a time.
-class GameWindow {
+/// The player's store is the SQLite file in the data folder. SDL's video subsystem must be
+/// initialised before `Open`; one GameWindow at a time.
+class GameWindow : public Backend {
   public:
     explicit GameWindow(WindowOptions options);
-    ~GameWindow();
+    ~GameWindow() override;
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
@@ -57,15 +64,16 @@ class GameWindow {
     /// device (silent without one). False, with a log line, when no window can be made.
     bool Open();
     /// Drives `engine` from now on (input, drawing, pauses); it must stay alive until Detach.
-    void Attach(Engine& engine);
-    void Detach();
+    void Attach(Engine& engine) override;
+    void Detach() override;
+    void SetControls(const ControlBindings& controls) override;
 
     /// Frames at the engine's target frame rate until the window is closed, or for
     /// `maxFrames` frames when that is positive.
-    void Run(int maxFrames = 0);
+    void Run(int maxFrames = 0) override;
     /// One frame of `dt` seconds: events, the engine's step (not while paused), drawing and
     /// presenting. Returns false once the player has closed the window.
-    bool Frame(double dt);
+    bool Frame(double dt) override;
     /// Draws the frame and writes it to `file` as a PNG, then presents it.
     bool Capture(const std::filesystem::path& file);
     /// Draws the frame without presenting it (read it with Screenshot, then present).
@@ -83,8 +91,11 @@ class GameWindow {
     bool IsSoftware() const { return _software; }
     /// Drawing size in pixels.
     Vec2 OutputSize() const;
-    SdlDevice& Device() { return _device; }
-    MixerAudioOutput& Audio() { return _audio; }
+    SdlDevice& DeviceServices() override { return _device; }
+    MixerAudioOutput& Audio() override { return _audio; }
+    PreferenceStore* Store(const std::filesystem::path& dataDir) override;
+    /// The player closes adverts, or their countdown ends.
+    bool InteractiveAdverts() const override { return true; }
     KeyBindings* Keys() { return _keys.get(); }
     Toast& Messages() { return _toast; }
     PictureCache* Pictures() { return _pictures.get(); }
@@ -113,8 +124,10 @@ class GameWindow {
     std::unique_ptr<WorldPainter> _world;
     std::unique_ptr<UIPainter> _ui;
     std::unique_ptr<PointerRouter> _pointers;
+    ControlBindings _controls;
     std::unique_ptr<KeyBindings> _keys;
     std::unique_ptr<AdvertOverlay> _advert;
+    std::unique_ptr<SqlitePreferenceStore> _store;
 
     Vec2 _output;
     Vec2 _windowSize;

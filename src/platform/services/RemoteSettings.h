@@ -37,6 +37,11 @@ class RemoteSettings {
     bool HasKey(std::string_view key) const { return _values.contains(key); }
     CompletedEvent& Completed() { return _completed; }
 
+    /// Drops the last answer and any other answer file: a new launch starts as the process did.
+    void ForgetAnswer() {
+        _values.clear();
+        _file.clear();
+    }
     /// Tests: another answer file (empty: back to the default).
     void SetFile(std::filesystem::path file) { _file = std::move(file); }
 

@@ -84,8 +84,12 @@ int QuickCheck(sqlite3* db, std::string& verdict) {
 
 }  // namespace
 
+std::filesystem::path SqlitePreferenceStore::FileIn(const std::filesystem::path& dataDir) {
+    return dataDir / "prefs.sqlite";
+}
+
 std::filesystem::path SqlitePreferenceStore::DefaultFile() {
-    return AppPaths::DataDir() / "prefs.sqlite";
+    return FileIn(AppPaths::DataDir());
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file(std::move(file)) {

@@ -96,7 +96,7 @@ TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsB
     for (const Case& c :
          {Case{platform::AdPolicy::Skipped, true}, Case{platform::AdPolicy::Failed, false}}) {
         SCOPED_TRACE(int(c.policy));
-        platform::LocalAdNetwork::SetPolicy(c.policy);
+        adPolicy = c.policy;
         store.SetInt("LevelNumber", 3);
         store.SetInt("Coins", 50);
         WriteLevel(3, kOneHitLevel);
@@ -117,7 +117,7 @@ TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsB
 }
 
 TEST_F(ResultScreensTest, NoVideoReadyHidesTheOffer) {
-    platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Unavailable);
+    adPolicy = platform::AdPolicy::Unavailable;
     Launch();
     WinLevel();
     EXPECT_FALSE(Shown("WinDoubleRewardButton"));
@@ -235,7 +235,7 @@ TEST_F(ResultScreensTest, AWinAfterAContinueCannotBeDoubled) {
 }
 
 TEST_F(ResultScreensTest, ASkippedContinueGivesTheButtonsBackAndIsReported) {
-    platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Skipped);
+    adPolicy = platform::AdPolicy::Skipped;
     Launch();
     LoseLevel(FailReason::OutOfAmmo);
     ASSERT_TRUE(Press("LoseContinueButton"));
