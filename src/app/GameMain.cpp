@@ -1,5 +1,5 @@
 // brimble: the game in a window.
-//   brimble [--data-dir DIR] [--software] [--seed S] [--size WxH]
+//   brimble [--data-dir DIR] [--software | --renderer NAME] [--seed S] [--size WxH]
 //           [--frames N] [--capture FILE.png]
 //   brimble --screenshots DIR [--size WxH] [--seed S]
 // With no display at all it says so and plays the headless game (brimble-sim) instead.
@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 struct Options {
     std::optional<fs::path> dataDir;
     std::optional<std::uint64_t> seed;
-    bool software = false;
+    std::string renderer;  // empty: the cheapest that draws correctly
     int width = 960;
     int height = 540;
     int frames = 0;  // 0: until the window closes
@@ -45,11 +45,14 @@ struct Options {
 
 void Usage() {
     std::fputs(
-        "usage: brimble [--data-dir DIR] [--software] [--seed S] [--size WxH]\n"
+        "usage: brimble [--data-dir DIR] [--software | --renderer NAME] [--seed S] [--size WxH]\n"
         "               [--frames N] [--capture FILE.png]\n"
         "       brimble --screenshots DIR [--size WxH] [--seed S]\n"
         "  --data-dir DIR   keep the saved game in DIR (default: the system's folder for Brimble)\n"
         "  --software       draw with SDL's software renderer (no GPU needed)\n"
+        "  --renderer NAME  draw with SDL's render driver NAME (opengl, opengles2, software, "
+        "...);\n"
+        "                   by default the cheapest that draws correctly (the log says which)\n"
         "  --seed S         seed the game's random numbers\n"
         "  --size WxH       window size in points (default 960x540)\n"
         "  --frames N       quit after N frames\n"
@@ -66,7 +69,9 @@ std::optional<Options> Parse(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         try {
             if (arg == "--software")
-                o.software = true;
+                o.renderer = "software";
+            else if (arg == "--renderer" && hasValue)
+                o.renderer = argv[++i];
             else if (arg == "--data-dir" && hasValue)
                 o.dataDir = fs::path(argv[++i]);
             else if (arg == "--seed" && hasValue)
@@ -190,7 +195,7 @@ int Play(const Options& options) {
     platform::sdl::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
-    windowOptions.software = options.software;
+    windowOptions.renderer = options.renderer;
     windowOptions.artDir = platform::AppPaths::ContentDir() / "art";
     platform::sdl::GameWindow window(windowOptions);
     if (!window.Open()) return 1;
@@ -270,7 +275,7 @@ int Screenshots(Options options) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     options.dataDir = fs::path(folder);
-    options.software = true;
+    options.renderer = "software";
     if (!options.seed) options.seed = 1;
     const int status = Run(options);
     fs::remove_all(folder, ec);

@@ -36,8 +36,9 @@ struct WindowOptions {
     /// Logical size (points); high-DPI screens draw it with more pixels.
     int width = 960;
     int height = 540;
-    /// SDL's software renderer instead of the accelerated (OpenGL) one.
-    bool software = false;
+    /// The renderer: empty picks the cheapest that draws correctly (RendererChooser);
+    /// "software" or an SDL render driver name forces one.
+    std::string renderer;
     /// Folder of the pictures (content/art).
     std::filesystem::path artDir;
 };
@@ -60,8 +61,8 @@ class GameWindow : public Backend {
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    /// Creates the window and renderer (the accelerated one, else software) and opens the audio
-    /// device (silent without one). False, with a log line, when no window can be made.
+    /// Creates the window and renderer (RendererChooser; the log says which and why) and opens the
+    /// audio device (silent without one). False, with a log line, when no window can be made.
     bool Open();
     /// Drives `engine` from now on (input, drawing, pauses); it must stay alive until Detach.
     void Attach(Engine& engine) override;
