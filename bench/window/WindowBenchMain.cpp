@@ -110,6 +110,10 @@ int Run(const Options& o) {
     platform::sdl::GameWindow window(windowOptions);
     if (!window.Open()) return 1;
     Phase("window");
+    // The renderer chosen, for the minimal program to use the same.
+    const char* acceleration = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    std::printf("software %d\nshared_memory %d\n", window.IsSoftware() ? 1 : 0,
+                window.IsSoftware() && acceleration && std::string(acceleration) == "0" ? 1 : 0);
 
     // As brimble launches: the content is checked before the scene is built.
     scene::GameLaunch::Settings settings;

@@ -1,6 +1,6 @@
 // brimble: the game in a window.
 //   brimble [--data-dir DIR] [--software | --renderer NAME] [--seed S] [--size WxH]
-//           [--frames N] [--capture FILE.png]
+//           [--frames N] [--capture FILE.png] [--ready-handshake]
 //   brimble --screenshots DIR [--size WxH] [--seed S]
 // With no display at all it says so and plays the headless game (brimble-sim) instead.
 #include <SDL.h>
@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/window/ReadyHandshake.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Engine.h"
@@ -41,12 +42,13 @@ struct Options {
     int frames = 0;  // 0: until the window closes
     std::optional<fs::path> capture;
     std::optional<fs::path> screenshots;
+    bool readyHandshake = false;
 };
 
 void Usage() {
     std::fputs(
         "usage: brimble [--data-dir DIR] [--software | --renderer NAME] [--seed S] [--size WxH]\n"
-        "               [--frames N] [--capture FILE.png]\n"
+        "               [--frames N] [--capture FILE.png] [--ready-handshake]\n"
         "       brimble --screenshots DIR [--size WxH] [--seed S]\n"
         "  --data-dir DIR   keep the saved game in DIR (default: the system's folder for Brimble)\n"
         "  --software       draw with SDL's software renderer (no GPU needed)\n"
@@ -57,6 +59,8 @@ void Usage() {
         "  --size WxH       window size in points (default 960x540)\n"
         "  --frames N       quit after N frames\n"
         "  --capture FILE   write the last frame to FILE as a PNG when the game ends\n"
+        "  --ready-handshake  for benchmarks: print \"ready\" once the lobby is on screen, then\n"
+        "                   quit when standard input ends\n"
         "  --screenshots DIR  play through every screen offscreen from a fresh saved game and\n"
         "                   write a picture of each to DIR/<screen>.png, then quit\n",
         stderr);
@@ -72,6 +76,8 @@ std::optional<Options> Parse(int argc, char** argv) {
                 o.renderer = "software";
             else if (arg == "--renderer" && hasValue)
                 o.renderer = argv[++i];
+            else if (arg == "--ready-handshake")
+                o.readyHandshake = true;
             else if (arg == "--data-dir" && hasValue)
                 o.dataDir = fs::path(argv[++i]);
             else if (arg == "--seed" && hasValue)
@@ -221,6 +227,11 @@ int Play(const Options& options) {
     if (options.screenshots) {
         status = TakeScreenshots(window, launch->Engine(), launch->Scene(), *options.screenshots);
     } else {
+        std::optional<app::ReadyHandshake> handshake;
+        if (options.readyHandshake) {
+            handshake.emplace(launch->Scene(), window);
+            window.SetAfterPresent([&handshake] { handshake->AfterPresent(); });
+        }
         window.Run(options.frames);
         if (options.capture && !window.Capture(*options.capture)) status = 1;
     }

@@ -290,6 +290,7 @@ void GameWindow::Run(int maxFrames) {
         }
         const double dt = _pacer.NextDelta(fps);
         if (!Frame(dt)) break;
+        if (_afterPresent) _afterPresent();
         _pacer.Wait(fps);
     }
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,10 @@ class GameWindow : public Backend {
     /// Draws the frame without presenting it (read it with Screenshot, then present).
     void Draw();
 
+    /// Called after every presented frame of Run (benchmarks watch for the first lobby frame
+    /// there); null for none.
+    void SetAfterPresent(std::function<void()> hook) { _afterPresent = std::move(hook); }
+
     bool Paused() const { return _minimized || _focusLost || _background; }
     bool QuitRequested() const { return _quit; }
     void RequestQuit() { _quit = true; }
@@ -136,6 +141,7 @@ class GameWindow : public Backend {
     bool _focusLost = false;
     bool _background = false;
     bool _quit = false;
+    std::function<void()> _afterPresent;
 };
 
 }  // namespace brimble::platform::sdl
