@@ -1,5 +1,7 @@
 #include "core/HandshakeChild.h"
 
+#include "core/ChildProcess.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -91,10 +93,8 @@ HandshakeResult RunHandshake(const std::vector<std::string>& argv, double idleSe
     waitpid(pid, &status, 0);
     result.exitSeconds = Since(quit);
     if (from) std::fclose(from);
-    result.ok = ready && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!result.ok)
-        result.error = argv[0] + (ready ? " failed" : " never said it was ready") + " (status " +
-                       std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
+    result.error = ChildFailure(argv[0], ready, status);
+    result.ok = result.error.empty();
     return result;
 }
 
