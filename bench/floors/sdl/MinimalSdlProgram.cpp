@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         Uint64 next = SDL_GetPerformanceCounter();
         bool first = true;
-        while (!InputArrived()) {
+        for (;;) {
             PumpEvents();
             Draw(renderer, items, textures);
             SDL_RenderPresent(renderer);
@@ -219,6 +219,8 @@ int main(int argc, char** argv) {
                 std::puts("ready");
                 std::fflush(stdout);
             }
+            // Checked after each present, as brimble checks it.
+            if (InputArrived()) break;
             next += frequency / 60;
             const Uint64 now = SDL_GetPerformanceCounter();
             if (next > now)

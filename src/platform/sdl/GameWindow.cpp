@@ -291,6 +291,7 @@ void GameWindow::Run(int maxFrames) {
         const double dt = _pacer.NextDelta(fps);
         if (!Frame(dt)) break;
         if (_afterPresent) _afterPresent();
+        if (_quit) break;  // asked from the hook: no need to sleep out the frame
         _pacer.Wait(fps);
     }
 }
