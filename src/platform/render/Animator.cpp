@@ -157,9 +157,12 @@ void Animator::Update() {
     }
     if (_current < 0) return;
     _time = std::max(0.0f, _time + dt * _speed);
-    Apply();
+    // Most frames nothing shows the difference: the same picture and no motion. Then the
+    // clip and the renderer (elsewhere in memory) are not touched at all.
+    const bool same = _still && long(std::floor(_time * _frameRate + kTimeEpsilon)) == _rawFrame;
+    if (!same) Apply();
+    if (_loop || _finished || _time + kTimeEpsilon < _length) return;
     const State& state = _states[std::size_t(_current)];
-    if (state.clip.loop || _finished || _time + kTimeEpsilon < state.clip.Length()) return;
     _finished = true;
     // A copy: a handler may add states or destroy this object.
     const std::string name = state.name;
@@ -167,15 +170,21 @@ void Animator::Update() {
 }
 
 void Animator::Apply() {
-    Renderer* r = Target();
-    if (!r || _current < 0) return;
+    if (_current < 0) return;
     const State& state = _states[std::size_t(_current)];
     const AnimationClip& clip = state.clip;
     const float length = clip.Length();
+    _length = length;
+    _loop = clip.loop;
+    _frameRate = clip.frameRate;
+    _rawFrame = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
+    _still = false;
+    Renderer* r = Target();
+    if (!r) return;
 
     if (!state.frames.empty()) {
         const auto n = long(state.frames.size());
-        long i = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
+        long i = _rawFrame;
         i = clip.loop ? i % n : std::min(i, n - 1);
         _frame = int(i);
         const PictureHandle frame = state.frames[std::size_t(i)];
@@ -189,7 +198,10 @@ void Animator::Apply() {
         _frame = 0;
     }
 
-    if (!state.hasMotion) return;
+    if (!state.hasMotion) {
+        _still = true;
+        return;
+    }
     float progress = 1.0f;
     if (length > 0.0f)
         progress = clip.loop ? std::fmod(_time, length) / length : std::min(_time / length, 1.0f);

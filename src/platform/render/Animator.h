@@ -34,7 +34,10 @@ class Animator : public Component {
     void AddFlashTrigger(std::string name, float seconds = 0.15f);
     /// Draws on `renderer` instead of the one on this object (it must outlive the animator,
     /// or be on this object or below it). Null goes back to the default.
-    void SetTarget(Renderer* renderer) { _target = renderer; }
+    void SetTarget(Renderer* renderer) {
+        _target = renderer;
+        _still = false;
+    }
 
     /// Starts `state` at `normalizedTime` (0..1 of its clip; looping clips wrap). Only layer 0
     /// exists. Returns false, changing nothing, when there is no such state.
@@ -96,6 +99,13 @@ class Animator : public Component {
     // another part of memory) is not touched.
     PictureHandle _shown;
     const Renderer* _shownOn = nullptr;
+    // The playing clip as the last Apply found it, so that Update can tell without reading
+    // the clip whether anything would change.
+    float _length = 0.0f;
+    float _frameRate = 0.0f;
+    long _rawFrame = -1;  // frame index before wrapping
+    bool _loop = true;
+    bool _still = false;  // nothing to do while the frame index stays
 };
 
 }  // namespace brimble::platform
