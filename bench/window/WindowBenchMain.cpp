@@ -95,7 +95,8 @@ bool LobbyShown(const scene::GameScene& scene) {
 
 // A drawn rectangle covering most of the window is a layer; anything smaller, a sprite.
 bool IsLayer(const bench::floors::DrawItem& d, int width, int height) {
-    return d.kind == bench::floors::DrawItem::Kind::Copy && d.w * d.h >= 0.5f * width * height;
+    return d.kind == bench::floors::DrawItem::Kind::Copy &&
+           d.w * d.h >= 0.5f * float(width) * float(height);
 }
 
 int Run(const Options& o) {

@@ -1,7 +1,4 @@
-// brimble: the game in a window.
-//   brimble [--data-dir DIR] [--software | --renderer NAME] [--seed S] [--size WxH]
-//           [--frames N] [--capture FILE.png] [--ready-handshake]
-//   brimble --screenshots DIR [--size WxH] [--seed S]
+// brimble: the game in a window (brimble --help lists the options).
 // With no display at all it says so and plays the headless game (brimble-sim) instead.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -34,6 +31,8 @@ using namespace brimble;
 namespace fs = std::filesystem;
 
 struct Options {
+    bool help = false;
+    bool version = false;
     std::optional<fs::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::string renderer;  // empty: the cheapest that draws correctly
@@ -45,26 +44,41 @@ struct Options {
     bool readyHandshake = false;
 };
 
-void Usage() {
-    std::fputs(
-        "usage: brimble [--data-dir DIR] [--software | --renderer NAME] [--seed S] [--size WxH]\n"
-        "               [--frames N] [--capture FILE.png] [--ready-handshake]\n"
-        "       brimble --screenshots DIR [--size WxH] [--seed S]\n"
-        "  --data-dir DIR   keep the saved game in DIR (default: the system's folder for Brimble)\n"
-        "  --software       draw with SDL's software renderer (no GPU needed)\n"
-        "  --renderer NAME  draw with SDL's render driver NAME (opengl, opengles2, software, "
-        "...);\n"
-        "                   by default the cheapest that draws correctly (the log says which)\n"
-        "  --seed S         seed the game's random numbers\n"
-        "  --size WxH       window size in points (default 960x540)\n"
-        "  --frames N       quit after N frames\n"
-        "  --capture FILE   write the last frame to FILE as a PNG when the game ends\n"
-        "  --ready-handshake  for benchmarks: print \"ready\" once the lobby is on screen, then\n"
-        "                   quit when standard input ends\n"
-        "  --screenshots DIR  play through every screen offscreen from a fresh saved game and\n"
-        "                   write a picture of each to DIR/<screen>.png, then quit\n",
-        stderr);
-}
+constexpr const char* kUsage =
+    "Usage: brimble [OPTION]...\n"
+    "  or:  brimble --screenshots DIR [--size WxH] [--seed S]\n"
+    "A bird flies back and forth above a street and drops its load on the pedestrians below:\n"
+    "fifty levels, combos, coins and a shop of five birds. With no display at all it says so\n"
+    "and plays the headless game (brimble-sim) instead.\n"
+    "\n"
+    "Keys:\n"
+    "  Space drops, Left and Right turn, Shift boosts, Enter starts or goes on, Esc goes back\n"
+    "  (in play it opens the settings), F11 switches full screen. On a gamepad A drops, X turns,\n"
+    "  the right trigger boosts. The mouse or a finger presses the on-screen buttons.\n"
+    "\n"
+    "Options:\n"
+    "  --data-dir DIR     keep the saved game in DIR (default: the system's folder for Brimble,\n"
+    "                     ~/.local/share/Quorvane/Brimble on Linux)\n"
+    "  --software         draw with SDL's software renderer (no GPU needed)\n"
+    "  --renderer NAME    draw with SDL's render driver NAME (opengl, opengles2, software, ...);\n"
+    "                     by default the cheapest that draws correctly: an OpenGL that draws on\n"
+    "                     the CPU counts as no GPU (the log says which renderer and why)\n"
+    "  --seed S           seed the game's random numbers\n"
+    "  --size WxH         window size in points (default 960x540)\n"
+    "  --frames N         quit after N frames\n"
+    "  --capture FILE     write the last frame to FILE as a PNG when the game ends\n"
+    "  --screenshots DIR  play through every screen offscreen from a fresh saved game and\n"
+    "                     write a picture of each to DIR/<screen>.png, then quit\n"
+    "  --ready-handshake  for benchmarks: print \"ready\" once the lobby is on screen, then\n"
+    "                     quit when standard input ends\n"
+    "  --help             show this help and exit\n"
+    "  --version          show the version and exit\n"
+    "\n"
+    "Environment:\n"
+    "  BRIMBLE_CONTENT_DIR  read the records and pictures from this folder instead of the\n"
+    "                       installed ones\n"
+    "  SDL_VIDEODRIVER      SDL's window system (x11, wayland, ...)\n"
+    "  SDL_AUDIODRIVER      SDL's sound output (pulseaudio, pipewire, alsa, ...)\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options o;
@@ -72,7 +86,11 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         try {
-            if (arg == "--software")
+            if (arg == "--help" || arg == "-h")
+                o.help = true;
+            else if (arg == "--version")
+                o.version = true;
+            else if (arg == "--software")
                 o.renderer = "software";
             else if (arg == "--renderer" && hasValue)
                 o.renderer = argv[++i];
@@ -298,8 +316,16 @@ int Screenshots(Options options) {
 int main(int argc, char** argv) {
     const auto options = Parse(argc, argv);
     if (!options) {
-        Usage();
+        std::fputs(kUsage, stderr);
         return 2;
+    }
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::puts("brimble " BRIMBLE_VERSION);
+        return 0;
     }
     return options->screenshots ? Screenshots(*options) : Run(*options);
 }

@@ -29,6 +29,9 @@ int Dispatch(const std::vector<std::string_view>& args) {
         case SimCommand::Help:
             std::fputs(UsageText().data(), stdout);
             return 0;
+        case SimCommand::Version:
+            std::puts("brimble-sim " BRIMBLE_VERSION);
+            return 0;
         case SimCommand::Play:
         case SimCommand::Attempt:
             return PlayCommand::Run(options.play, stdout);

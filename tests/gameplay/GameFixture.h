@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,8 +153,10 @@ class GameFixture : public ::testing::Test {
     }
 
     /// Waits for the cooldown, puts the bird where a projectile lands on `x` (leading a moving
-    /// target by its measured speed), drops, and runs until the projectile has struck.
-    void DropAt(float x, actors::HumanController* target = nullptr) {
+    /// target by its measured speed), drops, runs `whileFalling` (if any) and runs until the
+    /// projectile has struck.
+    void DropAt(float x, actors::HumanController* target = nullptr,
+                const std::function<void()>& whileFalling = {}) {
         for (int i = 0; i < 600 && !Bird().CanShoot(); ++i) Frames(1);
         ASSERT_TRUE(Bird().CanShoot());
         float speed = 0.0f;
@@ -174,6 +177,7 @@ class GameFixture : public ::testing::Test {
         const int before = Bird().BombCount();
         Bird().Shoot();
         ASSERT_EQ(Bird().BombCount(), before - 1);
+        if (whileFalling) whileFalling();
         for (int i = 0; i < 120; ++i) {
             Frames(1);
             bool falling = false;
@@ -184,13 +188,13 @@ class GameFixture : public ::testing::Test {
     }
     void DropOn(actors::HumanController& target) { DropAt(0.0f, &target); }
     /// A drop where nobody stands.
-    void DropMiss() {
+    void DropMiss(const std::function<void()>& whileFalling = {}) {
         const float length = data::RecordLoader::Street().length;
         for (float x = W() / 2.0f; x < length - W() / 2.0f; x += 0.25f) {
             bool clear = true;
             for (auto* h : Crowd())
                 clear = clear && std::fabs(h->GetTransform().Position().x - x) > 2.0f;
-            if (clear) return DropAt(x);
+            if (clear) return DropAt(x, nullptr, whileFalling);
         }
         FAIL() << "no clear spot in the street";
     }

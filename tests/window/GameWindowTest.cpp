@@ -38,15 +38,6 @@ SDL_Event WindowEvent(Uint8 what) {
     return e;
 }
 
-SDL_Event Click(Uint32 type, Vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = int(at.x);
-    e.button.y = int(at.y);
-    return e;
-}
-
 // A 480 x 270 software window on the offscreen driver: 27 pixels per world unit.
 class GameWindowTest : public ::testing::Test {
   protected:

@@ -14,32 +14,42 @@ constexpr int kMaxLevels = 100000;
 constexpr int kMaxRuns = 100000;
 
 constexpr std::string_view kUsage =
-    R"(brimble-sim: the game headless, played by a bot through the on-screen buttons.
+    R"(Usage: brimble-sim play --data-dir DIR [OPTION]...
+  or:  brimble-sim balance [--runs R] [--seed S] [--out DIR]
+  or:  brimble-sim bench [--repetitions N] [--seed S] [--work-dir DIR] [--out FILE] [--no-window]
+  or:  brimble-sim attempt --level L [--seed S] [--data-dir DIR]
+  or:  brimble-sim --help | --version
+The game headless, played by a bot through the on-screen buttons, as fast as the CPU allows:
+for tests, the level-balance report and the benchmarks. Log lines go to standard error.
 
-  brimble-sim play --data-dir DIR [--levels N] [--seed S]
-                   [--ads finished|skipped|failed|unavailable] [--rate rate|close]
-      One launch of the game with its files in DIR (prefs.sqlite, remote-settings.json,
-      analytics/). The bot plays until N levels (default 1) are won, then the game closes as
-      when a player quits. One JSON line per level attempt on standard output:
-      {"level":1,"result":"won","reason":"None","hits":5,"reward":85,"coins":185,"drops":7,"time":21.4}
-      --seed S    the game's random seed (default 1); the same seed plays the same game
-      --ads P     how every advert ends (default finished)
-      --rate A    the bot's answer on the rate screen (default close)
-      --start-level L   (for balance runs) store "LevelNumber" L (1-50) before the launch
+Commands:
+  play               One launch of the game with its files in DIR (prefs.sqlite,
+                     remote-settings.json, analytics/). The bot plays until N levels are won,
+                     then the game closes as when a player quits. One JSON line per level
+                     attempt on standard output, as
+                     {"level":1,"result":"won","reason":"None","hits":5,"reward":85,
+                     "coins":185,"drops":7,"time":21.4}
+  balance            Every level from a clean state R times (default 50), on every core;
+                     writes DIR/balance.md and DIR/balance.svg (default DIR: the current
+                     folder).
+  bench              The benchmark figures, each measured against its floor, as a Markdown
+                     table. The window figures need the build's brimble-bench-window beside
+                     the program; --no-window measures the headless ones only.
+  attempt            (a balance worker) One attempt at level L from a clean state, without
+                     adverts; prints its line. Without --data-dir a fresh folder is used and
+                     removed.
 
-  brimble-sim balance [--runs R] [--seed S] [--out DIR]
-      Every level from a clean state R times (default 50), on every core; writes
-      DIR/balance.md and DIR/balance.svg (default DIR: the current folder).
+Options of play:
+  --data-dir DIR     the folder of the game's files (required)
+  --levels N         how many levels to win (default 1)
+  --seed S           the game's random seed (default 1); the same seed plays the same game
+  --ads P            how every advert ends: finished, skipped, failed or unavailable
+                     (default finished)
+  --rate A           the bot's answer on the rate screen: rate or close (default close)
+  --start-level L    (for balance runs) store "LevelNumber" L (1-50) before the launch
 
-  brimble-sim bench [--repetitions N] [--seed S] [--work-dir DIR] [--out FILE] [--no-window]
-      The benchmark figures, each measured against its floor, as a Markdown table.
-
-  brimble-sim attempt --level L [--seed S] [--data-dir DIR]
-      (a balance worker) One attempt at level L from a clean state, without adverts; prints
-      its line. Without --data-dir a fresh folder is used and removed.
-
-Exit status: 0 when it ran, 1 when the game failed (stuck, broken content), 2 for a bad
-command line. Log lines go to standard error.
+Exit status:
+  0 when it ran, 1 when the game failed (stuck, broken content), 2 for a bad command line.
 )";
 
 /// One option of a command: its name and what to do with its value.
@@ -162,6 +172,10 @@ ParseResult ParseSimOptions(std::span<const std::string_view> args) {
     if (args.empty()) return Fail("no command given (play, balance, bench)");
     const std::string_view command = args[0];
     if (command == "--help" || command == "-h" || command == "help") return {options, {}};
+    if (command == "--version") {
+        options.command = SimCommand::Version;
+        return {options, {}};
+    }
 
     std::vector<OptionSpec> specs;
     if (command == "play") {

@@ -69,7 +69,9 @@ class Backend {
     virtual bool Frame(double dt) = 0;
     /// Frames until the player quits, or `maxFrames` frames when that is positive. The
     /// backend keeps the time: a window uses real time paced to the display, the headless
-    /// backend exactly 1/60 s a frame, as fast as the CPU allows.
+    /// backend exactly 1/60 s a frame, as fast as the CPU allows. Where the host owns the loop
+    /// (a browser page) it may return at once and run each frame from the host's callback;
+    /// the launch and the engine must then stay alive for as long as the page.
     virtual void Run(int maxFrames = 0) = 0;
 };
 

@@ -22,7 +22,6 @@ class SortingLayers {
     std::span<const std::string> Names() const { return _names; }
     /// Position of `name` in `Names()`; an unknown name gives the index of "Default".
     int IndexOf(std::string_view name) const;
-    int DefaultIndex() const { return _default; }
 
   private:
     std::vector<std::string> _names;

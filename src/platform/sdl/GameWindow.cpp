@@ -210,8 +210,7 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
 }
 
 void GameWindow::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    _fullscreen.Toggle(_window);
     SyncSizes();
 }
 

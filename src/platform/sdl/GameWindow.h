@@ -11,6 +11,7 @@
 #include "platform/backend/ControlBindings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+#include "platform/sdl/DesktopFullscreen.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/KeyBindings.h"
@@ -68,6 +69,7 @@ class GameWindow : public Backend {
     /// Drives `engine` from now on (input, drawing, pauses); it must stay alive until Detach.
     void Attach(Engine& engine) override;
     void Detach() override;
+    /// The game's key table, for the keyboard and the gamepads.
     void SetControls(const ControlBindings& controls) override;
 
     /// Frames at the engine's target frame rate until the window is closed, or for
@@ -99,10 +101,10 @@ class GameWindow : public Backend {
     Vec2 OutputSize() const;
     SdlDevice& DeviceServices() override { return _device; }
     MixerAudioOutput& Audio() override { return _audio; }
+    /// `dataDir / "prefs.sqlite"`, opened on the first call.
     PreferenceStore* Store(const std::filesystem::path& dataDir) override;
     /// The player closes adverts, or their countdown ends.
     bool InteractiveAdverts() const override { return true; }
-    KeyBindings* Keys() { return _keys.get(); }
     Toast& Messages() { return _toast; }
     PictureCache* Pictures() { return _pictures.get(); }
 
@@ -124,6 +126,7 @@ class GameWindow : public Backend {
     SdlDevice _device{&_pads, &_toast};
     MixerAudioOutput _audio;
     FramePacer _pacer;
+    DesktopFullscreen _fullscreen;
     std::unique_ptr<PictureCache> _pictures;
     std::unique_ptr<TextCache> _texts;
     std::unique_ptr<Painter> _painter;

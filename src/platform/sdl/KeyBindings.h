@@ -17,9 +17,11 @@ namespace brimble::platform::sdl {
 /// that is hidden, covered or not interactable is not pressed from the keyboard either.
 class KeyBindings {
   public:
+    /// Presses through `input` (which must outlive this) the controls `controls` names.
     KeyBindings(UIInput& input, ControlBindings controls)
         : _input(input), _controls(std::move(controls)) {}
 
+    /// Another table from the next key on; a held boost stays held.
     void SetControls(ControlBindings controls) { _controls = std::move(controls); }
 
     /// The action of an SDL key or pad button (see InputAction for the map).

@@ -37,18 +37,12 @@ class RemoteSettings {
     bool HasKey(std::string_view key) const { return _values.contains(key); }
     CompletedEvent& Completed() { return _completed; }
 
-    /// Drops the last answer and any other answer file: a new launch starts as the process did.
-    void ForgetAnswer() {
-        _values.clear();
-        _file.clear();
-    }
-    /// Tests: another answer file (empty: back to the default).
-    void SetFile(std::filesystem::path file) { _file = std::move(file); }
+    /// Drops the last answer: a new launch starts as the process did.
+    void ForgetAnswer() { _values.clear(); }
 
   private:
     void ApplyAnswer();
 
-    std::filesystem::path _file;
     std::map<std::string, int, std::less<>> _values;
     CompletedEvent _completed;
 };

@@ -56,7 +56,8 @@ int Query(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>
 std::string ImmutableUri(const std::filesystem::path& file) {
     static const char* hex = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (const unsigned char c : file.string()) {
+    for (const char ch : file.string()) {
+        const auto c = static_cast<unsigned char>(ch);
         if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
             uri += char(c);
         } else {
