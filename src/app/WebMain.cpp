@@ -63,7 +63,7 @@ int main() {
     options.height = std::max(90, brimble_page_height());
     options.artDir = "/content/art";
     // For measuring against the desktop: "?software" draws as SDL's software renderer does.
-    options.software = Query("software").has_value();
+    if (Query("software")) options.renderer = "software";
     // Both live as long as the page: the browser runs the frames after main() has returned.
     auto* page = new platform::web::WebPage(options);
     if (!page->Open()) return Fail("the browser gave the game no canvas to draw on");
