@@ -49,8 +49,8 @@ async function shot(name) {
     await page.screenshot({path: path.join(shots, name + '.png')});
 }
 // Where a control is, in the page's CSS pixels; null when it is not on screen.
-async function control(name) {
-    return page.evaluate((name) => {
+async function control(name, on = page) {
+    return on.evaluate((name) => {
         if (!window.Module || !Module._brimble_control_rect) return null;
         const out = Module._malloc(16);
         const shown = Module.ccall('brimble_control_rect', 'number', ['string', 'number'],
@@ -266,15 +266,7 @@ await desk.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'indexedDB', {value: undefined});
 });
 await desk.goto(url, {waitUntil: 'load'});
-const deskControl = (name) => desk.evaluate((name) => {
-    if (!window.Module || !Module._brimble_control_rect) return null;
-    const out = Module._malloc(16);
-    const shown = Module.ccall('brimble_control_rect', 'number', ['string', 'number'], [name, out]);
-    const r = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4));
-    Module._free(out);
-    const scale = Module.canvas.width / Module.canvas.clientWidth;
-    return shown ? {x: (r[0] + r[2] / 2) / scale, y: (r[1] + r[3] / 2) / scale} : null;
-}, name);
+const deskControl = (name) => control(name, desk);
 const deskWait = async (what, test) => {
     for (let i = 0; i < 300; ++i) {
         if (await test().catch(() => null)) return;
