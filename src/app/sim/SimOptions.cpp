@@ -12,31 +12,42 @@ namespace {
 
 constexpr int kMaxLevels = 100000;
 constexpr int kMaxRuns = 100000;
+constexpr int kMaxContinues = 10;
+constexpr int kMaxWorkers = 1024;
 
 constexpr std::string_view kUsage =
     R"(brimble-sim: the game headless, played by a bot through the on-screen buttons.
 
-  brimble-sim play --data-dir DIR [--levels N] [--seed S]
+  brimble-sim play --data-dir DIR [--levels N] [--seed S] [--player perfect|human]
                    [--ads finished|skipped|failed|unavailable] [--rate rate|close]
       One launch of the game with its files in DIR (prefs.sqlite, remote-settings.json,
       analytics/). The bot plays until N levels (default 1) are won, then the game closes as
       when a player quits. One JSON line per level attempt on standard output:
       {"level":1,"result":"won","reason":"None","hits":5,"reward":85,"coins":185,"drops":7,"time":21.4}
       --seed S    the game's random seed (default 1); the same seed plays the same game
+      --player P  who plays: the perfect bot (default) or the human-like model (docs/balance.md)
       --ads P     how every advert ends (default finished)
       --rate A    the bot's answer on the rate screen (default close)
       --start-level L   (for balance runs) store "LevelNumber" L (1-50) before the launch
 
-  brimble-sim balance [--runs R] [--seed S] [--out DIR]
-      Every level from a clean state R times (default 50), on every core; writes
-      DIR/balance.md and DIR/balance.svg (default DIR: the current folder).
+  brimble-sim balance [--runs R] [--seed S] [--out DIR] [--player human|perfect|both]
+                      [--workers N] [--continues C]
+      Every level from a clean state R times (default 50) for each player (default both: the
+      human-like model, whose curve heads the report, and the perfect bot), N games at once
+      (default one per core). After a failed first attempt a run continues through adverts,
+      restarting when a continue is spent, until it wins or has used C continues (default 2;
+      0: first attempts only). Writes DIR/balance.md and DIR/balance.svg (default DIR: the
+      current folder).
 
   brimble-sim bench [--repetitions N] [--seed S] [--work-dir DIR] [--out FILE] [--no-window]
       The benchmark figures, each measured against its floor, as a Markdown table.
 
-  brimble-sim attempt --level L [--seed S] [--data-dir DIR]
+  brimble-sim attempt --level L [--seed S] [--data-dir DIR] [--player perfect|human]
+                      [--continues N]
       (a balance worker) One attempt at level L from a clean state, without adverts; prints
-      its line. Without --data-dir a fresh folder is used and removed.
+      its line. With --continues N (1-10) a failed level is continued through an advert, and
+      restarted when its continue is spent, until it is won or N continues are used; then
+      {"continues":N} is printed last. Without --data-dir a fresh folder is used and removed.
 
 Exit status: 0 when it ran, 1 when the game failed (stuck, broken content), 2 for a bad
 command line. Log lines go to standard error.
@@ -79,8 +90,21 @@ std::string ParseDir(std::string_view name, std::string_view text, std::filesyst
     return {};
 }
 
+std::string ParsePlayer(std::string_view text, PlayerKind& out) {
+    std::optional<PlayerKind> player = ParsePlayerKind(text);
+    if (!player) return "--player wants human or perfect, not '" + std::string(text) + "'";
+    out = *player;
+    return {};
+}
+
+OptionSpec PlayerSpec() {
+    return {"--player",
+            [](std::string_view v, SimOptions& o) { return ParsePlayer(v, o.play.player); }};
+}
+
 std::vector<OptionSpec> PlaySpecs() {
     return {
+        PlayerSpec(),
         {"--data-dir", [](std::string_view v,
                           SimOptions& o) { return ParseDir("--data-dir", v, o.play.dataDir); }},
         {"--levels",
@@ -132,6 +156,11 @@ std::vector<OptionSpec> AttemptSpecs() {
         {"--seed", [](std::string_view v, SimOptions& o) { return ParseSeed(v, o.play.seed); }},
         {"--data-dir", [](std::string_view v,
                           SimOptions& o) { return ParseDir("--data-dir", v, o.play.dataDir); }},
+        PlayerSpec(),
+        {"--continues",
+         [](std::string_view v, SimOptions& o) {
+             return ParseInt("--continues", v, 1, kMaxContinues, o.play.continues);
+         }},
     };
 }
 
@@ -144,6 +173,26 @@ std::vector<OptionSpec> BalanceSpecs() {
         {"--seed", [](std::string_view v, SimOptions& o) { return ParseSeed(v, o.balance.seed); }},
         {"--out",
          [](std::string_view v, SimOptions& o) { return ParseDir("--out", v, o.balance.outDir); }},
+        {"--player",
+         [](std::string_view v, SimOptions& o) -> std::string {
+             if (v == "both") {
+                 o.balance.players = {PlayerKind::Human, PlayerKind::Perfect};
+                 return {};
+             }
+             std::optional<PlayerKind> player = ParsePlayerKind(v);
+             if (!player)
+                 return "--player wants human, perfect or both, not '" + std::string(v) + "'";
+             o.balance.players = {*player};
+             return {};
+         }},
+        {"--workers",
+         [](std::string_view v, SimOptions& o) {
+             return ParseInt("--workers", v, 1, kMaxWorkers, o.balance.workers);
+         }},
+        {"--continues",
+         [](std::string_view v, SimOptions& o) {
+             return ParseInt("--continues", v, 0, kMaxContinues, o.balance.continues);
+         }},
     };
 }
 
@@ -197,6 +246,11 @@ ParseResult ParseSimOptions(std::span<const std::string_view> args) {
         return Fail("play wants --data-dir DIR");
     if (options.command == SimCommand::Attempt && !options.play.startLevel)
         return Fail("attempt wants --level L");
+    if (options.play.continues > 0) {
+        // Each continue spent leads to a restart, which may be continued again.
+        options.play.ads = platform::AdPolicy::Finished;
+        options.play.maxAttempts = 2 * options.play.continues;
+    }
     return {options, {}};
 }
 
