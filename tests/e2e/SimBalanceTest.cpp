@@ -48,6 +48,7 @@ TEST_F(SimBalanceTest, EveryLevelIsPlayedByBothPlayersAndReportedAsTablesAndChar
     EXPECT_NE(md.find("brimble-sim balance --runs 1 --seed 5 --player both --continues 2"),
               std::string::npos);
     EXPECT_EQ(Count(md, " | Error "), 0) << "every worker reported";
+    EXPECT_EQ(Count(md, "Stuck"), 0) << "neither player stalls a level";
 
     const std::string svg = ReadAll(out / "balance.svg");
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
@@ -60,7 +61,7 @@ TEST_F(SimBalanceTest, EveryLevelIsPlayedByBothPlayersAndReportedAsTablesAndChar
 TEST_F(SimBalanceTest, OnePlayerGivesOneTable) {
     const std::filesystem::path out = _scratch / "report";
     const SimRun run = RunSim({"balance", "--runs", "1", "--player", "perfect", "--continues", "0",
-                               "--out", out.string()},
+                               "--workers", "4", "--out", out.string()},
                               _scratch);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string md = ReadAll(out / "balance.md");

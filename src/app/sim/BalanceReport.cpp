@@ -183,7 +183,10 @@ std::string BalanceReport::Markdown(const std::vector<BalanceReport>& reports, i
         "and stops after " +
         std::to_string(continues) +
         " continues: Continues used is the mean number of videos watched a run, Won with "
-        "continues the share of runs won in the end. The chart: balance.svg.\n\n";
+        "continues the share of runs won in the end. The levels are tuned to the human-like "
+        "player's curve (`tools/balance/levels.py`): at least 90 % at level 1, 30-60 % over "
+        "the hardest five, none under 25 %, no step of more than 20 points between "
+        "neighbours. The chart: balance.svg.\n\n";
     for (const BalanceReport& report : reports) md += report.Section();
     md += HumanModelNotes::Markdown(HumanFigures{});
     return md;

@@ -97,7 +97,11 @@ void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, doub
     else if (ahead < kBoostUntil && (gaining >= kSlowGain || ahead <= 0.0f))
         SetBoost(input, boost, false);
 
-    const bool inWindow = ahead <= 0.0f && ahead > -kLateWindow;
+    bool inWindow = ahead <= 0.0f && ahead > -kLateWindow;
+    // A person's error is a time, so its distance jumps when the boost is let go; whoever saw
+    // the moment come and go in one look presses at once, late.
+    if (_human && _lastAhead && *_lastAhead > 0.0f && ahead <= 0.0f) inWindow = true;
+    _lastAhead = ahead;
     if (!inWindow) {
         _vetoedThisPass = false;
         return;
@@ -123,6 +127,7 @@ void BotPilot::Land(platform::UIInput& input) {
     _aimDrawn = false;
     _vetoedThisPass = false;
     _sight.Forget();
+    _lastAhead.reset();
 }
 
 int BotPilot::ChooseTarget(const BotWorld& world, double now) {
@@ -152,6 +157,7 @@ int BotPilot::ChooseTarget(const BotWorld& world, double now) {
     _target = {best >= 0 ? world.Walkers()[std::size_t(best)].human : nullptr, now, 0};
     _aimDrawn = false;
     _vetoedThisPass = false;
+    _lastAhead.reset();
     return best;
 }
 

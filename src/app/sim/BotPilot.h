@@ -61,6 +61,7 @@ class BotPilot {
     std::optional<HumanModel> _human;
     HumanSight _sight;
     double _sightDelay = 0.0;
+    std::optional<float> _lastAhead;
     Target _target;
     bool _boosting = false;
     double _lastTurn = -1.0;

@@ -89,7 +89,7 @@ std::string HumanModelNotes::Markdown(const HumanFigures& f) {
           "drops on the first five levels of the earlier curve and lost level 40 twice. The "
           "model leads its targets, turns and boosts, so it does better than the script on "
           "the first levels (about 70 % of its drops hit there, against the script's 45-60 % "
-          "and the perfect bot's 90 % and more) and, like it, loses the late ones often; a "
+          "and the perfect bot's 90 %) and, like it, loses the late ones often; a "
           "person is unlikely to do better than such a script there.\n\n";
     return md;
 }
