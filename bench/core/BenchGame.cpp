@@ -24,6 +24,7 @@ BenchGame::BenchGame(const std::filesystem::path& dataDir, int level, std::uint6
     std::filesystem::create_directories(_dataDir);
     data::RecordLoader::ClearCache();
     scene::GameLaunch::Settings settings;
+    settings.backend = &_backend;
     settings.dataDir = _dataDir;
     settings.seed = seed;
     settings.startLevel = level;

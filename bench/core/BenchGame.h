@@ -7,6 +7,7 @@
 
 #include "floors/BareBox2dWorld.h"
 #include "floors/BareSqliteSave.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "scene/GameLaunch.h"
 
@@ -55,6 +56,7 @@ class BenchGame {
   private:
     std::filesystem::path _dataDir;
     std::filesystem::path _previousData;
+    platform::HeadlessBackend _backend;
     std::unique_ptr<scene::GameLaunch> _launch;
 };
 

@@ -174,7 +174,7 @@ OneCoreScope::OneCoreScope() {
     if (cpu < 0) return;
     cpu_set_t one;
     CPU_ZERO(&one);
-    CPU_SET(cpu, &one);
+    CPU_SET(std::size_t(cpu), &one);
     if (sched_setaffinity(0, sizeof one, &one) != 0) return;
     _cpu = cpu;
     const auto* bytes = reinterpret_cast<const unsigned char*>(&previous);

@@ -94,7 +94,8 @@ bool LobbyShown(const scene::GameScene& scene) {
 
 // A drawn rectangle covering most of the window is a layer; anything smaller, a sprite.
 bool IsLayer(const bench::floors::DrawItem& d, int width, int height) {
-    return d.kind == bench::floors::DrawItem::Kind::Copy && d.w * d.h >= 0.5f * width * height;
+    return d.kind == bench::floors::DrawItem::Kind::Copy &&
+           d.w * d.h >= 0.5f * float(width) * float(height);
 }
 
 int Run(const Options& o) {
@@ -113,13 +114,10 @@ int Run(const Options& o) {
     // As brimble launches: the content is checked before the scene is built.
     scene::GameLaunch::Settings settings;
     if (o.mode == "play") settings.startLevel = o.level;
-    settings.device = &window.Device();
-    settings.audio = &window.Audio();
-    settings.interactiveAds = true;
+    settings.backend = &window;
     scene::GameLaunch launch(settings);
     const scene::GameScene& scene = launch.Scene();
     Phase("scene");
-    window.Attach(launch.Engine());
     constexpr double kFrame = 1.0 / 60.0;
     constexpr int kGiveUp = 600;
 
@@ -170,7 +168,6 @@ int Run(const Options& o) {
                 (unsigned long long)(bench::DrawRecorder::PeakTextureBytes() / 1024));
     std::fflush(stdout);
 
-    window.Detach();
     launch.Close();
     return 0;
 }

@@ -17,9 +17,9 @@
 
 namespace brimble::actors {
 
-BirdController::BirdController(data::BirdData birdData, data::BombData bombData,
-                               data::LocationData locationData, Parts parts)
-    : birdData(birdData), bombData(bombData), locationData(locationData), _parts(std::move(parts)) {
+BirdController::BirdController(data::BirdData bird, data::BombData bomb,
+                               data::LocationData location, Parts parts)
+    : birdData(bird), bombData(bomb), locationData(location), _parts(std::move(parts)) {
     assert(_parts.bird && _parts.animator && _parts.bombAnchor && _parts.bombTemplate);
 }
 
@@ -84,15 +84,39 @@ void BirdController::Shoot() {
     _bombCount -= 1;
     _currentCooldown = birdData.bombCooldown;
 
-    const platform::Vec3 at = _parts.bird->GetTransform().Position() + _bombOrigin;
+    const platform::Vec3 at = DropPoint();
     platform::SceneObject& bomb = GetEngine().Instantiate(_parts.bombTemplate, nullptr, at);
     // The bird's own speed is not added: every drop leaves the same way.
     if (auto* body = bomb.GetComponent<platform::Rigidbody2D>())
         body->SetVelocity({float(_direction), LaunchSpeedY});
 
-    ui::SoundManager::Instance()->PlayShotFx();
+    ui::SoundManager::Instance()->PlayShotFx(at);
     if (data::PlayerData::HapticsEnabled())
         platform::Device::Instance().Vibrate(VibrationMilliseconds, VibrationAmplitude);
+}
+
+platform::Vec3 BirdController::DropPoint() const {
+    return _parts.bird->GetTransform().Position() + _bombOrigin;
+}
+
+platform::Vec3 BirdController::LandingPoint(float groundY) const {
+    // A projectile keeps the body's defaults (no drag, full gravity) until it strikes.
+    const platform::Vec3 g = GetEngine().GetSystem<platform::PhysicsWorld>().Gravity();
+    const float h = platform::Time::FixedDeltaTime();
+    constexpr int kMaxSteps = 1000;
+    platform::Vec3 at = DropPoint();
+    platform::Vec3 velocity{float(_direction), LaunchSpeedY, 0.0f};
+    for (int i = 0; i < kMaxSteps && at.y > groundY; ++i) {
+        // As the physics integrates: the velocity first, then the position.
+        const platform::Vec3 before = at;
+        velocity = velocity + g * h;
+        at = at + velocity * h;
+        if (at.y <= groundY) {
+            const float share = (before.y - groundY) / (before.y - at.y);
+            return {before.x + (at.x - before.x) * share, groundY, 0.0f};
+        }
+    }
+    return {at.x, groundY, 0.0f};
 }
 
 void BirdController::Reload(bool infinite) {

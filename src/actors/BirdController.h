@@ -36,8 +36,8 @@ class BirdController : public platform::Component {
         platform::Transform* bombAnchor = nullptr;  // drop point, authored facing left
     };
 
-    BirdController(data::BirdData birdData, data::BombData bombData,
-                   data::LocationData locationData, Parts parts);
+    BirdController(data::BirdData bird, data::BombData bomb, data::LocationData location,
+                   Parts parts);
 
     data::BirdData birdData;
     data::BombData bombData;
@@ -54,6 +54,12 @@ class BirdController : public platform::Component {
     float CurrentCooldown() const { return _currentCooldown; }
     /// The drop point's offset from the picture for the current direction.
     platform::Vec3 BombOrigin() const { return _bombOrigin; }
+    /// Where a projectile dropped now leaves: the world position of the drop point.
+    platform::Vec3 DropPoint() const;
+    /// Where a projectile dropped now comes down to the height `groundY`, stepped as the
+    /// physics will move it: the launch velocity, gravity, the fixed step. The bird's own
+    /// speed plays no part, as it is not given to the projectile.
+    platform::Vec3 LandingPoint(float groundY) const;
 
     void SetDirection(int direction);
     void TurnAround();

@@ -11,6 +11,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/fx/FxManager.h"
+#include "ui/fx/SoundManager.h"
 
 namespace brimble::actors {
 
@@ -52,8 +54,9 @@ void BombController::OnTriggerEnter2D(platform::Collider2D& other) {
 
     auto* target = object.GetComponent<HumanController>();
     assert(target != nullptr && "every pedestrian carries a HumanController");
-    // Scoring first: it must see the pedestrian as it was before the hit.
-    gameplay::GameController::Instance()->HandleHit(*target);
+    // Scoring first: it must see the pedestrian as it was before the hit. While the game
+    // closes the game controller may be gone already, and there is nothing left to score.
+    if (auto* game = gameplay::GameController::Instance()) game->HandleHit(*target);
     target->HandleHit();
     DropOnTarget(*target);
 }
@@ -61,7 +64,7 @@ void BombController::OnTriggerEnter2D(platform::Collider2D& other) {
 void BombController::OnTriggerExit2D(platform::Collider2D& other) {
     if (!_isActive || !other.Object().CompareTag("Location")) return;
     _isActive = false;
-    gameplay::GameController::Instance()->HandleMiss();
+    if (auto* game = gameplay::GameController::Instance()) game->HandleMiss();  // as above
     DropOnGround();
 }
 
@@ -71,8 +74,11 @@ void BombController::DropOnTarget(HumanController& target) {
     _body->SetKinematic(false);
     _body->SetVelocity({0.0f, 0.0f});
     _body->SetLinearDrag(StruckDrag);
-    GetTransform().SetPosition(target.FxAnchor()->Position());
+    const platform::Vec3 at = target.FxAnchor()->Position();
+    GetTransform().SetPosition(at);
     _drop->Object().SetActive(true);
+    ui::SoundManager::Instance()->PlayHitFx(at);
+    ui::FxManager::Instance()->ShowHitFx();
     GetEngine().Destroy(Object(), RemovalDelay);
 }
 

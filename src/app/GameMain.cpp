@@ -1,7 +1,4 @@
-// brimble: the game in a window.
-//   brimble [--data-dir DIR] [--software] [--seed S] [--size WxH]
-//           [--frames N] [--capture FILE.png]
-//   brimble --screenshots DIR [--size WxH] [--seed S]
+// brimble: the game in a window (brimble --help lists the options).
 // With no display at all it says so and plays the headless game (brimble-sim) instead.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -17,12 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "actors/BirdController.h"
-#include "gameplay/GameController.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/NotInstalled.h"
 #include "platform/sdl/GameWindow.h"
 #include "scene/GameLaunch.h"
 #include "scene/GameScene.h"
@@ -34,6 +30,8 @@ using namespace brimble;
 namespace fs = std::filesystem;
 
 struct Options {
+    bool help = false;
+    bool version = false;
     std::optional<fs::path> dataDir;
     std::optional<std::uint64_t> seed;
     bool software = false;
@@ -44,21 +42,36 @@ struct Options {
     std::optional<fs::path> screenshots;
 };
 
-void Usage() {
-    std::fputs(
-        "usage: brimble [--data-dir DIR] [--software] [--seed S] [--size WxH]\n"
-        "               [--frames N] [--capture FILE.png]\n"
-        "       brimble --screenshots DIR [--size WxH] [--seed S]\n"
-        "  --data-dir DIR   keep the saved game in DIR (default: the system's folder for Brimble)\n"
-        "  --software       draw with SDL's software renderer (no GPU needed)\n"
-        "  --seed S         seed the game's random numbers\n"
-        "  --size WxH       window size in points (default 960x540)\n"
-        "  --frames N       quit after N frames\n"
-        "  --capture FILE   write the last frame to FILE as a PNG when the game ends\n"
-        "  --screenshots DIR  play through every screen offscreen from a fresh saved game and\n"
-        "                   write a picture of each to DIR/<screen>.png, then quit\n",
-        stderr);
-}
+constexpr const char* kUsage =
+    "Usage: brimble [OPTION]...\n"
+    "  or:  brimble --screenshots DIR [--size WxH] [--seed S]\n"
+    "A bird flies back and forth above a street and drops its load on the pedestrians below:\n"
+    "fifty levels, combos, coins and a shop of five birds. With no display at all it says so\n"
+    "and plays the headless game (brimble-sim) instead.\n"
+    "\n"
+    "Keys:\n"
+    "  Space drops, Left and Right turn, Shift boosts, Enter starts or goes on, Esc goes back\n"
+    "  (in play it opens the settings), F11 switches full screen. On a gamepad A drops, X turns,\n"
+    "  the right trigger boosts. The mouse or a finger presses the on-screen buttons.\n"
+    "\n"
+    "Options:\n"
+    "  --data-dir DIR     keep the saved game in DIR (default: the system's folder for Brimble,\n"
+    "                     ~/.local/share/Quorvane/Brimble on Linux)\n"
+    "  --software         draw with SDL's software renderer (no GPU needed)\n"
+    "  --seed S           seed the game's random numbers\n"
+    "  --size WxH         window size in points (default 960x540)\n"
+    "  --frames N         quit after N frames\n"
+    "  --capture FILE     write the last frame to FILE as a PNG when the game ends\n"
+    "  --screenshots DIR  play through every screen offscreen from a fresh saved game and\n"
+    "                     write a picture of each to DIR/<screen>.png, then quit\n"
+    "  --help             show this help and exit\n"
+    "  --version          show the version and exit\n"
+    "\n"
+    "Environment:\n"
+    "  BRIMBLE_CONTENT_DIR  read the records and pictures from this folder instead of the\n"
+    "                       installed ones\n"
+    "  SDL_VIDEODRIVER      SDL's window system (x11, wayland, ...)\n"
+    "  SDL_AUDIODRIVER      SDL's sound output (pulseaudio, pipewire, alsa, ...)\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options o;
@@ -66,7 +79,11 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         try {
-            if (arg == "--software")
+            if (arg == "--help" || arg == "-h")
+                o.help = true;
+            else if (arg == "--version")
+                o.version = true;
+            else if (arg == "--software")
                 o.software = true;
             else if (arg == "--data-dir" && hasValue)
                 o.dataDir = fs::path(argv[++i]);
@@ -152,13 +169,6 @@ int PlayHeadless(const Options& options, const std::string& why) {
     return 1;
 }
 
-std::optional<int> BirdFacing() {
-    const auto* game = gameplay::GameController::Instance();
-    const auto* bird = game ? game->Bird() : nullptr;
-    if (bird == nullptr) return std::nullopt;
-    return bird->Direction();
-}
-
 // The tour of every screen, each picture as DIR/<name>.png.
 int TakeScreenshots(platform::sdl::GameWindow& window, platform::Engine& engine,
                     const scene::GameScene& scene, const fs::path& dir) {
@@ -208,9 +218,7 @@ int Play(const Options& options) {
         options.seed ? *options.seed
                      : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     if (options.screenshots) settings.prepareStore = &scene::ScreenTour::PrepareStore;
-    settings.device = &window.Device();
-    settings.audio = &window.Audio();
-    settings.interactiveAds = true;
+    settings.backend = &window;
     std::optional<scene::GameLaunch> launch;
     try {
         // Broken content stops the launch here, naming the file and the field.
@@ -218,17 +226,17 @@ int Play(const Options& options) {
     } catch (const platform::ContentError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
+    } catch (const platform::NotInstalled& e) {
+        std::fprintf(stderr, "brimble: %s\n", e.what());
+        return 1;
     }
     int status = 0;
-    window.Attach(launch->Engine());
-    window.Keys()->SetFacingProvider(&BirdFacing);
     if (options.screenshots) {
         status = TakeScreenshots(window, launch->Engine(), launch->Scene(), *options.screenshots);
     } else {
         window.Run(options.frames);
         if (options.capture && !window.Capture(*options.capture)) status = 1;
     }
-    window.Detach();
     // Closing the launch ends the game as closing the window does: the game saves.
     launch->Close();
     return status;
@@ -292,8 +300,16 @@ int Screenshots(Options options) {
 int main(int argc, char** argv) {
     const auto options = Parse(argc, argv);
     if (!options) {
-        Usage();
+        std::fputs(kUsage, stderr);
         return 2;
+    }
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::puts("brimble " BRIMBLE_VERSION);
+        return 0;
     }
     return options->screenshots ? Screenshots(*options) : Run(*options);
 }

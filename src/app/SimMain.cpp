@@ -9,6 +9,7 @@
 #include "app/sim/PlayCommand.h"
 #include "app/sim/SimOptions.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/NotInstalled.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ int Dispatch(const std::vector<std::string_view>& args) {
         case SimCommand::Help:
             std::fputs(UsageText().data(), stdout);
             return 0;
+        case SimCommand::Version:
+            std::puts("brimble-sim " BRIMBLE_VERSION);
+            return 0;
         case SimCommand::Play:
         case SimCommand::Attempt:
             return PlayCommand::Run(options.play, stdout);
@@ -43,6 +47,9 @@ int main(int argc, char** argv) {
     try {
         return Dispatch(std::vector<std::string_view>(argv + 1, argv + argc));
     } catch (const brimble::platform::ContentError& error) {
+        std::fprintf(stderr, "brimble-sim: %s\n", error.what());
+        return 1;
+    } catch (const brimble::platform::NotInstalled& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     }

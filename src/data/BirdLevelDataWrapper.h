@@ -17,8 +17,9 @@ struct BirdLevelDataWrapper {
     /// The compact JSON text: no spaces or line breaks, members in the order above.
     std::string ToJson() const;
     /// Reads the stored text. Nothing (and one log line) when it is not a JSON object with an
-    /// "entries" array; entries that name no bird are skipped with a log line each; an entry
-    /// without an integer "level" keeps level 1.
+    /// "entries" array. Entries that name no bird, or a bird listed before, are skipped; an
+    /// entry without an integer "level" keeps level 1; one log line says so for each kind of
+    /// fault, however many entries have it.
     static std::optional<BirdLevelDataWrapper> FromJson(std::string_view text);
 };
 

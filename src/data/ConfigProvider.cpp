@@ -48,7 +48,13 @@ void ConfigProvider::Initialize() {
 
 void ConfigProvider::RemoteSettingsCompletedHandler(bool, bool, int) {
     platform::Log::Info("Remote settings received");
-    FreeCoins() = platform::RemoteSettings::Instance().GetInt(InitialFreeCoinsKey, FreeCoins());
+    const int coins = platform::RemoteSettings::Instance().GetInt(InitialFreeCoinsKey, FreeCoins());
+    // A new player never starts in debt.
+    if (coins >= 0)
+        FreeCoins() = coins;
+    else
+        platform::Log::Warning("Remote settings: \"" + std::string(InitialFreeCoinsKey) +
+                               "\" = " + std::to_string(coins) + " is negative; ignored");
     ConfigReceived().Raise();
 }
 

@@ -153,21 +153,6 @@ constexpr std::optional<Human> TryParseHuman(std::string_view n) {
 constexpr std::optional<HumanState> TryParseHumanState(std::string_view n) {
     return TryParse<HumanState>(n);
 }
-constexpr std::optional<Gender> TryParseGender(std::string_view n) {
-    return TryParse<Gender>(n);
-}
-constexpr std::optional<LevelGoal> TryParseLevelGoal(std::string_view n) {
-    return TryParse<LevelGoal>(n);
-}
-constexpr std::optional<GameMode> TryParseGameMode(std::string_view n) {
-    return TryParse<GameMode>(n);
-}
-constexpr std::optional<FailReason> TryParseFailReason(std::string_view n) {
-    return TryParse<FailReason>(n);
-}
-constexpr std::optional<GameScreen> TryParseGameScreen(std::string_view n) {
-    return TryParse<GameScreen>(n);
-}
 constexpr std::optional<RateUsResult> TryParseRateUsResult(std::string_view n) {
     return TryParse<RateUsResult>(n);
 }

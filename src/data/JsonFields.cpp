@@ -40,15 +40,27 @@ int JsonFields::Int(std::string_view name, int fallback) {
     const nlohmann::json* value = Take(name);
     if (!value) return fallback;
     if (!value->is_number_integer()) Fail(name, "expected a whole number");
-    if (value->is_number_unsigned()) {
-        const auto number = value->get<std::uint64_t>();
-        if (number > std::uint64_t(std::numeric_limits<int>::max()))
-            Fail(name, "the number is out of range");
+    const std::optional<int> number = IntOf(*value);
+    if (!number) Fail(name, "the number is out of range");
+    return *number;
+}
+
+int JsonFields::Int(std::string_view name, int fallback, int minimum) {
+    const int number = Int(name, fallback);
+    if (number < minimum) Fail(name, "must be " + std::to_string(minimum) + " or more");
+    return number;
+}
+
+std::optional<int> JsonFields::IntOf(const nlohmann::json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > std::uint64_t(std::numeric_limits<int>::max())) return std::nullopt;
         return int(number);
     }
-    const auto number = value->get<std::int64_t>();
+    const auto number = value.get<std::int64_t>();
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        Fail(name, "the number is out of range");
+        return std::nullopt;
     return int(number);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ class JsonFields {
 
     float Float(std::string_view name, float fallback);
     int Int(std::string_view name, int fallback);
+    /// As Int, and a value below `minimum` throws too.
+    int Int(std::string_view name, int fallback, int minimum);
     platform::Vec2 Vector(std::string_view name, platform::Vec2 fallback);
     /// The array at `name`, or null when the field is absent.
     const nlohmann::json* Array(std::string_view name);
@@ -33,6 +36,9 @@ class JsonFields {
         if (auto parsed = TryParse<E>(value->get<std::string>())) return *parsed;
         Fail(name, "\"" + value->get<std::string>() + "\" is not one of the known names");
     }
+    /// `value` as an int: nothing when it is not a whole number or lies outside the int range
+    /// (a number above 2^63 included, which a signed read would wrap negative).
+    static std::optional<int> IntOf(const nlohmann::json& value);
     /// Throws for any member that no read asked for (a misspelt field would else be ignored).
     void RejectUnknown() const;
 

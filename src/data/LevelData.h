@@ -18,7 +18,7 @@ struct LevelData {
     /// The number of pedestrians the spawn table places.
     int Population() const {
         int total = 0;
-        for (const SpawnData& row : people) total += row.Total();
+        for (const SpawnData& row : people) total = Utils::SaturatingAdd(total, row.Total());
         return total;
     }
 };

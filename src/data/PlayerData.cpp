@@ -4,6 +4,7 @@
 
 #include "data/BirdLevelDataWrapper.h"
 #include "data/ConfigProvider.h"
+#include "data/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -71,10 +72,14 @@ BirdLevelMap ReadBirds() {
     const std::optional<BirdLevelDataWrapper> wrapper = BirdLevelDataWrapper::FromJson(*text);
     if (!wrapper) return DefaultBirds();
     BirdLevelMap birds;
-    for (const BirdLevelData& entry : wrapper->entries)
-        if (!birds.Add(entry))
-            platform::Log::Warning("Owned birds: " + std::string(ToString(entry.bird)) +
-                                   " is listed twice; the first entry counts");
+    for (const BirdLevelData& entry : wrapper->entries) birds.Add(entry);
+    if (birds.Empty()) {
+        // Nobody owns no bird: like a text that is not JSON at all.
+        platform::Log::Warning(
+            "Owned birds: no entry names a bird; starting again with the "
+            "pigeon alone");
+        return DefaultBirds();
+    }
     return birds;
 }
 
@@ -193,7 +198,7 @@ void PlayerData::IncreaseLevel() {
     if (s.replayLevelNumber)
         s.replayLevelNumber.reset();
     else
-        ++s.maxLevelNumber;
+        s.maxLevelNumber = Utils::SaturatingAdd(s.maxLevelNumber, 1);
 }
 
 }  // namespace brimble::data

@@ -45,16 +45,17 @@ LevelData RecordParser::ParseLevelData(const nlohmann::json& json, const std::st
     d.time = f.Float("time", d.time);
     d.goal = f.Enum("goal", d.goal);
     d.goalType = f.Enum("goalType", d.goalType);
-    d.goalCount = f.Int("goalCount", d.goalCount);
+    // The level is won when the hits reach the count, so it must be one at least.
+    d.goalCount = f.Int("goalCount", d.goalCount, 1);
     if (const nlohmann::json* people = f.Array("people")) {
         for (std::size_t i = 0; i < people->size(); ++i) {
             JsonFields row((*people)[i], file,
                            f.FieldName("people") + "[" + std::to_string(i) + "]");
             SpawnData s;
             s.type = row.Enum("type", s.type);
-            s.standing = row.Int("standing", s.standing);
-            s.walking = row.Int("walking", s.walking);
-            s.running = row.Int("running", s.running);
+            s.standing = row.Int("standing", s.standing, 0);
+            s.walking = row.Int("walking", s.walking, 0);
+            s.running = row.Int("running", s.running, 0);
             row.RejectUnknown();
             d.people.push_back(s);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Enums.h"
+#include "data/Utils.h"
 
 namespace brimble::data {
 
@@ -11,7 +12,9 @@ struct SpawnData {
     int walking = 0;
     int running = 0;
 
-    int Total() const { return standing + walking + running; }
+    int Total() const {
+        return Utils::SaturatingAdd(Utils::SaturatingAdd(standing, walking), running);
+    }
 };
 
 }  // namespace brimble::data

@@ -6,6 +6,7 @@
 #include "actors/BirdController.h"
 #include "data/ConfigProvider.h"
 #include "data/PlayerData.h"
+#include "data/Utils.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -159,8 +160,19 @@ void GameController::EndGame(data::FailReason reason) {
     } else {
         AnalyticsUtil::LevelCompleted(PlayerData::LevelNumber(), _levelTime);
         next = TryShowRateAlert() ? GameScreen::Rate : GameScreen::Win;
+        CreditWin();
     }
     ui::UIManager::Instance()->ShowWithDelay(next, kEndScreenDelay);
+    StartTask(EndSting(reason == FailReason::None));
+}
+
+platform::Task GameController::EndSting(bool won) {
+    // With the end screen, not with the last hit, whose own sounds are still ringing.
+    co_await platform::WaitSeconds(kEndScreenDelay);
+    if (won)
+        ui::SoundManager::Instance()->PlayWinFx();
+    else
+        ui::SoundManager::Instance()->PlayLoseFx();
 }
 
 bool GameController::TryShowRateAlert() const {
@@ -169,6 +181,28 @@ bool GameController::TryShowRateAlert() const {
     const int won = PlayerData::MaxLevelNumber();
     if (won < 2) return false;
     return won % ConfigProvider::RateUsLevelInterval == ConfigProvider::RateUsLevel;
+}
+
+// Credited and saved the moment the level is won, not when the win screen comes: the second
+// before it and the rate prompt come first, and a game closed or killed then keeps the win.
+// The win screen only shows it, however often it is shown.
+void GameController::CreditWin() {
+    _wonLevelNumber = PlayerData::LevelNumber();
+    const bool isReplay = PlayerData::ReplayLevelNumber().has_value() ||
+                          _wonLevelNumber == ConfigProvider::MaxLevelNumber;
+    PlayerData::SetCoins(data::Utils::SaturatingAdd(PlayerData::Coins(), _reward));
+    PlayerData::IncreaseLevel();
+    if (isReplay) {
+        // Never the level just won again.
+        int replay;
+        do {
+            replay = platform::Random::Range(ConfigProvider::MinReplayLevelNumber,
+                                             ConfigProvider::MaxLevelNumber + 1);
+        } while (replay == _wonLevelNumber);
+        PlayerData::SetReplayLevelNumber(replay);
+    }
+    _winCount = data::Utils::SaturatingAdd(_winCount, 1);
+    PlayerData::Save();
 }
 
 void GameController::SpawnBird() {

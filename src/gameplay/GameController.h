@@ -50,6 +50,11 @@ class GameController : public platform::Component {
     int ComboCount() const { return _comboCount; }
     /// Seconds since the level was started (reported to analytics; no time limit).
     float LevelTime() const { return _levelTime; }
+    /// The level won last in this run (0 before the first win): its reward was credited and
+    /// the level advanced the moment it was won, so the win and rate screens name it from here.
+    int WonLevelNumber() const { return _wonLevelNumber; }
+    /// Wins credited in this run; a new value is a new win for the win screen to show.
+    int WinCount() const { return _winCount; }
     bool RewardedVideoWatched() const { return _rewardedVideoWatched; }
     void SetRewardedVideoWatched(bool watched) { _rewardedVideoWatched = watched; }
 
@@ -72,7 +77,9 @@ class GameController : public platform::Component {
 
   private:
     platform::Task StartSequence();
+    platform::Task EndSting(bool won);
     bool TryShowRateAlert() const;
+    void CreditWin();
     void HandleConfigReceived();
     void LoadCurrentLevel();
 
@@ -103,6 +110,8 @@ class GameController : public platform::Component {
     data::LevelData _currentLevel;
     bool _rewardedVideoWatched = false;
     bool _playerLoaded = false;
+    int _wonLevelNumber = 0;
+    int _winCount = 0;
 };
 
 }  // namespace brimble::gameplay

@@ -6,10 +6,12 @@
 #include "actors/HumanController.h"
 #include "data/ConfigProvider.h"
 #include "data/HumanTags.h"
+#include "data/Utils.h"
 #include "gameplay/GameController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "ui/fx/FxManager.h"
+#include "ui/fx/SoundManager.h"
 
 namespace brimble::gameplay {
 
@@ -17,6 +19,7 @@ using data::ConfigProvider;
 using data::FailReason;
 using data::HumanState;
 using data::LevelGoal;
+using data::Utils;
 
 void GameController::HandleHit(actors::HumanController& target) {
     // A projectile still falling when its level ended lands after the end: the pedestrian
@@ -24,51 +27,62 @@ void GameController::HandleHit(actors::HumanController& target) {
     if (_isPaused) return;
 
     const platform::SceneObject& object = target.Object();
+    ui::SoundManager& sound = *ui::SoundManager::Instance();
+    const platform::Vec3 at = target.FxAnchor()->Position();
     if (object.CompareTag(data::SoldierTag)) {
+        sound.PlaySwatFx(at);
         EndGame(FailReason::HitSwat);
         return;
     }
 
     ui::FxManager& fx = *ui::FxManager::Instance();
-    const platform::Vec3 at = target.FxAnchor()->Position();
+    const auto showCoins = [&] {
+        fx.ShowCoinFx(at);
+        sound.PlayCoinFx(at);
+    };
     const bool human = object.CompareTag(data::HumanTag);
     if (object.CompareTag(data::PoliceTag)) {
         fx.ShowPenaltyFx(at);
-        _bird->SetBombCount(_bird->BombCount() - 1);
+        sound.PlayPenaltyFx(at);
+        _bird->SetBombCount(Utils::SaturatingAdd(_bird->BombCount(), -1));
     }
 
     switch (_currentLevel.goal) {
         case LevelGoal::hitCount:
             if (target.Type() == _currentLevel.goalType) {
-                _reward += ConfigProvider::CoinsPerHit(target.State());
-                fx.ShowCoinFx(at);
-                _hits += 1;
+                _reward =
+                    Utils::SaturatingAdd(_reward, ConfigProvider::CoinsPerHit(target.State()));
+                showCoins();
+                _hits = Utils::SaturatingAdd(_hits, 1);
             } else if (human) {
-                fx.ShowCoinFx(at);
-                _reward += target.CoinsPerHit();
+                showCoins();
+                _reward = Utils::SaturatingAdd(_reward, target.CoinsPerHit());
             }
             break;
         case LevelGoal::zombieCount:
             if (human) {
-                _reward += target.CoinsPerHit();
-                fx.ShowCoinFx(at);
+                _reward = Utils::SaturatingAdd(_reward, target.CoinsPerHit());
+                showCoins();
                 // This hit turns the panicking pedestrian into a zombie.
                 if (target.State() == HumanState::PanicRun) {
                     target.EnablePointer(false);
-                    _reward += ConfigProvider::CoinsPerHit(HumanState::PanicRun);
-                    _hits += 1;
+                    _reward = Utils::SaturatingAdd(
+                        _reward, ConfigProvider::CoinsPerHit(HumanState::PanicRun));
+                    _hits = Utils::SaturatingAdd(_hits, 1);
                 }
             }
             break;
     }
 
     if (human) {
-        _comboCount += 1;
+        _comboCount = Utils::SaturatingAdd(_comboCount, 1);
         if (_comboCount >= 2) {
             const int comboLevel =
                 std::min(_comboCount - 2, int(ConfigProvider::ComboPoints.size()) - 1);
-            _reward += ConfigProvider::ComboPoints[std::size_t(comboLevel)];
+            _reward =
+                Utils::SaturatingAdd(_reward, ConfigProvider::ComboPoints[std::size_t(comboLevel)]);
             fx.ShowComboFx(at, comboLevel);
+            sound.PlayComboFx(at, comboLevel);
         }
     } else {
         _comboCount = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/BirdController.h"
+#include "actors/LandingMarker.h"
 #include "data/RecordLoader.h"
 #include "platform/render/Animator.h"
 #include "platform/render/LineRenderer.h"
@@ -18,6 +19,7 @@ constexpr platform::Vec2 kBirdSize{1.6f, 1.2f};
 // Under the body, towards the tail of a bird facing left.
 constexpr platform::Vec3 kBombAnchor{0.15f, -0.4f, 0.0f};
 constexpr float kFlapRate = 10.0f;
+constexpr platform::Vec2 kShadowSize{1.1f, 0.38f};
 }  // namespace
 
 platform::ObjectTemplate BirdTemplates::Create(data::Bird bird) {
@@ -43,10 +45,17 @@ platform::ObjectTemplate BirdTemplates::Create(data::Bird bird) {
         targetLine.SetSortingLayer("Fx");
         targetLine.SetTint({1.0f, 1.0f, 1.0f, 0.5f});
 
-        root.AddComponent<actors::BirdController>(
+        auto& controller = root.AddComponent<actors::BirdController>(
             birdData, bombData, street,
             actors::BirdController::Parts{&sprite, bombTemplate, &animator, &targetLine,
                                           &anchor.GetTransform()});
+
+        // On the pavement over the street's picture, under the people walking on it.
+        platform::SceneObject& marker = engine.CreateObject("LandingMarker", &root.GetTransform());
+        auto& shadow = marker.AddComponent<platform::SpriteRenderer>("landing_shadow", kShadowSize);
+        shadow.SetSortingLayer("Street");
+        shadow.SetSortingOrder(1);
+        marker.AddComponent<actors::LandingMarker>(&controller, &shadow);
         return root;
     };
 }

@@ -4,15 +4,14 @@
 
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
-#include "platform/audio/AudioOutput.h"
+#include "platform/backend/Backend.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/headless/HeadlessAudioOutput.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/services/Device.h"
+#include "platform/core/NotInstalled.h"
+#include "platform/core/ServiceContext.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SqlitePreferenceStore.h"
+#include "scene/GameControls.h"
 
 namespace brimble::scene {
 
@@ -20,39 +19,40 @@ namespace {
 bool gLaunched = false;
 }
 
-GameLaunch::GameLaunch(const Settings& settings) {
+GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
+    assert(_backend && "the application chooses the backend");
     assert(!gLaunched && "one launch at a time");
     gLaunched = true;
     _installed = true;
     try {
-        if (!settings.dataDir.empty()) platform::AppPaths::SetDataDir(settings.dataDir);
-        platform::Random::ClearScript();
-        platform::Random::Seed(settings.seed);
-        platform::LocalAdNetwork::SetInteractive(settings.interactiveAds);
-        platform::LocalAdNetwork::SetPolicy(settings.ads);
-        if (!settings.device) _device = std::make_unique<platform::HeadlessDevice>();
-        if (!settings.audio) _audio = std::make_unique<platform::HeadlessAudioOutput>();
-        platform::Device::SetInstance(settings.device ? settings.device : _device.get());
-        platform::AudioOutput::SetInstance(settings.audio ? settings.audio : _audio.get());
-
         // Broken content stops the launch here, with the file and the field, not mid-level.
         data::RecordLoader::CheckAll();
 
-        if (settings.store) {
-            _store = settings.store;
-        } else {
-            _ownedStore = std::make_unique<platform::SqlitePreferenceStore>();
-            _store = _ownedStore.get();
-        }
+        const std::filesystem::path dataDir =
+            settings.dataDir.empty() ? platform::AppPaths::DataDir() : settings.dataDir;
+        _store = _backend->Store(dataDir);
+        if (_store == nullptr) throw platform::NotInstalled("preference store");
         if (settings.startLevel) {
             _store->SetInt(data::PlayerData::LevelNumberKey, *settings.startLevel);
             _store->Flush();
         }
         if (settings.prepareStore) settings.prepareStore(*_store);
-        platform::PreferenceStore::SetInstance(_store);
+
+        platform::ServiceContext::Services services;
+        services.dataDir = dataDir;
+        services.seed = settings.seed;
+        services.device = &_backend->DeviceServices();
+        services.audio = &_backend->Audio();
+        services.store = _store;
+        _services = std::make_unique<platform::ServiceContext>(services);
 
         _engine = std::make_unique<platform::Engine>();
+        auto& ads = _engine->GetSystem<platform::LocalAdNetwork>();
+        ads.SetPolicy(settings.ads);
+        ads.SetInteractive(_backend->InteractiveAdverts());
         _scene = BuildGame(*_engine);
+        _backend->SetControls(GameControls::Bindings());
+        _backend->Attach(*_engine);
     } catch (...) {
         Close();
         throw;
@@ -70,16 +70,12 @@ void GameLaunch::Step(double dt) {
 
 void GameLaunch::Close() {
     if (!_installed) return;
+    _backend->Detach();
     // The game controller saves as it is destroyed, so the store outlives the engine.
     _engine.reset();
     _scene = {};
-    platform::PreferenceStore::SetInstance(nullptr);
-    platform::AudioOutput::SetInstance(nullptr);
-    platform::Device::SetInstance(nullptr);
-    _ownedStore.reset();
+    _services.reset();
     _store = nullptr;
-    _audio.reset();
-    _device.reset();
     _installed = false;
     gLaunched = false;
 }
@@ -87,6 +83,10 @@ void GameLaunch::Close() {
 platform::Engine& GameLaunch::Engine() const {
     assert(_engine);
     return *_engine;
+}
+
+platform::SqlitePreferenceStore* GameLaunch::SqliteStore() const {
+    return dynamic_cast<platform::SqlitePreferenceStore*>(_store);
 }
 
 }  // namespace brimble::scene

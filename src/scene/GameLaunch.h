@@ -10,21 +10,20 @@
 #include "scene/GameScene.h"
 
 namespace brimble::platform {
-class AudioOutput;
-class Device;
+class Backend;
 class Engine;
-class HeadlessAudioOutput;
-class HeadlessDevice;
 class PreferenceStore;
+class ServiceContext;
 class SqlitePreferenceStore;
 }  // namespace brimble::platform
 
 namespace brimble::scene {
 
-/// One launch of the game: the data folder, the seeded random source, the advert network's
-/// mode, the device, sound and preference store instances, the content check, the engine and
-/// the whole scene; and the one safe order to take it all down again. Only one may live at a
-/// time: the engine layer has process-wide state.
+/// One launch of the game on the backend the application chose: the content check, the
+/// backend's preference store, the process-wide services (platform::ServiceContext: data
+/// folder, seeded random source, device, sound, store), the engine with its advert network's
+/// mode, the whole scene and the game's key table handed to the backend; and the one safe
+/// order to take it all down again. Only one may live at a time.
 class GameLaunch {
   public:
     struct Settings {
@@ -36,18 +35,16 @@ class GameLaunch {
         std::optional<int> startLevel;
         /// Runs on the store after `startLevel`, before the scene is built.
         std::function<void(platform::PreferenceStore&)> prepareStore;
-        /// Used in place of the SQLite store in the data folder; not owned.
-        platform::PreferenceStore* store = nullptr;
-        /// The window's device and sound; null: headless ones the launch owns.
-        platform::Device* device = nullptr;
-        platform::AudioOutput* audio = nullptr;
-        /// How adverts end; an interactive network shows its countdown and always finishes.
+        /// The window, the headless one, ...: required, not owned, outlives the launch. Its
+        /// store, device and sound serve the game; a backend with no store stops the launch.
+        platform::Backend* backend = nullptr;
+        /// How adverts end when the backend's adverts are not interactive (headless).
         platform::AdPolicy ads = platform::AdPolicy::Finished;
-        bool interactiveAds = false;
     };
 
     /// Builds the scene; its start-up runs in the first Step. Broken content throws
-    /// platform::ContentError (file and field) after everything installed here is undone.
+    /// platform::ContentError (file and field), and a backend without a store
+    /// platform::NotInstalled, after everything installed here is undone.
     explicit GameLaunch(const Settings& settings);
     GameLaunch(const GameLaunch&) = delete;
     GameLaunch& operator=(const GameLaunch&) = delete;
@@ -56,22 +53,22 @@ class GameLaunch {
 
     /// Runs one frame of `dt` seconds.
     void Step(double dt);
-    /// Ends the game as when a player quits: the engine goes first (the game saves into the
-    /// store on the way), then the instances are uninstalled, then the store closes. Idempotent.
+    /// Ends the game as when a player quits: the backend lets go of the engine, the engine goes
+    /// (the game saves into the store on the way), then the services are uninstalled; the
+    /// store stays the backend's. Idempotent.
     void Close();
     bool IsRunning() const { return _engine != nullptr; }
 
     platform::Engine& Engine() const;
     const GameScene& Scene() const { return _scene; }
     platform::PreferenceStore& Store() const { return *_store; }
-    /// The SQLite store the launch opened, or null when it was given one.
-    platform::SqlitePreferenceStore* SqliteStore() const { return _ownedStore.get(); }
+    /// The store when it is the SQLite file in the data folder, else null.
+    platform::SqlitePreferenceStore* SqliteStore() const;
 
   private:
-    std::unique_ptr<platform::HeadlessDevice> _device;
-    std::unique_ptr<platform::HeadlessAudioOutput> _audio;
-    std::unique_ptr<platform::SqlitePreferenceStore> _ownedStore;
+    platform::Backend* _backend = nullptr;
     platform::PreferenceStore* _store = nullptr;
+    std::unique_ptr<platform::ServiceContext> _services;
     std::unique_ptr<platform::Engine> _engine;
     GameScene _scene;
     bool _installed = false;

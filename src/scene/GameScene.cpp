@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/services/RemoteSettings.h"
 #include "scene/BirdTemplates.h"
 #include "scene/FxTemplates.h"
@@ -17,6 +18,7 @@
 #include "services/ads/AdvertisementManager.h"
 #include "services/analytics/SocialSdkController.h"
 #include "ui/UIManager.h"
+#include "ui/fx/CameraShake.h"
 #include "ui/fx/FxManager.h"
 #include "ui/fx/SoundManager.h"
 
@@ -31,13 +33,16 @@ ui::SoundManager& BuildSound(platform::Engine& engine) {
                                               platform::AudioClip("shot_1"),
                                               platform::AudioClip("shot_2")};
     return object.AddComponent<ui::SoundManager>(&fx, std::move(shots), &music,
-                                                 platform::AudioClip("main_theme"));
+                                                 platform::AudioClip("main_theme"),
+                                                 ui::SoundManager::Effects{});
 }
 }  // namespace
 
 GameScene BuildGame(platform::Engine& engine) {
     GameScene scene;
     const data::LocationData street = data::RecordLoader::Street();
+    engine.GetSystem<platform::RenderWorld>().SetSortingLayers(platform::SortingLayers(
+        {std::begin(SceneLayout::SortingLayers), std::end(SceneLayout::SortingLayers)}));
     {
         // Nothing wakes before the whole scene exists; then everything wakes in this order,
         // the game controller before the screen manager whose screens read it.
@@ -51,6 +56,7 @@ GameScene BuildGame(platform::Engine& engine) {
             engine.CreateObject("MainCamera", scene.birdSpawnRoot);
         cameraObject.GetTransform().SetLocalPosition({0.0f, 0.0f, SceneLayout::CameraDepth});
         scene.camera = &cameraObject.AddComponent<platform::Camera>();
+        auto& shake = cameraObject.AddComponent<ui::CameraShake>(scene.camera);
         StreetBuilder::BuildBackground(engine, street, *scene.birdSpawnRoot);
 
         scene.humanSpawnRoot = &engine.CreateObject("HumanSpawnRoot").GetTransform();
@@ -64,7 +70,7 @@ GameScene BuildGame(platform::Engine& engine) {
 
         platform::SceneObject& effects = engine.CreateObject("Effects");
         scene.fxManager = &effects.AddComponent<ui::FxManager>(
-            &effects.GetTransform(), FxTemplates::CoinFx(), FxTemplates::TextFx());
+            &effects.GetTransform(), FxTemplates::CoinFx(), FxTemplates::TextFx(), &shake);
         scene.soundManager = &BuildSound(engine);
         engine.CreateObject("Advertisement").AddComponent<services::AdvertisementManager>();
         engine.CreateObject("SocialSdk").AddComponent<services::SocialSdkController>();

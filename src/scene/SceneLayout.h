@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace brimble::scene {
 
 /// Where things stand in the street, in world units. The street runs along x from 0 to its
@@ -15,6 +17,9 @@ struct SceneLayout {
     static constexpr float LocationMarginBelowFeet = 0.5f;
     static constexpr float LocationTop = 7.0f;
     static constexpr float CameraDepth = -10.0f;
+    /// The street's sorting layers, back to front; the templates name theirs from these.
+    static constexpr std::string_view SortingLayers[] = {
+        "Background", "Street", "Default", "Humans", "Bombs", "Fx", "Text"};
 };
 
 }  // namespace brimble::scene

@@ -7,6 +7,7 @@
 #include "actors/BombController.h"
 #include "actors/HumanController.h"
 #include "data/ConfigProvider.h"
+#include "data/HumanTags.h"
 #include "data/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "platform/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/UIInput.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
+#include "ui/fx/FxManager.h"
 
 namespace brimble::scene {
 
@@ -40,6 +42,8 @@ constexpr float kMissClearance = 1.5f;
 constexpr float kSafeClearance = 1.0f;
 // Aim for a combo on the level to be lost only while it cannot be won by accident.
 constexpr int kLoseLevelHitLimit = 2;
+// Frames from the penalty text's appearance to its picture.
+constexpr int kPenaltyRiseFrames = 12;
 
 std::string BirdControl(std::string_view prefix) {
     return std::string(prefix) + std::string(data::ToString(kBoughtBird));
@@ -48,11 +52,15 @@ std::string BirdControl(std::string_view prefix) {
 bool Dangerous(const actors::HumanController& human) {
     return !TourPilot::Ordinary(human);
 }
+
+bool Police(const actors::HumanController& human) {
+    return human.Object().CompareTag(data::PoliceTag);
+}
 }  // namespace
 
 const std::vector<std::string>& ScreenTour::Pictures() {
     static const std::vector<std::string> pictures = {
-        "lobby", "settings", "goal", "game", "play", "rate", "win", "birdshop", "lose"};
+        "lobby", "settings", "goal", "game", "play", "rate", "win", "birdshop", "penalty", "lose"};
     return pictures;
 }
 
@@ -135,7 +143,7 @@ bool ScreenTour::PlayToLose() {
         if (!TryPlayPicture()) {
             if (hunting)
                 _pilot.Hunt(&TourPilot::Ordinary);
-            else
+            else if (!TryPenaltyPicture())
                 _pilot.DropUnless(&TourPilot::Anyone, kMissClearance);
         }
         if (!Frames(1)) return false;
@@ -150,6 +158,17 @@ bool ScreenTour::TryPlayPicture() {
     if (!_pilot.DropUnless(&Dangerous, kSafeClearance)) return false;
     if (!Frames(kFallFrames)) return true;
     if (ProjectileFalling() && ComboTextShown()) Take("play");
+    return true;
+}
+
+bool ScreenTour::TryPenaltyPicture() {
+    if (_taken.contains("penalty")) return false;
+    if (FloatingTextShown(ui::FxManager::PenaltyText)) {
+        // Once it has risen clear of the officer's head.
+        if (++_penaltyFrames == kPenaltyRiseFrames) Take("penalty");
+        return true;
+    }
+    _pilot.Hunt(&Police);
     return true;
 }
 
@@ -203,12 +222,16 @@ bool ScreenTour::Fail(std::string why) {
 }
 
 bool ScreenTour::ComboTextShown() const {
+    const auto& combos = data::ConfigProvider::ComboText;
+    return std::any_of(combos.begin(), combos.end(),
+                       [this](std::string_view combo) { return FloatingTextShown(combo); });
+}
+
+bool ScreenTour::FloatingTextShown(std::string_view words) const {
     std::vector<platform::WorldText*> texts;
     _engine.FindComponents(texts);
-    const auto& combos = data::ConfigProvider::ComboText;
-    return std::any_of(texts.begin(), texts.end(), [&combos](const platform::WorldText* text) {
-        return std::find(combos.begin(), combos.end(), text->Text()) != combos.end();
-    });
+    return std::any_of(texts.begin(), texts.end(),
+                       [words](const platform::WorldText* text) { return text->Text() == words; });
 }
 
 bool ScreenTour::ProjectileFalling() const {

@@ -21,7 +21,8 @@ namespace brimble::scene {
 /// of each: the lobby and its settings; the bird shop, where a faster bird is bought and
 /// chosen; a level's goal and game screens, a moment of play with a combo text and a falling
 /// projectile, the rate prompt and the win behind it, the shop again from there; and a level
-/// lost for want of projectiles. Everything is pressed through the on-screen controls by name.
+/// lost for want of projectiles, with a police officer hit on the way (the penalty text).
+/// Everything is pressed through the on-screen controls by name.
 class ScreenTour {
   public:
     /// The pictures, in the order they are taken, by file name without extension.
@@ -53,6 +54,9 @@ class ScreenTour {
     /// When the play picture is still missing and a combo text is up: drops, and takes it
     /// while the projectile falls. Returns whether it dropped.
     bool TryPlayPicture();
+    /// While the penalty picture is missing: hunts a police officer, and takes the picture a
+    /// moment after the penalty text appears. Returns whether it had work to do.
+    bool TryPenaltyPicture();
 
     bool Frames(int count);
     bool Seconds(double seconds);
@@ -66,6 +70,7 @@ class ScreenTour {
     bool Take(const std::string& name);
     bool Fail(std::string why);
     bool ComboTextShown() const;
+    bool FloatingTextShown(std::string_view words) const;
     bool ProjectileFalling() const;
     bool LevelRunning() const;
 
@@ -75,6 +80,7 @@ class ScreenTour {
     TourPilot _pilot;
     std::set<std::string> _taken;
     std::string _failure;
+    int _penaltyFrames = 0;
 };
 
 }  // namespace brimble::scene

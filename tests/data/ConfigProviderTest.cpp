@@ -84,5 +84,20 @@ TEST(ConfigProviderTest, EachRemoteReportUpdatesTheFreeCoinsAndRaisesConfigRecei
     EXPECT_EQ(raised, 3);
     EXPECT_EQ(ConfigProvider::InitialFreeCoins(), 250);
     EXPECT_EQ(log.Count("Remote settings received"), 3);
+
+    // Out of the int range (above 2^63 once read as -100), or negative: refused with one
+    // line, and the value before stands.
+    for (const char* refused :
+         {"18446744073709551516", "2147483648", "-2147483649", "-100", "-1"}) {
+        SCOPED_TRACE(refused);
+        LogCapture refusal;
+        dir.Write("remote-settings.json", std::string(R"({"InitialFreeCoins": )") + refused + "}");
+        run();
+        EXPECT_EQ(coinsSeen, 250);
+        EXPECT_EQ(refusal.Count("InitialFreeCoins"), 1) << "one line";
+    }
+    dir.Write("remote-settings.json", R"({"InitialFreeCoins": 0})");
+    run();
+    EXPECT_EQ(coinsSeen, 0) << "nothing free is a value like any other";
     ConfigProvider::ConfigReceived().Remove(token);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/PlayerData.h"
 #include "data/TempDir.h"
@@ -73,8 +74,9 @@ TEST_F(PlayerDataFaultTest, ADeeplyNestedBirdsTextLoadsWithoutCrashing) {
         PreferenceStore::SetInstance(&memory);
         LogCapture log;
         PlayerData::Load();
-        EXPECT_TRUE(PlayerData::Birds().Empty());
-        EXPECT_EQ(log.Count("names no bird"), 1);
+        EXPECT_EQ(PlayerData::Birds().Entries(), (std::vector<BirdLevelData>{{Bird::Pigeon, 1}}))
+            << "nothing valid: the pigeon alone";
+        EXPECT_EQ(log.Count("name no bird"), 1);
     }
 }
 

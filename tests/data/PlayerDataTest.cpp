@@ -217,15 +217,28 @@ TEST_F(PlayerDataTest, BadBirdsTextsFallBackQuietlyButSayWhy) {
         {"[]", {{Bird::Pigeon, 1}}, 1},
         {R"({"entries":5})", {{Bird::Pigeon, 1}}, 1},
         {R"({"birds":[{"bird":2,"level":1}]})", {{Bird::Pigeon, 1}}, 1},
-        {R"({"entries":[]})", {}, 0},
+        // Owning no bird at all is as broken as a text that is not JSON.
+        {R"({"entries":[]})", {{Bird::Pigeon, 1}}, 1},
+        {R"({"entries":[{"bird":9,"level":1},{"bird":"Crow"},7]})", {{Bird::Pigeon, 1}}, 2},
+        // One line for each kind of fault, however many entries have it.
         {R"({"entries":[{"bird":9,"level":1},{"bird":3,"level":1},{"bird":"Crow"},7,{"bird":-1}]})",
          {{Bird::Toucan, 1}},
-         4},
+         1},
         {R"({"entries":[{"bird":3,"level":1},{"bird":0,"level":1},{"bird":3,"level":5}]})",
          {{Bird::Toucan, 1}, {Bird::Pigeon, 1}},
          1},
+        {R"({"entries":[{"bird":3},{"bird":8},{"bird":3},{"bird":0},{"bird":8},{"bird":3}]})",
+         {{Bird::Toucan, 1}, {Bird::Pigeon, 1}},
+         3},
         {R"({"entries":[{"bird":1}]})", {{Bird::Crow, 1}}, 1},
         {R"({"entries":[{"bird":1,"level":4}]})", {{Bird::Crow, 4}}, 0},
+        // Past the int range, where a signed read would wrap: refused, not wrapped.
+        {R"({"entries":[{"bird":1,"level":18446744073709551615}]})", {{Bird::Crow, 1}}, 1},
+        {R"({"entries":[{"bird":1,"level":2147483648}]})", {{Bird::Crow, 1}}, 1},
+        {R"({"entries":[{"bird":1,"level":-2147483649}]})", {{Bird::Crow, 1}}, 1},
+        {R"({"entries":[{"bird":18446744073709551615,"level":1},{"bird":2}]})",
+         {{Bird::Seagull, 1}},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -235,6 +248,27 @@ TEST_F(PlayerDataTest, BadBirdsTextsFallBackQuietlyButSayWhy) {
         EXPECT_EQ(Owned(), c.owned);
         EXPECT_EQ(int(log.Lines().size()), c.logLines);
     }
+}
+
+TEST_F(PlayerDataTest, AHugeDamagedBirdsTextLogsOneLinePerKindOfFaultAndSavesBackClean) {
+    std::string text = R"({"entries":[{"bird":2})";
+    for (int i = 0; i < 250000; ++i) text += R"(,{"bird":99,"level":1},{"bird":2,"level":1})";
+    text += "]}";
+    store->SetText("Birds", text);
+    LogCapture log;
+    PlayerData::Load();
+    EXPECT_EQ(Owned(), (std::vector<BirdLevelData>{{Bird::Seagull, 1}}));
+    EXPECT_EQ(log.Lines().size(), 3u) << "no bird, listed before, no level";
+    EXPECT_EQ(log.Count("250000 entries name no bird (the first: entry 1, 99)"), 1);
+    EXPECT_EQ(log.Count("250000 entries name a bird listed before"), 1);
+    PlayerData::Save();
+    EXPECT_EQ(store->GetText("Birds"), R"({"entries":[{"bird":2,"level":1}]})");
+
+    store->SetText("Birds", R"({"entries":[{"bird":99},{"bird":-1}]})");
+    PlayerData::Load();
+    PlayerData::Save();
+    EXPECT_EQ(store->GetText("Birds"), R"({"entries":[{"bird":0,"level":1}]})")
+        << "every entry invalid: the pigeon alone";
 }
 
 TEST_F(PlayerDataTest, IncreaseLevelClearsAReplayOrAdvancesWithoutCap) {

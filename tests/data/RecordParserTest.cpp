@@ -67,6 +67,13 @@ TEST(RecordParserTest, DefectsNameTheFileAndTheField) {
         {R"({"people": [{"type": "man1", "walking": true}]})", "people[0].walking"},
         {R"({"people": [3]})", "people[0]"},
         {R"({"goalcount": 3})", "goalcount"},
+        // A level nobody can win, and counts that would place fewer pedestrians than zero.
+        {R"({"goalCount": 0})", "goalCount"},
+        {R"({"goalCount": -3})", "goalCount"},
+        {R"({"people": [{"type": "man1", "standing": -1}]})", "people[0].standing"},
+        {R"({"people": [{"type": "man1"}, {"type": "man2", "walking": -2}]})", "people[1].walking"},
+        {R"({"people": [{"type": "man1", "standing": 2, "running": -2147483648}]})",
+         "people[0].running"},
     };
     for (const auto& c : cases) {
         try {

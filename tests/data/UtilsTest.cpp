@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "data/Utils.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
@@ -17,6 +20,28 @@ TEST(UtilsTest, FormatNumberTruncatesToKAndM) {
         {1000000, "1m"}, {2500000, "2m"}, {2147483647, "2147m"}, {-1, "-1"},   {-5000, "-5000"},
     };
     for (const auto& c : cases) EXPECT_EQ(Utils::FormatNumber(c.number), c.text) << c.number;
+}
+
+TEST(UtilsTest, SaturatingAddHoldsSumsToTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const struct {
+        std::int64_t a, b;
+        int sum;
+    } cases[] = {
+        {2147483600, 174, kMax},
+        {kMax, 1, kMax},
+        {kMax, kMax, kMax},
+        {100, -std::int64_t(kMin), kMax},
+        {kMin, -1, kMin},
+        {kMin, kMin, kMin},
+        {-1, 80, 79},
+        {200, 5, 205},
+        {kMax, -1, kMax - 1},
+        {0, -std::int64_t(kMin), kMax},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utils::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(UtilsTest, ScreenWidthFollowsTheMainCamera) {

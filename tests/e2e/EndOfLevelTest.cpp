@@ -1,4 +1,5 @@
-// The ends of levels through the buttons: a SWAT loss and its continue, the rate prompt.
+// The ends of levels through the buttons: a SWAT loss and its continue, the rate prompt, a
+// win kept when the game closes before its screen.
 #include "PlayerFixture.h"
 #include "data/PlayerData.h"
 
@@ -63,7 +64,7 @@ TEST_F(EndOfLevelTest, TheRatePromptFollowsTheWinOfLevelFiveButNotOfLevelTen) {
     Launch();
     PlayFromLobby();
     AwaitScreen(GameScreen::Rate);
-    EXPECT_EQ(PlayerData::MaxLevelNumber(), 5);
+    EXPECT_EQ(PlayerData::MaxLevelNumber(), 6) << "the win is credited before the prompt";
     ASSERT_TRUE(Press("RateCloseButton"));
     ASSERT_TRUE(Visible(GameScreen::Win));
     EXPECT_EQ(Text("WinTitleText"), "Level 5 Complete!");
@@ -76,6 +77,33 @@ TEST_F(EndOfLevelTest, TheRatePromptFollowsTheWinOfLevelFiveButNotOfLevelTen) {
     AwaitScreen(GameScreen::Win);
     EXPECT_EQ(Text("WinTitleText"), "Level 10 Complete!");
     EXPECT_EQ(Screens().PreviousScreen(), GameScreen::Game) << "no rate prompt on the way";
+}
+
+// Closed on the rate prompt, or in the second before the win screen: the win was credited and
+// saved the moment it was decided, so a relaunch has it, once.
+TEST_F(EndOfLevelTest, AWinSurvivesClosingTheGameBeforeItsScreenAndIsPaidOnce) {
+    for (const int level : {5, 7}) {
+        SCOPED_TRACE(level);
+        WriteLevel(level, kQuickLevel);
+        store.SetInt("LevelNumber", level);
+        store.SetInt("Coins", 300);
+        Launch();
+        PlayFromLobby();
+        ASSERT_TRUE(Game().IsPaused());
+        ASSERT_FALSE(Visible(GameScreen::Win));
+        const int reward = Game().Reward();
+        ASSERT_GT(reward, 0);
+        EXPECT_EQ(Stored("LevelNumber"), level + 1) << "saved at once: a kill loses nothing";
+        EXPECT_EQ(Stored("Coins"), 300 + reward);
+        if (level == 5) AwaitScreen(GameScreen::Rate);
+        Shutdown();
+
+        Launch();
+        EXPECT_EQ(PlayerData::MaxLevelNumber(), level + 1);
+        EXPECT_EQ(PlayerData::Coins(), 300 + reward);
+        EXPECT_TRUE(Visible(GameScreen::Lobby));
+        Shutdown();
+    }
 }
 
 }  // namespace

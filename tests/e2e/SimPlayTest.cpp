@@ -202,11 +202,14 @@ TEST_F(SimPlayTest, BrokenContentStopsTheLaunchNamingTheFileAndTheField) {
     EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite")) << "nothing was played or saved";
 }
 
-TEST_F(SimPlayTest, HelpIsPrintedAndSucceeds) {
+TEST_F(SimPlayTest, HelpAndVersionArePrintedAndSucceed) {
     const SimRun run = RunSim({"--help"}, _scratch);
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("brimble-sim play --data-dir DIR"), std::string::npos);
     EXPECT_NE(run.out.find("--start-level"), std::string::npos);
+    const SimRun version = RunSim({"--version"}, _scratch);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "brimble-sim " BRIMBLE_VERSION "\n");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,16 +18,15 @@
 #include "data/RecordLoader.h"
 #include "data/Utils.h"
 #include "gameplay/GameController.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/ServiceContext.h"
 #include "platform/headless/HeadlessAudioOutput.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "platform/store/MemoryPreferenceStore.h"
-#include "platform/store/PreferenceStore.h"
 #include "scene/GameScene.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
@@ -57,28 +58,21 @@ class GameFixture : public ::testing::Test {
         std::filesystem::copy(platform::AppPaths::ContentDir() / "Config",
                               _root / "content" / "Config",
                               std::filesystem::copy_options::recursive);
-        _previousContent = platform::AppPaths::ContentDir();
-        _previousData = platform::AppPaths::DataDir();
-        platform::AppPaths::SetContentDir(_root / "content");
-        platform::AppPaths::SetDataDir(_root / "data");
+        platform::ServiceContext::Services services;
+        services.dataDir = _root / "data";
+        services.contentDir = _root / "content";
+        services.seed = kSeed;
+        services.device = &device;
+        services.audio = &audio;
+        services.store = &store;
+        _services.emplace(services);
         data::RecordLoader::ClearCache();
-        platform::PreferenceStore::SetInstance(&store);
-        platform::Device::SetInstance(&device);
-        platform::AudioOutput::SetInstance(&audio);
-        platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Finished);
-        platform::Random::ClearScript();
-        platform::Random::Seed(kSeed);
     }
 
     ~GameFixture() override {
         _engine.reset();  // saves the player data into the store, which must still be there
-        platform::AudioOutput::SetInstance(nullptr);
-        platform::Device::SetInstance(nullptr);
-        platform::PreferenceStore::SetInstance(nullptr);
-        platform::AppPaths::SetContentDir(_previousContent);
-        platform::AppPaths::SetDataDir(_previousData);
+        _services.reset();
         data::RecordLoader::ClearCache();
-        platform::Random::ClearScript();
         std::error_code ec;
         std::filesystem::remove_all(_root, ec);
     }
@@ -98,6 +92,8 @@ class GameFixture : public ::testing::Test {
     /// Builds the scene only: everything has woken, nothing has started.
     void Build() {
         _engine = std::make_unique<platform::Engine>();
+        // As the launch does: the engine's advert network answers by the policy.
+        _engine->GetSystem<platform::LocalAdNetwork>().SetPolicy(adPolicy);
         scene = scene::BuildGame(*_engine);
     }
 
@@ -157,8 +153,10 @@ class GameFixture : public ::testing::Test {
     }
 
     /// Waits for the cooldown, puts the bird where a projectile lands on `x` (leading a moving
-    /// target by its measured speed), drops, and runs until the projectile has struck.
-    void DropAt(float x, actors::HumanController* target = nullptr) {
+    /// target by its measured speed), drops, runs `whileFalling` (if any) and runs until the
+    /// projectile has struck.
+    void DropAt(float x, actors::HumanController* target = nullptr,
+                const std::function<void()>& whileFalling = {}) {
         for (int i = 0; i < 600 && !Bird().CanShoot(); ++i) Frames(1);
         ASSERT_TRUE(Bird().CanShoot());
         float speed = 0.0f;
@@ -179,6 +177,7 @@ class GameFixture : public ::testing::Test {
         const int before = Bird().BombCount();
         Bird().Shoot();
         ASSERT_EQ(Bird().BombCount(), before - 1);
+        if (whileFalling) whileFalling();
         for (int i = 0; i < 120; ++i) {
             Frames(1);
             bool falling = false;
@@ -189,13 +188,13 @@ class GameFixture : public ::testing::Test {
     }
     void DropOn(actors::HumanController& target) { DropAt(0.0f, &target); }
     /// A drop where nobody stands.
-    void DropMiss() {
+    void DropMiss(const std::function<void()>& whileFalling = {}) {
         const float length = data::RecordLoader::Street().length;
         for (float x = W() / 2.0f; x < length - W() / 2.0f; x += 0.25f) {
             bool clear = true;
             for (auto* h : Crowd())
                 clear = clear && std::fabs(h->GetTransform().Position().x - x) > 2.0f;
-            if (clear) return DropAt(x);
+            if (clear) return DropAt(x, nullptr, whileFalling);
         }
         FAIL() << "no clear spot in the street";
     }
@@ -204,12 +203,13 @@ class GameFixture : public ::testing::Test {
     platform::MemoryPreferenceStore store;
     platform::HeadlessDevice device;
     platform::HeadlessAudioOutput audio;
+    /// How the next Build's advert network answers.
+    platform::AdPolicy adPolicy = platform::AdPolicy::Finished;
     scene::GameScene scene;
 
   private:
     std::filesystem::path _root;
-    std::filesystem::path _previousContent;
-    std::filesystem::path _previousData;
+    std::optional<platform::ServiceContext> _services;
     std::unique_ptr<platform::Engine> _engine;
 };
 

@@ -13,8 +13,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/NotInstalled.h"
-#include "platform/headless/HeadlessAudioOutput.h"
-#include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/services/Device.h"
 #include "platform/store/MemoryPreferenceStore.h"
 
@@ -37,9 +36,7 @@ class GameLaunchTest : public ::testing::Test {
         platform::AppPaths::SetContentDir(_root / "content");
         data::RecordLoader::ClearCache();
         settings.dataDir = _root / "data";
-        settings.store = &store;
-        settings.device = &device;
-        settings.audio = &audio;
+        settings.backend = &backend;
     }
     ~GameLaunchTest() override {
         platform::AppPaths::SetContentDir(_previousContent);
@@ -62,8 +59,7 @@ class GameLaunchTest : public ::testing::Test {
 
     platform::LogCapture log;
     platform::MemoryPreferenceStore store;
-    platform::HeadlessDevice device;
-    platform::HeadlessAudioOutput audio;
+    platform::HeadlessBackend backend{store};
     scene::GameLaunch::Settings settings;
 
   private:
@@ -107,6 +103,30 @@ TEST_F(GameLaunchTest, ClosingSavesIntoTheStoreThenUninstallsItOnce) {
     EXPECT_EQ(store.GetInt(data::PlayerData::LevelNumberKey), 7);
     EXPECT_THROW(platform::PreferenceStore::Instance(), platform::NotInstalled);
     launch.Close();
+}
+
+// A backend that offers no store, as a browser without storage might.
+class StorelessBackend : public platform::HeadlessBackend {
+  public:
+    platform::PreferenceStore* Store(const std::filesystem::path&) override { return nullptr; }
+};
+
+TEST_F(GameLaunchTest, ABackendWithoutAStoreStopsTheLaunchSayingSo) {
+    StorelessBackend storeless;
+    settings.backend = &storeless;
+    const fs::path dataDir = platform::AppPaths::DataDir();
+    try {
+        scene::GameLaunch launch(settings);
+        FAIL() << "the game launched with nowhere to keep the player's progress";
+    } catch (const platform::NotInstalled& e) {
+        EXPECT_NE(std::string(e.what()).find("preference store"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(platform::Device::Instance(), platform::NotInstalled);
+    EXPECT_EQ(platform::AppPaths::DataDir(), dataDir);
+
+    settings.backend = &backend;
+    scene::GameLaunch launch(settings);
+    EXPECT_TRUE(launch.IsRunning());
 }
 
 }  // namespace

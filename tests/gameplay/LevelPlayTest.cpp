@@ -141,6 +141,33 @@ TEST_F(LevelPlayTest, AProjectileLandingAfterTheEndIsNotScoredButStillSplashes) 
     EXPECT_EQ(Screens().CurrentScreen(), GameScreen::Win);  // not ended a second time
 }
 
+// The game closing while a projectile falls: the interface and the game controller go first,
+// and the landing still splashes and lets the pedestrian react, with nobody left to score it.
+TEST_F(LevelPlayTest, AProjectileLandingAfterTheGameControllerWentIsNotScored) {
+    WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 5, "people": [
+        {"type": "man1", "standing": 1}]})");
+    for (const bool hit : {true, false}) {
+        SCOPED_TRACE(hit ? "hit" : "miss");
+        Launch();
+        StartLevel();
+        auto* man = CrowdOf(Human::man1).at(0);
+        // The screens go too: they use the game controller every frame.
+        const auto closeGame = [this] {
+            Engine().DestroyImmediate(Screens().Object());
+            Engine().DestroyImmediate(Game().Object());
+        };
+        if (hit)
+            DropAt(0.0f, man, closeGame);
+        else
+            DropMiss(closeGame);
+        EXPECT_EQ(gameplay::GameController::Instance(), nullptr);
+        EXPECT_EQ(man->State(), hit ? HumanState::Angry : HumanState::Stand);
+        Seconds(1.1);
+        EXPECT_TRUE(Bombs().empty());
+        Shutdown();
+    }
+}
+
 TEST_F(LevelPlayTest, ProjectilesReportOnceAndGoASecondAfterStriking) {
     WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 5, "people": [
         {"type": "man1", "standing": 1}]})");

@@ -19,6 +19,7 @@ class ScoringTest : public GameFixture {
   protected:
     void Play(const std::string& level) {
         WriteLevel(1, level);
+        store.SetInt("LevelNumber", 1);  // a win in an earlier case has moved on
         Launch();
         StartLevel();
     }

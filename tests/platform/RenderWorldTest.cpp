@@ -31,6 +31,8 @@ SpriteRenderer& Sprite(Engine& engine, const std::string& name, std::string_view
 
 TEST(RenderWorldTest, DrawsByLayerThenOrderThenCreation) {
     Engine engine;
+    engine.GetSystem<RenderWorld>().SetSortingLayers(
+        SortingLayers({"Background", "Street", "Default", "Humans", "Text"}));
     Sprite(engine, "text", "Text", -5);
     Sprite(engine, "human1", "Humans", 1);
     Sprite(engine, "sky", "Background", 10);
@@ -40,7 +42,20 @@ TEST(RenderWorldTest, DrawsByLayerThenOrderThenCreation) {
     Sprite(engine, "street", "Street", 0);
     EXPECT_EQ(DrawOrder(engine), (std::vector<std::string>{"sky", "street", "misspelt", "default",
                                                            "human0", "human1", "text"}));
-    EXPECT_EQ(SortingLayers::IndexOf("Nowhere"), SortingLayers::IndexOf("Default"));
+    const SortingLayers& layers = engine.GetSystem<RenderWorld>().Layers();
+    EXPECT_EQ(layers.IndexOf("Nowhere"), layers.IndexOf("Default"));
+}
+
+TEST(RenderWorldTest, TheSceneNamesTheLayersAndListedRenderersSortAnew) {
+    EXPECT_EQ(SortingLayers().Names().size(), 1u) << "a new world has \"Default\" only";
+    EXPECT_EQ(SortingLayers({"Back", "Front"}).IndexOf("Default"), 0) << "added at the back";
+
+    Engine engine;
+    Sprite(engine, "front", "Front", 0);
+    Sprite(engine, "back", "Back", 0);
+    EXPECT_EQ(DrawOrder(engine), (std::vector<std::string>{"front", "back"})) << "both Default";
+    engine.GetSystem<RenderWorld>().SetSortingLayers(SortingLayers({"Back", "Default", "Front"}));
+    EXPECT_EQ(DrawOrder(engine), (std::vector<std::string>{"back", "front"}));
 }
 
 TEST(RenderWorldTest, ListsOnlyEnabledRenderersOfActiveObjects) {

@@ -67,6 +67,39 @@ TEST(SoundSynthTest, DropSoundsAreShortAndDistinct) {
     EXPECT_NE(shots[0], shots[2]);
 }
 
+// Crossings of zero a second over the clip's first `seconds`: follows the pitch heard.
+double Crossings(const std::vector<std::int16_t>& s, double seconds) {
+    const std::size_t n = std::min(s.size(), std::size_t(seconds * AudioClip::kSampleRate));
+    int crossings = 0;
+    for (std::size_t i = 1; i < n; ++i) crossings += (s[i - 1] < 0) != (s[i] < 0) ? 1 : 0;
+    return crossings / seconds;
+}
+
+TEST(SoundSynthTest, EffectsStartAtOnceEndInSilenceAndTheCombosRise) {
+    const struct {
+        const char* id;
+        double longest;  // seconds
+    } effects[] = {{"ui_click", 0.1}, {"hit", 0.4},       {"coin", 0.5},      {"combo_0", 0.6},
+                   {"combo_1", 0.6},  {"combo_2", 0.6},   {"combo_3", 0.6},   {"penalty", 0.6},
+                   {"swat_hit", 0.8}, {"win_sting", 2.0}, {"lose_sting", 2.0}};
+    for (const auto& e : effects) {
+        SCOPED_TRACE(e.id);
+        const auto s = SoundSynth::Make(e.id).Samples();
+        EXPECT_LE(Seconds(s), e.longest);
+        const auto loud =
+            std::find_if(s.begin(), s.end(), [](auto v) { return std::abs(v) > 3000; });
+        EXPECT_LT(double(loud - s.begin()) / AudioClip::kSampleRate, 0.02);
+        EXPECT_LT(std::abs(int(s.back())), 200);
+    }
+    double previous = 0.0;
+    for (int level = 0; level < 4; ++level) {
+        const double pitch = Crossings(SoundSynth::Combo(level), 0.05);
+        EXPECT_GT(pitch, previous * 1.1) << "combo " << level;
+        previous = pitch;
+    }
+    EXPECT_EQ(SoundSynth::Combo(9), SoundSynth::Combo(3)) << "levels past the last are the last";
+}
+
 TEST(SoundSynthTest, ThemeLoopsWithoutASeam) {
     const std::vector<std::int16_t> theme = SoundSynth::MainTheme();
     EXPECT_GE(Seconds(theme), 20.0);

@@ -170,9 +170,9 @@ TEST_F(StoreFaultTest, ANewPlayerOnAReadOnlyFolderIsSavedOnceTheFolderIsWritable
     EXPECT_FALSE(std::filesystem::exists(file));
     store.SetInt("Coins", 300);
     {
-        LogCapture log;
+        LogCapture flushLog;
         EXPECT_FALSE(store.Flush());
-        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(flushLog.Lines().size(), 1u);
     }
     readOnly.reset();
     EXPECT_TRUE(store.Flush());

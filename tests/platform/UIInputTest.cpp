@@ -123,6 +123,37 @@ TEST_F(UIInputTest, ANonInteractableButtonSwallowsThePressButDoesNotClick) {
     EXPECT_EQ(topClicks, 1);
 }
 
+TEST_F(UIInputTest, AHeldControlThatGoesIsReleasedAtOnceAndNeverClicks) {
+    PointerProbe& probe = AddProbe("Probe", {1200, 500});
+    const struct {
+        const char* name;
+        std::function<void(Selectable&, bool)> set;  // false: the control goes
+    } ways[] = {
+        {"made non-interactable", [](Selectable& s, bool on) { s.SetInteractable(on); }},
+        {"disabled", [](Selectable& s, bool on) { s.SetEnabled(on); }},
+        {"switched off", [](Selectable& s, bool on) { s.Object().SetActive(on); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        probe.records.clear();
+        scene.Input().PointerDown(3, PointerButton::Touch, scene.At({1200, 500}));
+        way.set(probe, false);
+        ASSERT_EQ(probe.records.size(), 2u) << "released as it went";
+        EXPECT_FALSE(probe.records[1].down);
+        EXPECT_FALSE(probe.records[1].overSelf);
+        EXPECT_FALSE(probe.IsPressed());
+        scene.Input().PointerUp(3, scene.At({1200, 500}));
+        way.set(probe, true);
+
+        scene.Input().PointerDown(4, PointerButton::Touch, scene.At({500, 500}));
+        way.set(button, false);
+        EXPECT_FALSE(button.IsPressed());
+        way.set(button, true);
+        scene.Input().PointerUp(4, scene.At({500, 500}));
+        EXPECT_EQ(clicks, 0) << "a release that comes after counts for nothing";
+    }
+}
+
 TEST_F(UIInputTest, TwoPointersHoldAndTapAtOnce) {
     PointerProbe& boost = AddProbe("Boost", {1200, 500});
     scene.Input().PointerDown(10, PointerButton::Touch, scene.At({1200, 500}));  // thumb holds

@@ -61,7 +61,7 @@ TEST_F(AdvertisementTest, EachOutcomeRunsExactlyOneCallbackLaterAndIsLogged) {
                           Case{AdPolicy::Skipped, "skipped", "Rewarded video result: Skipped"},
                           Case{AdPolicy::Failed, "error", "Rewarded video result: Failed"}}) {
         SCOPED_TRACE(c.line);
-        LocalAdNetwork::SetPolicy(c.policy);
+        Network().SetPolicy(c.policy);
         calls.clear();
         log.Clear();
         WaitForAdverts();
@@ -95,7 +95,7 @@ TEST_F(AdvertisementTest, NullCallbackForTheOutcomeIsSkipped) {
 }
 
 TEST_F(AdvertisementTest, UnavailablePolicyIsNeverReady) {
-    LocalAdNetwork::SetPolicy(AdPolicy::Unavailable);
+    Network().SetPolicy(AdPolicy::Unavailable);
     Seconds(5);
     EXPECT_FALSE(Manager().IsRewardedVideoAvailable());
     EXPECT_FALSE(Manager().IsInterstitialAvailable());
@@ -107,7 +107,7 @@ TEST_F(AdvertisementTest, InterstitialClosesOnSkipOrFinishAndErrsOnFailure) {
     for (auto [policy, expected] :
          {std::pair{AdPolicy::Finished, "closed"}, std::pair{AdPolicy::Skipped, "closed"},
           std::pair{AdPolicy::Failed, "error"}}) {
-        LocalAdNetwork::SetPolicy(policy);
+        Network().SetPolicy(policy);
         calls.clear();
         WaitForAdverts();
         Manager().ShowInterstitial([this] { calls.push_back("clicked"); },
@@ -118,7 +118,7 @@ TEST_F(AdvertisementTest, InterstitialClosesOnSkipOrFinishAndErrsOnFailure) {
     }
     EXPECT_EQ(log.Count("Interstitial result: "), 3);
 
-    LocalAdNetwork::SetPolicy(AdPolicy::Unavailable);
+    Network().SetPolicy(AdPolicy::Unavailable);
     calls.clear();
     Manager().ShowInterstitial(nullptr, nullptr, [this] { calls.push_back("error"); });
     Seconds(2);
@@ -126,8 +126,8 @@ TEST_F(AdvertisementTest, InterstitialClosesOnSkipOrFinishAndErrsOnFailure) {
 }
 
 TEST_F(AdvertisementTest, WindowCountdownDecidesUnlessThePlayerClosesEarly) {
-    LocalAdNetwork::SetInteractive(true);
-    LocalAdNetwork& network = LocalAdNetwork::Instance();
+    LocalAdNetwork& network = Network();
+    network.SetInteractive(true);
     WaitForAdverts();
     ShowRewarded();
     ASSERT_TRUE(network.Showing());

@@ -6,7 +6,6 @@
 #include "data/PlayerData.h"
 #include "platform/services/SocialSdk.h"
 #include "platform/store/MemoryPreferenceStore.h"
-#include "platform/store/PreferenceStore.h"
 #include "services/analytics/SocialSdkController.h"
 
 namespace brimble::test {
@@ -15,8 +14,7 @@ namespace brimble::test {
 /// and the scene's social SDK controller already initialised (unless a test asks otherwise).
 class AnalyticsFixture : public ServicesFixture {
   protected:
-    explicit AnalyticsFixture(bool socialReady = true) {
-        platform::PreferenceStore::SetInstance(&store);
+    explicit AnalyticsFixture(bool socialReady = true) : ServicesFixture(&store) {
         data::PlayerData::SetSegment("B");
         data::PlayerData::SetReplayLevelNumber(std::nullopt);
         data::PlayerData::SetRewardedAdsWatched(0);
@@ -26,8 +24,6 @@ class AnalyticsFixture : public ServicesFixture {
             std::filesystem::remove(Outbox("social.jsonl"));
         }
     }
-    ~AnalyticsFixture() override { platform::PreferenceStore::SetInstance(nullptr); }
-
     services::SocialSdkController& CreateSocialController() {
         return engine.CreateObject("SocialSdk").AddComponent<services::SocialSdkController>();
     }

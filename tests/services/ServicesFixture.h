@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/ServiceContext.h"
 #include "platform/services/LocalAdNetwork.h"
 
 namespace brimble::test {
@@ -20,23 +22,20 @@ namespace brimble::test {
 /// A fresh engine and a fresh data folder per test, with the process-wide settings restored.
 class ServicesFixture : public ::testing::Test {
   protected:
-    ServicesFixture() {
+    /// `store`, when given, is installed as the preference store (not owned).
+    explicit ServicesFixture(platform::PreferenceStore* store = nullptr) {
         static int counter = 0;
         _dir = std::filesystem::temp_directory_path() /
                ("brimble-services-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
-        _previousDataDir = platform::AppPaths::DataDir();
-        platform::AppPaths::SetDataDir(_dir);
-        platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Finished);
-        platform::LocalAdNetwork::SetInteractive(false);
-        platform::Random::ClearScript();
+        platform::ServiceContext::Services services;
+        services.dataDir = _dir;
+        services.store = store;
+        _services.emplace(services);
     }
     ~ServicesFixture() override {
-        platform::AppPaths::SetDataDir(_previousDataDir);
-        platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Finished);
-        platform::LocalAdNetwork::SetInteractive(false);
-        platform::Random::ClearScript();
+        _services.reset();
         std::error_code ec;
         std::filesystem::remove_all(_dir, ec);
     }
@@ -46,6 +45,8 @@ class ServicesFixture : public ::testing::Test {
         for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60.0);
     }
     void Seconds(double seconds) { Frames(int(seconds * 60.0 + 0.5)); }
+    /// The engine's advert network (a fresh one per test: answers Finished, not interactive).
+    platform::LocalAdNetwork& Network() { return engine.GetSystem<platform::LocalAdNetwork>(); }
 
     const std::filesystem::path& DataDir() const { return _dir; }
     std::filesystem::path Outbox(const std::string& name) const {
@@ -70,7 +71,7 @@ class ServicesFixture : public ::testing::Test {
 
   private:
     std::filesystem::path _dir;
-    std::filesystem::path _previousDataDir;
+    std::optional<platform::ServiceContext> _services;
 };
 
 }  // namespace brimble::test

@@ -38,15 +38,6 @@ SDL_Event WindowEvent(Uint8 what) {
     return e;
 }
 
-SDL_Event Click(Uint32 type, Vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = int(at.x);
-    e.button.y = int(at.y);
-    return e;
-}
-
 // A 480 x 270 software window on the offscreen driver: 27 pixels per world unit.
 class GameWindowTest : public ::testing::Test {
   protected:
@@ -188,7 +179,7 @@ TEST_F(GameWindowTest, ClosingTheWindowEndsTheLoop) {
 }
 
 TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
-    LocalAdNetwork::SetInteractive(true);
+    engine->GetSystem<LocalAdNetwork>().SetInteractive(true);
     SceneObject& canvas = engine->CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     SceneObject& buttonObject = engine->CreateObject("GameShootButton", &canvas.GetTransform());
@@ -221,11 +212,10 @@ TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(*outcome, AdOutcome::Skipped);
     EXPECT_FALSE(ads.Showing());
-    LocalAdNetwork::SetInteractive(false);
 }
 
 TEST_F(GameWindowTest, ShareCopiesToTheClipboardAndSaysSo) {
-    window->Device().Share("Hi, help me Brimble!\r\nhttps://example.com/");
+    window->DeviceServices().Share("Hi, help me Brimble!\r\nhttps://example.com/");
     char* text = SDL_GetClipboardText();
     EXPECT_STREQ(text, "Hi, help me Brimble!\r\nhttps://example.com/");
     SDL_free(text);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/UITestScene.h"
+#include "scene/GameControls.h"
 
 using namespace brimble::platform;
 using namespace brimble::platform::sdl;
@@ -44,10 +45,10 @@ class KeyBindingsTest : public ::testing::Test {
           boostObject(scene.Box("GameBoostButton", {250, 200}, {200, 200})),
           boost(boostObject.AddComponent<Button>()),
           start(scene.AddButton("LobbyStartButton", {960, 300})),
-          keys(scene.Input()) {
+          keys(scene.Input(),
+               brimble::scene::GameControls::Bindings().SetFacing([this] { return facing; })) {
         boostObject.AddComponent<Image>("ui_button_round");
         start.Object().SetActive(false);
-        keys.SetFacingProvider([this] { return facing; });
     }
     void Tap(SDL_Keycode key) {
         keys.HandleEvent(Key(SDL_KEYDOWN, key));
@@ -89,11 +90,14 @@ TEST_F(KeyBindingsTest, SpaceAndPadAPressTheDropButtonOnlyWhenItCanBePressed) {
     EXPECT_EQ(shoot.ClickCount(), 3u);
 }
 
-TEST_F(KeyBindingsTest, SpaceStartsTheLevelInTheLobbyButNeverLeavesAnEndScreen) {
+TEST_F(KeyBindingsTest, OnlyEnterStartsTheLevelInTheLobbyAndSpaceNeverLeavesAnEndScreen) {
     shoot.Object().SetActive(false);
     start.Object().SetActive(true);
     Tap(SDLK_SPACE);
+    keys.HandleEvent(Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    EXPECT_EQ(start.ClickCount(), 0u) << "Space and pad A only drop";
     Tap(SDLK_RETURN);
+    keys.HandleEvent(Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START));
     EXPECT_EQ(start.ClickCount(), 2u);
 
     start.Object().SetActive(false);

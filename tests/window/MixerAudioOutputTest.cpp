@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "SdlTestSupport.h"
@@ -11,6 +16,7 @@
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "ui/fx/SoundManager.h"
 
 using namespace brimble::platform;
 using namespace brimble::platform::sdl;
@@ -57,7 +63,7 @@ TEST_F(MixerAudioOutputTest, MusicStreamsFromItsFileAndLoopsUntilStopped) {
     EXPECT_TRUE(output.IsPlaying(*music)) << "paused, not stopped";
     output.SetPaused(false);
 
-    for (int i = 0; i < 30; ++i) output.PlayOneShot(*fx, AudioClip("shot_1"), 1.0f);
+    for (int i = 0; i < 30; ++i) output.PlayOneShot(*fx, AudioClip("shot_1"), 1.0f, 0.0f);
     EXPECT_TRUE(output.IsPlaying(*music)) << "one-shots never take the music's place";
     EXPECT_FALSE(output.IsPlaying(*fx)) << "one-shots are not the source's own sound";
     EXPECT_EQ(output.ConvertedCount(), 1) << "a clip is converted once";
@@ -104,7 +110,7 @@ TEST_F(MixerAudioOutputTest, AShortClipEndsByItself) {
 TEST_F(MixerAudioOutputTest, UnknownSoundsPlayNothing) {
     clips.Write("no_such_sound.wav", "");
     output.Play(*music, AudioClip("no_such_sound"), true, 1.0f);
-    output.PlayOneShot(*fx, AudioClip("no_such_sound"), 1.0f);
+    output.PlayOneShot(*fx, AudioClip("no_such_sound"), 1.0f, 0.0f);
     EXPECT_FALSE(output.IsPlaying(*music));
     EXPECT_EQ(output.ConvertedCount(), 0);
 }
@@ -114,10 +120,85 @@ TEST(MixerAudioOutputClosedTest, WithoutADeviceEverythingIsSilent) {
     AudioSource& source = engine.CreateObject("Sound").AddComponent<AudioSource>();
     MixerAudioOutput closed;  // never opened
     closed.Play(source, AudioClip("main_theme"), true, 1.0f);
-    closed.PlayOneShot(source, AudioClip("shot_0"), 1.0f);
+    closed.PlayOneShot(source, AudioClip("shot_0"), 1.0f, 0.0f);
     EXPECT_FALSE(closed.IsPlaying(source));
     EXPECT_EQ(closed.StreamedId(), "");
     closed.Stop(source);
+}
+
+// An environment variable set for one test and put back after it.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::string& value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (_old)
+            setenv(_name, _old->c_str(), 1);
+        else
+            unsetenv(_name);
+    }
+
+  private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+// `id` as the synthesiser makes it, from just before its loudest sample on.
+AudioClip FromItsPeak(std::string_view id) {
+    const AudioClip clip = SoundSynth::Make(id);
+    const auto& samples = clip.Samples();
+    const auto peak = std::max_element(samples.begin(), samples.end(), [](auto a, auto b) {
+        return std::abs(int(a)) < std::abs(int(b));
+    });
+    const auto from = samples.begin() + std::max<std::ptrdiff_t>(0, peak - samples.begin() - 32);
+    return AudioClip(std::string(id) + "_peak", std::vector<std::int16_t>(from, samples.end()));
+}
+
+// The loudest the game can be: the theme at its peak with every effect at once, each from its
+// own peak and at full volume, mixed by the real mixer into SDL's disk driver.
+TEST(MixerAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
+    TempDir dir;
+    const auto recording = dir.Path() / "mix.raw";
+    const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    const ScopedEnv file("SDL_DISKAUDIOFILE", recording.string());
+    Engine engine;
+    SceneObject& o = engine.CreateObject("Sound");
+    AudioSource& music = o.AddComponent<AudioSource>();
+    AudioSource& fx = o.AddComponent<AudioSource>();
+    std::vector<AudioClip> effects;
+    for (std::string_view id : SoundSynth::Ids())
+        if (id != "main_theme") effects.push_back(FromItsPeak(id));
+    const AudioClip theme = FromItsPeak("main_theme");
+    {
+        MixerAudioOutput output;
+        output.SetClipDir(dir.Path());
+        ASSERT_TRUE(output.Open());
+        // Everything converted first and silently, so that it all starts in the same buffer.
+        output.Play(music, theme, true, 0.0f);
+        for (const AudioClip& clip : effects) output.PlayOneShot(fx, clip, 0.0f, 0.0f);
+        output.Stop(music);
+        output.Stop(fx);
+
+        output.Play(music, theme, true, brimble::ui::SoundManager::MusicVolume);
+        for (const AudioClip& clip : effects) output.PlayOneShot(fx, clip, 1.0f, 0.0f);
+        ASSERT_EQ(output.ConvertedCount(), int(effects.size()) + 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        const auto peaks = output.PeaksSoFar();
+        EXPECT_GT(peaks.mixed, 1.5f) << "the sounds added up far past full scale";
+        EXPECT_LE(peaks.played, MixerAudioOutput::kCeiling);
+        EXPECT_GT(peaks.played, 0.8f * MixerAudioOutput::kCeiling) << "limited, not silenced";
+    }
+    // What the card got, float stereo as the mixer makes it.
+    std::ifstream in(recording, std::ios::binary);
+    std::vector<float> samples;
+    for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+    ASSERT_GT(samples.size(), std::size_t(AudioClip::kSampleRate / 4));
+    float peak = 0.0f;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    EXPECT_LT(peak, 1.0f);
+    EXPECT_GT(peak, 0.7f);
 }
 
 TEST(MixerAudioOutputBuildTest, TheBuildWritesEverySoundAsTheSynthesiserMakesIt) {

@@ -69,7 +69,8 @@ TEST(PictureCacheTest, TilesCoverTheRasterExactlyAndStayWithinTheirLimits) {
             narrowest = std::min(narrowest, t.w);
             widest = std::max(widest, t.w);
             for (int y = t.y; y < t.y + t.h; ++y)
-                for (int x = t.x; x < t.x + t.w; ++x) ++covered[std::size_t(y) * c.width + x];
+                for (int x = t.x; x < t.x + t.w; ++x)
+                    ++covered[std::size_t(y) * std::size_t(c.width) + std::size_t(x)];
         }
         EXPECT_LE(widest - narrowest, 1) << "tiles are near-equal, no sliver at the end";
         EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }))

@@ -22,10 +22,8 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
+#include "platform/core/ServiceContext.h"
 #include "platform/headless/HeadlessAudioOutput.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/store/MemoryPreferenceStore.h"
@@ -42,8 +40,8 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 
-const std::vector<std::string> kPictures = {"lobby", "settings", "goal",     "game", "play",
-                                            "rate",  "win",      "birdshop", "lose"};
+const std::vector<std::string> kPictures = {"lobby", "settings", "goal",     "game",    "play",
+                                            "rate",  "win",      "birdshop", "penalty", "lose"};
 
 // The game next to this test program, or where BRIMBLE_GAME says.
 fs::path GameProgram() {
@@ -57,7 +55,9 @@ struct Picture {
     int height = 0;
     std::vector<std::uint32_t> pixels;
 
-    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    std::uint32_t At(int x, int y) const {
+        return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
     static Picture Load(const fs::path& file) {
         Picture p;
         cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
@@ -107,8 +107,8 @@ double Novelty(const Picture& p, const PixelRect& r, const std::vector<PixelRect
     constexpr int kGrid = 12;
     for (int j = 0; j < kGrid; ++j)
         for (int i = 0; i < kGrid; ++i) {
-            const int x = int(r.x + r.width * (0.2f + 0.6f * (i + 0.5f) / kGrid));
-            const int y = int(r.y + r.height * (0.2f + 0.6f * (j + 0.5f) / kGrid));
+            const int x = int(r.x + r.width * (0.2f + 0.6f * (float(i) + 0.5f) / kGrid));
+            const int y = int(r.y + r.height * (0.2f + 0.6f * (float(j) + 0.5f) / kGrid));
             if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
             ++samples;
             const std::uint32_t c = p.At(x, y);
@@ -119,29 +119,30 @@ double Novelty(const Picture& p, const PixelRect& r, const std::vector<PixelRect
     return samples == 0 ? 0.0 : double(novel) / samples;
 }
 
+// The share of the pixels inside `r` within `tolerance` of `colour` (0xRRGGBB).
+double Share(const Picture& p, const PixelRect& r, std::uint32_t colour, int tolerance) {
+    int near = 0;
+    int all = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(p.height, int(r.y + r.height)); ++y)
+        for (int x = std::max(0, int(r.x)); x < std::min(p.width, int(r.x + r.width)); ++x) {
+            ++all;
+            near += Distance(p.At(x, y), colour) <= tolerance ? 1 : 0;
+        }
+    return all == 0 ? 0.0 : double(near) / all;
+}
+
 // Where the interface lays its controls out on a screen of the pictures' size: the scene
 // built headless, as the game builds it, and asked.
 class Layout {
   public:
-    Layout(int width, int height, const fs::path& dataDir) {
-        _previousData = AppPaths::DataDir();
-        AppPaths::SetDataDir(dataDir);
-        PreferenceStore::SetInstance(&_store);
-        Device::SetInstance(&_device);
-        AudioOutput::SetInstance(&_audio);
-        Random::Seed(1);
+    Layout(int width, int height, const fs::path& dataDir)
+        : _services(ServiceContext::Services{dataDir, {}, 1, &_device, &_audio, &_store, nullptr}) {
         _engine = std::make_unique<Engine>();
         scene::BuildGame(*_engine);
         _engine->GetSystem<UIScreen>().SetScreenSize({float(width), float(height)});
         _engine->Step(1.0 / 60.0);
     }
-    ~Layout() {
-        _engine.reset();
-        AudioOutput::SetInstance(nullptr);
-        Device::SetInstance(nullptr);
-        PreferenceStore::SetInstance(nullptr);
-        AppPaths::SetDataDir(_previousData);
-    }
+    ~Layout() { _engine.reset(); }
     std::optional<PixelRect> ScreenRect(const std::string& name) const {
         const SceneObject* object = _engine->FindObject(name);
         if (object == nullptr) return std::nullopt;
@@ -149,10 +150,10 @@ class Layout {
     }
 
   private:
-    fs::path _previousData;
     MemoryPreferenceStore _store;
     HeadlessDevice _device;
     HeadlessAudioOutput _audio;
+    ServiceContext _services;
     std::unique_ptr<Engine> _engine;
 };
 
@@ -244,8 +245,13 @@ TEST_F(ScreenshotTest, MainControlsAreDrawnWhereTheLayoutPutsThem) {
          {"GameShootButton", "GameTurnButton", "GameBoostButton", "GameSettingsButton",
           "GameGoalImage"}},
         {"play", {"GameTurnButton", "GameBoostButton", "GameGoalImage"}},
-        {"rate", {"RateButton", "RateCloseButton"}},
-        {"win", {"WinNextButton", "WinDoubleRewardButton", "WinCloseButton", "WinShopButton"}},
+        {"rate",
+         {"RateButton", "RateCloseButton", "RateStar0", "RateStar1", "RateStar2", "RateStar3",
+          "RateStar4"}},
+        {"win",
+         {"WinNextButton", "WinDoubleRewardButton", "WinCloseButton", "WinShopButton", "WinStar0",
+          "WinStar1", "WinStar2"}},
+        {"penalty", {"GameTurnButton", "GameBoostButton", "GameGoalImage"}},
         {"birdshop",
          {"ShopCloseButton", "ShopCardPigeon", "ShopCardCrow", "ShopCardSeagull", "ShopCardToucan",
           "ShopCardPelican", "ShopUseButtonPigeon", "ShopBuyButtonCrow"}},
@@ -271,6 +277,27 @@ TEST_F(ScreenshotTest, MainControlsAreDrawnWhereTheLayoutPutsThem) {
             EXPECT_GT(Novelty(p, rects[i], others), 0.35);
         }
     }
+    // The words a new player reads: white outlined titles, dark print on the goal card.
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    constexpr std::uint32_t kInk = 0x2B2233;  // the outline and print colour of the art
+    const struct {
+        const char* picture;
+        const char* label;
+        bool outlined;
+    } words[] = {{"lobby", "LobbyLevelText", true},
+                 {"goal", "GoalLevelText", true},
+                 {"goal", "GoalHintText", false}};
+    for (const auto& w : words) {
+        SCOPED_TRACE(std::string(w.picture) + ": " + w.label);
+        const auto rect = layout.ScreenRect(w.label);
+        ASSERT_TRUE(rect.has_value());
+        const Picture p = Load(w.picture);
+        EXPECT_GT(Share(p, *rect, kInk, 40), 0.01);
+        if (w.outlined) {
+            EXPECT_GT(Share(p, *rect, kWhite, 12), 0.02);
+        }
+    }
+
     // The measure tells a control from the street: where the Play button stands in the lobby,
     // the goal screen shows only pavement and road.
     EXPECT_LT(Novelty(Load("goal"), *layout.ScreenRect("LobbyStartButton")), 0.2);

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "platform/core/Math.h"
+
 namespace brimble::platform::sdl::testing {
 
 // SDL without a display or a sound card: the offscreen video driver and the dummy audio one.
@@ -20,6 +22,16 @@ inline void StartHeadlessSdl() {
         return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }();
     ASSERT_TRUE(started) << SDL_GetError();
+}
+
+// A left mouse button going down or up (`type`) at `at`, in window pixels.
+inline SDL_Event Click(Uint32 type, Vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = int(at.x);
+    e.button.y = int(at.y);
+    return e;
 }
 
 // A folder of its own under the system's temp folder, removed at the end.

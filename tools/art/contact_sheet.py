@@ -19,7 +19,7 @@ SHEETS = {
     # name: (id prefixes, height of each cell in pixels, background, columns)
     "pedestrians": (["man", "woman", "police", "swat"], 120, "#8fd3f5", 20),
     "birds": (["bird_", "shop_"], 120, "#8fd3f5", 8),
-    "street": (["bomb", "splash", "pointer", "coin"], 100, "#8fd3f5", 8),
+    "street": (["bomb", "splash", "pointer", "coin", "landing_"], 100, "#8fd3f5", 8),
     "backgrounds": (["bg_", "street"], 160, "#ffffff", 1),
     "interface": (["ui_", "icon_", "goal_", "notice_", "tap_", "card_"], 120, "#5a7fa8", 10),
     "screens": (["advert_panel", "logo"], 300, "#5a7fa8", 2),

@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "content", "art"))
 
-GROUPS = ["people", "birds", "street", "backgrounds", "ui", "badges", "titles"]
+GROUPS = ["people", "birds", "street", "backgrounds", "ui", "badges", "titles", "icon"]
 
 
 def main(args):

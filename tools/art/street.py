@@ -1,5 +1,5 @@
 """Things in the street besides the actors: the dropping, its trail and splash, the goal
-pointer and the spinning coin."""
+pointer, the spinning coin and the shadow where a drop would land."""
 
 import math
 import random
@@ -131,6 +131,15 @@ def coin_svg(frame):
     return doc.text()
 
 
+def landing_shadow_svg():
+    """A soft, round-edged shadow on the pavement, darkest in the middle."""
+    doc = Doc(256, 96)
+    fill = doc.radial([(0, OUTLINE, 0.7), (0.5, OUTLINE, 0.5), (0.8, OUTLINE, 0.18),
+                       (1, OUTLINE, 0)])
+    doc.add(ellipse(128, 48, 127, 47, fill, None))
+    return doc.text()
+
+
 def pictures():
     yield "bomb", bomb_svg()
     for i in range(3):
@@ -140,3 +149,4 @@ def pictures():
     yield "pointer", pointer_svg()
     for i in range(6):
         yield f"coin_{i}", coin_svg(i)
+    yield "landing_shadow", landing_shadow_svg()

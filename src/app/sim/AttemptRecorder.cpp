@@ -55,9 +55,9 @@ void AttemptRecorder::Observe(const gameplay::GameController& game, const ui::UI
         _phase = Phase::Playing;
         _lastProgress = now;
     } else if (_phase == Phase::Playing && game.IsPaused()) {
-        // The level ended in this frame; the win screen advances the level only when shown.
-        _current.level = data::PlayerData::LevelNumber();
+        // The level ended in this frame; a win has already advanced the level.
         _current.won = game.FailReason() == data::FailReason::None;
+        _current.level = _current.won ? game.WonLevelNumber() : data::PlayerData::LevelNumber();
         _current.reason = std::string(data::ToString(game.FailReason()));
         _current.drops = dropsSoFar - _dropsAtStart;
         TakeScore(game, _current);

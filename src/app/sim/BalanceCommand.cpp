@@ -19,8 +19,8 @@ namespace {
 
 /// A seed of its own for each run, the same for the same balance seed.
 std::uint64_t RunSeed(std::uint64_t seed, int level, int run) {
-    std::uint64_t z =
-        seed * 0x9E3779B97F4A7C15ull + std::uint64_t(level) * 1000003ull + std::uint64_t(run);
+    std::uint64_t z = seed * std::uint64_t{0x9E3779B97F4A7C15} +
+                      std::uint64_t(level) * std::uint64_t{1000003} + std::uint64_t(run);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return (z ^ (z >> 31)) >> 1;  // fits the worker's command line as a plain number

@@ -6,8 +6,10 @@
 namespace brimble::sim {
 
 namespace {
-scene::GameLaunch::Settings LaunchSettings(const HeadlessGame::Settings& settings) {
+scene::GameLaunch::Settings LaunchSettings(const HeadlessGame::Settings& settings,
+                                           platform::Backend& backend) {
     scene::GameLaunch::Settings launch;
+    launch.backend = &backend;
     launch.dataDir = settings.dataDir;
     launch.seed = settings.seed;
     launch.startLevel = settings.startLevel;
@@ -16,7 +18,8 @@ scene::GameLaunch::Settings LaunchSettings(const HeadlessGame::Settings& setting
 }
 }  // namespace
 
-HeadlessGame::HeadlessGame(const Settings& settings) : _launch(LaunchSettings(settings)) {}
+HeadlessGame::HeadlessGame(const Settings& settings)
+    : _launch(LaunchSettings(settings, _backend)) {}
 
 HeadlessGame::~HeadlessGame() {
     Close();

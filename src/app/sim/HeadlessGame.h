@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/services/LocalAdNetwork.h"
 #include "scene/GameLaunch.h"
 
@@ -16,7 +17,7 @@ namespace brimble::sim {
 
 /// One launch of the game without a window: its files in a data folder (the SQLite store,
 /// the remote-settings answer, the analytics outbox), the seeded random source, the advert
-/// policy, the engine and the whole scene (a scene::GameLaunch with headless device and sound).
+/// policy, the engine and the whole scene (a scene::GameLaunch on the headless backend).
 /// Frames are exactly 1/60 s of game time. Only one may live at a time.
 class HeadlessGame {
   public:
@@ -50,6 +51,7 @@ class HeadlessGame {
     double GameTime() const;
 
   private:
+    platform::HeadlessBackend _backend;
     scene::GameLaunch _launch;
 };
 

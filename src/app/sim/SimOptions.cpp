@@ -16,41 +16,59 @@ constexpr int kMaxContinues = 10;
 constexpr int kMaxWorkers = 1024;
 
 constexpr std::string_view kUsage =
-    R"(brimble-sim: the game headless, played by a bot through the on-screen buttons.
+    R"(Usage: brimble-sim play --data-dir DIR [OPTION]...
+  or:  brimble-sim balance [--runs R] [--seed S] [--out DIR] [--player human|perfect|both]
+                           [--workers N] [--continues C]
+  or:  brimble-sim bench [--repetitions N] [--seed S] [--work-dir DIR] [--out FILE] [--no-window]
+  or:  brimble-sim attempt --level L [--seed S] [--data-dir DIR] [--player P] [--continues N]
+  or:  brimble-sim --help | --version
+The game headless, played by a bot through the on-screen buttons, as fast as the CPU allows:
+for tests, the level-balance report and the benchmarks. Log lines go to standard error.
 
-  brimble-sim play --data-dir DIR [--levels N] [--seed S] [--player perfect|human]
-                   [--ads finished|skipped|failed|unavailable] [--rate rate|close]
-      One launch of the game with its files in DIR (prefs.sqlite, remote-settings.json,
-      analytics/). The bot plays until N levels (default 1) are won, then the game closes as
-      when a player quits. One JSON line per level attempt on standard output:
-      {"level":1,"result":"won","reason":"None","hits":5,"reward":85,"coins":185,"drops":7,"time":21.4}
-      --seed S    the game's random seed (default 1); the same seed plays the same game
-      --player P  who plays: the perfect bot (default) or the human-like model (docs/balance.md)
-      --ads P     how every advert ends (default finished)
-      --rate A    the bot's answer on the rate screen (default close)
-      --start-level L   (for balance runs) store "LevelNumber" L (1-50) before the launch
+Commands:
+  play               One launch of the game with its files in DIR (prefs.sqlite,
+                     remote-settings.json, analytics/). The bot plays until N levels are won,
+                     then the game closes as when a player quits. One JSON line per level
+                     attempt on standard output, as
+                     {"level":1,"result":"won","reason":"None","hits":5,"reward":85,
+                     "coins":185,"drops":7,"time":21.4}
+  balance            Every level from a clean state R times (default 50) for each player, N
+                     games at once; writes DIR/balance.md and DIR/balance.svg (default DIR:
+                     the current folder).
+  bench              The benchmark figures, each measured against its floor, as a Markdown
+                     table. The window figures need the build's brimble-bench-window beside
+                     the program; --no-window measures the headless ones only.
+  attempt            (a balance worker) One attempt at level L from a clean state, without
+                     adverts; prints its line. Without --data-dir a fresh folder is used and
+                     removed. --player as for play; with --continues N (1-10) a failed level
+                     is continued through an advert, and restarted when its continue is
+                     spent, until it is won or N continues are used; then {"continues":N}
+                     is printed last.
 
-  brimble-sim balance [--runs R] [--seed S] [--out DIR] [--player human|perfect|both]
-                      [--workers N] [--continues C]
-      Every level from a clean state R times (default 50) for each player (default both: the
-      human-like model, whose curve heads the report, and the perfect bot), N games at once
-      (default one per core). After a failed first attempt a run continues through adverts,
-      restarting when a continue is spent, until it wins or has used C continues (default 2;
-      0: first attempts only). Writes DIR/balance.md and DIR/balance.svg (default DIR: the
-      current folder).
+Options of play:
+  --data-dir DIR     the folder of the game's files (required)
+  --levels N         how many levels to win (default 1)
+  --seed S           the game's random seed (default 1); the same seed plays the same game
+  --player P         who plays: perfect (the bot, default) or human (the human-like model of
+                     docs/balance.md)
+  --ads P            how every advert ends: finished, skipped, failed or unavailable
+                     (default finished)
+  --rate A           the bot's answer on the rate screen: rate or close (default close)
+  --start-level L    (for balance runs) store "LevelNumber" L (1-50) before the launch
 
-  brimble-sim bench [--repetitions N] [--seed S] [--work-dir DIR] [--out FILE] [--no-window]
-      The benchmark figures, each measured against its floor, as a Markdown table.
+Options of balance:
+  --runs R           runs a level and player (default 50)
+  --seed S           the first of the runs' seeds (default 1)
+  --out DIR          where the report goes (default: the current folder)
+  --player P         human, perfect or both (default both: the human-like player, whose
+                     curve heads the report, and the perfect bot)
+  --workers N        games at once (default one per core)
+  --continues C      after a failed first attempt a run continues through adverts,
+                     restarting when a continue is spent, until it wins or has used C
+                     continues (default 2; 0: first attempts only)
 
-  brimble-sim attempt --level L [--seed S] [--data-dir DIR] [--player perfect|human]
-                      [--continues N]
-      (a balance worker) One attempt at level L from a clean state, without adverts; prints
-      its line. With --continues N (1-10) a failed level is continued through an advert, and
-      restarted when its continue is spent, until it is won or N continues are used; then
-      {"continues":N} is printed last. Without --data-dir a fresh folder is used and removed.
-
-Exit status: 0 when it ran, 1 when the game failed (stuck, broken content), 2 for a bad
-command line. Log lines go to standard error.
+Exit status:
+  0 when it ran, 1 when the game failed (stuck, broken content), 2 for a bad command line.
 )";
 
 /// One option of a command: its name and what to do with its value.
@@ -211,6 +229,10 @@ ParseResult ParseSimOptions(std::span<const std::string_view> args) {
     if (args.empty()) return Fail("no command given (play, balance, bench)");
     const std::string_view command = args[0];
     if (command == "--help" || command == "-h" || command == "help") return {options, {}};
+    if (command == "--version") {
+        options.command = SimCommand::Version;
+        return {options, {}};
+    }
 
     std::vector<OptionSpec> specs;
     if (command == "play") {

@@ -13,7 +13,7 @@
 
 namespace brimble::sim {
 
-enum class SimCommand { Help, Play, Attempt, Balance };
+enum class SimCommand { Help, Version, Play, Attempt, Balance };
 
 /// How the bot answers the rate screen.
 enum class RateAnswer { Rate, Close };

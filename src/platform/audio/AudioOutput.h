@@ -19,8 +19,10 @@ class AudioOutput {
     /// throws `NotInstalled`.
     static void SetInstance(AudioOutput* output);
 
-    /// Plays `clip` once for `source`, over whatever else plays; `volume` 0..1.
-    virtual void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) = 0;
+    /// Plays `clip` once for `source`, over whatever else plays; `volume` 0..1, `pan` -1 (left)
+    /// .. 0 (centre) .. 1 (right).
+    virtual void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume,
+                             float pan) = 0;
     /// Starts `clip` from its beginning as the source's own sound, replacing the previous one.
     virtual void Play(const AudioSource& source, const AudioClip& clip, bool loop,
                       float volume) = 0;

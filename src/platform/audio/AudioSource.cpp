@@ -6,9 +6,10 @@
 
 namespace brimble::platform {
 
-void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale, float pan) {
     if (!IsActiveAndEnabled()) return;
-    AudioOutput::Instance().PlayOneShot(*this, clip, std::clamp(_volume * volumeScale, 0.0f, 1.0f));
+    AudioOutput::Instance().PlayOneShot(*this, clip, std::clamp(_volume * volumeScale, 0.0f, 1.0f),
+                                        std::clamp(pan, -1.0f, 1.0f));
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -14,8 +14,8 @@ class AudioSource : public Component {
   public:
     AudioSource() = default;
 
-    /// Plays `clip` once, over whatever this source already plays.
-    void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
+    /// Plays `clip` once, over whatever this source already plays; `pan` -1 (left) .. 1 (right).
+    void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f, float pan = 0.0f);
     /// The source's own clip (copied; copies share the samples).
     const std::optional<AudioClip>& Clip() const { return _clip; }
     void SetClip(const AudioClip& clip) { _clip = clip; }

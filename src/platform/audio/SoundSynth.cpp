@@ -13,8 +13,10 @@ namespace {
 constexpr double kRate = AudioClip::kSampleRate;
 constexpr double kTau = 2.0 * std::numbers::pi;
 
-constexpr std::array<std::string_view, 5> kIds = {"shot_0", "shot_1", "shot_2", "main_theme",
-                                                  "ui_click"};
+constexpr std::array<std::string_view, 15> kIds = {
+    "shot_0",  "shot_1",  "shot_2",  "main_theme", "ui_click", "hit",       "coin",      "combo_0",
+    "combo_1", "combo_2", "combo_3", "penalty",    "swat_hit", "win_sting", "lose_sting"};
+constexpr int kComboLevels = 4;
 
 // Our own noise source: the game's Random must not move when a sound is made.
 class Noise {
@@ -233,6 +235,45 @@ void Hat(LoopMix& mix, double start, Noise& noise, double level) {
     }
 }
 
+// --- the effects ---------------------------------------------------------------------------
+
+// A struck bell or glass: a sine with a quieter, quicker-dying inharmonic partial.
+void Bell(std::vector<double>& mix, double start, double length, double hz, double level) {
+    const std::size_t from = At(start);
+    const std::size_t n = std::min(At(length), mix.size() > from ? mix.size() - from : 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kRate;
+        const double env = std::min(1.0, t / 0.003) * std::exp(-t / (length * 0.35)) *
+                           std::min(1.0, (length - t) / 0.01);
+        const double v =
+            std::sin(kTau * hz * t) + 0.35 * std::sin(kTau * hz * 2.76 * t) * std::exp(-t / 0.05);
+        mix[from + i] += level * env * v;
+    }
+}
+
+// A brassy note: a few harmonics of a sawtooth, with a slow swell and an optional wobble.
+void Brass(std::vector<double>& mix, double start, double length, double hz, double level,
+           double wobble) {
+    const std::size_t from = At(start);
+    const std::size_t n = std::min(At(length), mix.size() > from ? mix.size() - from : 0);
+    double phase = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = double(i) / kRate;
+        const double env = std::min(1.0, t / 0.03) * std::min(1.0, (length - t) / 0.05);
+        phase +=
+            kTau * hz * (1.0 + wobble * std::sin(kTau * 5.0 * t) * std::min(1.0, t / 0.2)) / kRate;
+        double v = 0.0;
+        for (int h = 1; h <= 6; ++h) v += std::sin(h * phase) / h;
+        mix[from + i] += level * env * v;
+    }
+}
+
+void FadeEnd(std::vector<double>& mix, double seconds) {
+    const std::size_t n = mix.size();
+    const std::size_t fade = std::min<std::size_t>(n, At(seconds));
+    for (std::size_t i = 0; i < fade; ++i) mix[n - 1 - i] *= double(i) / double(fade);
+}
+
 }  // namespace
 
 std::span<const std::string_view> SoundSynth::Ids() {
@@ -247,6 +288,14 @@ AudioClip SoundSynth::Make(std::string_view id) {
     std::string name(id);
     if (id == "main_theme") return AudioClip(name, MainTheme());
     if (id == "ui_click") return AudioClip(name, Click());
+    if (id == "hit") return AudioClip(name, Hit());
+    if (id == "coin") return AudioClip(name, Coin());
+    if (id == "penalty") return AudioClip(name, Penalty());
+    if (id == "swat_hit") return AudioClip(name, SwatHit());
+    if (id == "win_sting") return AudioClip(name, WinSting());
+    if (id == "lose_sting") return AudioClip(name, LoseSting());
+    if (id.size() == 7 && id.starts_with("combo_") && id[6] >= '0' && id[6] < '0' + kComboLevels)
+        return AudioClip(name, Combo(id[6] - '0'));
     if (id.size() == 6 && id.starts_with("shot_") && id[5] >= '0' && id[5] <= '2')
         return AudioClip(name, Shot(id[5] - '0'));
     return AudioClip(name);
@@ -290,15 +339,115 @@ std::vector<std::int16_t> SoundSynth::MainTheme() {
 }
 
 std::vector<std::int16_t> SoundSynth::Click() {
-    const std::size_t n = At(0.03);
+    // A short wooden pop: loud enough to be heard over the music, over before it is noticed.
+    const std::size_t n = At(0.05);
     std::vector<double> mix(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = double(i) / kRate;
-        mix[i] = std::sin(kTau * 1900.0 * t) * std::exp(-t / 0.006) +
-                 0.4 * std::sin(kTau * 950.0 * t) * std::exp(-t / 0.01);
+        const double attack = std::min(1.0, t / 0.001);
+        mix[i] = attack * (std::sin(kTau * 1500.0 * t) * std::exp(-t / 0.012) +
+                           0.6 * std::sin(kTau * 750.0 * t) * std::exp(-t / 0.018));
     }
-    mix[n - 1] = 0.0;
-    return ToPcm(mix, 0.6);
+    FadeEnd(mix, 0.01);
+    return ToPcm(mix, 0.9);
+}
+
+std::vector<std::int16_t> SoundSynth::Hit() {
+    // A rubbery bonk: a pitch that drops fast, a soft thump under it and a slap of noise.
+    std::vector<double> mix(At(0.22), 0.0);
+    Noise noise(53u);
+    LowPass slap(3200.0);
+    double phase = 0.0;
+    double thump = 0.0;
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        const double t = double(i) / kRate;
+        phase += kTau * (260.0 + 420.0 * std::exp(-t / 0.018)) / kRate;
+        thump += kTau * (70.0 + 90.0 * std::exp(-t / 0.02)) / kRate;
+        const double attack = std::min(1.0, t / 0.0015);
+        mix[i] = attack * (0.7 * std::sin(phase) * std::exp(-t / 0.06) +
+                           0.6 * std::sin(thump) * std::exp(-t / 0.08) +
+                           1.4 * slap.Run(noise.Next()) * std::exp(-t / 0.012));
+    }
+    FadeEnd(mix, 0.01);
+    return ToPcm(mix, 0.9);
+}
+
+std::vector<std::int16_t> SoundSynth::Coin() {
+    std::vector<double> mix(At(0.38), 0.0);
+    Bell(mix, 0.0, 0.08, MidiHz(83), 0.8);   // B5...
+    Bell(mix, 0.07, 0.31, MidiHz(88), 1.0);  // ...up to E6
+    FadeEnd(mix, 0.01);
+    return ToPcm(mix, 0.85);
+}
+
+std::vector<std::int16_t> SoundSynth::Combo(int level) {
+    level = std::clamp(level, 0, kComboLevels - 1);
+    // An arpeggio up a major chord, three semitones higher for each level.
+    const int root = 76 + 3 * level;
+    const int notes[] = {root, root + 4, root + 7, root + 12};
+    std::vector<double> mix(At(0.5), 0.0);
+    for (int i = 0; i < 4; ++i)
+        Bell(mix, 0.055 * i, i == 3 ? 0.5 - 0.055 * 3 : 0.16, MidiHz(notes[i]), i == 3 ? 0.9 : 0.7);
+    FadeEnd(mix, 0.01);
+    return ToPcm(mix, 0.85);
+}
+
+std::vector<std::int16_t> SoundSynth::Penalty() {
+    // A police whistle: two short blasts of a trilling pea whistle with breath in it.
+    std::vector<double> mix(At(0.5), 0.0);
+    Noise noise(71u);
+    LowPass breath(4000.0);
+    double phase = 0.0;
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        const double t = double(i) / kRate;
+        const bool first = t < 0.16;
+        const double u = first ? t : t - 0.22;
+        const double len = first ? 0.16 : 0.28;
+        if (u < 0.0 || u > len) continue;
+        const double env = std::min(1.0, u / 0.01) * std::min(1.0, (len - u) / 0.02);
+        const double trill = 1.0 + 0.06 * std::sin(kTau * 28.0 * u);
+        phase += kTau * 2350.0 * trill / kRate;
+        mix[i] = env * (std::sin(phase) + 0.15 * breath.Run(noise.Next()));
+    }
+    return ToPcm(mix, 0.8);
+}
+
+std::vector<std::int16_t> SoundSynth::SwatHit() {
+    // An alarm buzz: two detuned low sawtooths, pulsed, over a crash.
+    std::vector<double> mix(At(0.6), 0.0);
+    Noise noise(89u);
+    LowPass crash(2500.0);
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        const double t = double(i) / kRate;
+        const double saw1 = 2.0 * std::fmod(110.0 * t, 1.0) - 1.0;
+        const double saw2 = 2.0 * std::fmod(116.5 * t, 1.0) - 1.0;
+        const double pulse = std::fmod(t, 0.2) < 0.15 ? 1.0 : 0.15;
+        const double env = std::min(1.0, t / 0.005) * std::min(1.0, (0.6 - t) / 0.04);
+        mix[i] = env * (0.5 * pulse * (saw1 + saw2) +
+                        1.2 * crash.Run(noise.Next()) * std::exp(-t / 0.05));
+    }
+    return ToPcm(mix, 0.85);
+}
+
+std::vector<std::int16_t> SoundSynth::WinSting() {
+    // Up the chord in quick steps, then the chord held: C5 E5 G5, C6 over a C major chord.
+    std::vector<double> mix(At(1.5), 0.0);
+    const int run[] = {72, 76, 79};
+    for (int i = 0; i < 3; ++i) Brass(mix, 0.11 * i, 0.12, MidiHz(run[i]), 0.25, 0.0);
+    for (int note : {72, 76, 79, 84}) Brass(mix, 0.33, 1.17, MidiHz(note), 0.16, 0.004);
+    for (int i = 0; i < 4; ++i) Bell(mix, 0.33 + 0.06 * i, 0.9, MidiHz(84 + 4 * (i % 2)), 0.15);
+    FadeEnd(mix, 0.3);
+    return ToPcm(mix, 0.85);
+}
+
+std::vector<std::int16_t> SoundSynth::LoseSting() {
+    // The sad trombone: G4, F#4, F4, then E4 held with a wide wobble.
+    std::vector<double> mix(At(1.7), 0.0);
+    const int notes[] = {67, 66, 65};
+    for (int i = 0; i < 3; ++i) Brass(mix, 0.3 * i, 0.28, MidiHz(notes[i] - 12), 0.4, 0.0);
+    Brass(mix, 0.9, 0.8, MidiHz(64 - 12), 0.4, 0.02);
+    FadeEnd(mix, 0.2);
+    return ToPcm(mix, 0.85);
 }
 
 }  // namespace brimble::platform

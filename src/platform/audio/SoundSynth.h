@@ -14,7 +14,14 @@ namespace brimble::platform {
 /// game's Random is never drawn from.
 ///   "shot_0" .. "shot_2"  short wet splots, one per drop;
 ///   "main_theme"          a cheerful 32 s tune whose end runs seamlessly into its start;
-///   "ui_click"            a soft tick for buttons.
+///   "ui_click"            a short pop for buttons;
+///   "hit"                 a rubbery bonk: a projectile struck someone;
+///   "coin"                a bright two-note ding;
+///   "combo_0" .. "combo_3" a rising chime, each level higher than the last;
+///   "penalty"             a police whistle;
+///   "swat_hit"            a harsh alarm buzz;
+///   "win_sting"           a short fanfare;
+///   "lose_sting"          a falling sad-trombone phrase.
 class SoundSynth {
   public:
     /// Every id `Make` knows, in a fixed order.
@@ -28,6 +35,14 @@ class SoundSynth {
     static std::vector<std::int16_t> Shot(int variant);
     static std::vector<std::int16_t> MainTheme();
     static std::vector<std::int16_t> Click();
+    static std::vector<std::int16_t> Hit();
+    static std::vector<std::int16_t> Coin();
+    /// The combo chime of `level` (0..3; others are clamped), each a step higher.
+    static std::vector<std::int16_t> Combo(int level);
+    static std::vector<std::int16_t> Penalty();
+    static std::vector<std::int16_t> SwatHit();
+    static std::vector<std::int16_t> WinSting();
+    static std::vector<std::int16_t> LoseSting();
 };
 
 }  // namespace brimble::platform

@@ -1,6 +1,6 @@
 #include "platform/core/AppPaths.h"
 
-#include <cstdlib>
+#include "platform/core/InstallLayout.h"
 
 namespace brimble::platform {
 
@@ -10,11 +10,7 @@ std::filesystem::path& Data() {
     return dir;
 }
 std::filesystem::path& Content() {
-    static std::filesystem::path dir = [] {
-        if (const char* env = std::getenv("BRIMBLE_CONTENT_DIR"); env && *env)
-            return std::filesystem::path(env);
-        return std::filesystem::path(BRIMBLE_CONTENT_DIR);
-    }();
+    static std::filesystem::path dir = InstallLayout::OfThisProgram().ContentDir();
     return dir;
 }
 }  // namespace
@@ -30,6 +26,9 @@ const std::filesystem::path& AppPaths::ContentDir() {
 }
 void AppPaths::SetContentDir(std::filesystem::path dir) {
     Content() = std::move(dir);
+}
+std::filesystem::path AppPaths::ClipDir() {
+    return InstallLayout::OfThisProgram().ClipDir();
 }
 
 }  // namespace brimble::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace brimble::platform {
 
@@ -19,6 +20,10 @@ class Camera : public Component {
     void SetAspect(float aspect) { _aspect = aspect; }
     bool IsMain() const { return _isMain; }
     void SetMain(bool main);
+    /// A world offset added where the view is drawn (a shake), and nowhere else: the
+    /// camera's transform, and everything that reads it, never moves with it.
+    Vec2 DrawOffset() const { return _drawOffset; }
+    void SetDrawOffset(Vec2 offset) { _drawOffset = offset; }
 
   protected:
     void Awake() override;
@@ -28,6 +33,7 @@ class Camera : public Component {
     float _orthographicSize = 5.0f;
     float _aspect = 16.0f / 9.0f;
     bool _isMain = true;
+    Vec2 _drawOffset;
 };
 
 }  // namespace brimble::platform

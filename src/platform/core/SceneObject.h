@@ -89,7 +89,6 @@ class SceneObject {
     friend class Engine;
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
-    void RefreshActiveInHierarchy();
 
     Engine* _engine;
     std::string _name;

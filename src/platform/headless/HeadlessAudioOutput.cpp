@@ -16,8 +16,8 @@ double Now() {
 }  // namespace
 
 void HeadlessAudioOutput::PlayOneShot(const AudioSource& source, const AudioClip& clip,
-                                      float volume) {
-    Record({clip.Id(), &source, true, false, volume, Now()});
+                                      float volume, float pan) {
+    Record({clip.Id(), &source, true, false, volume, Now(), pan});
 }
 
 void HeadlessAudioOutput::Play(const AudioSource& source, const AudioClip& clip, bool loop,

@@ -19,10 +19,12 @@ class HeadlessAudioOutput : public AudioOutput {
         bool oneShot;
         bool loop;
         float volume;
-        double time;  // game time when it started
+        double time;       // game time when it started
+        float pan = 0.0f;  // one-shots: -1 left .. 1 right
     };
 
-    void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) override;
+    void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume,
+                     float pan) override;
     void Play(const AudioSource& source, const AudioClip& clip, bool loop, float volume) override;
     void Stop(const AudioSource& source) override;
     bool IsPlaying(const AudioSource& source) const override;

@@ -38,6 +38,13 @@ void Animator::AddState(std::string name, AnimationClip clip) {
     if (_current < 0 && IsActiveAndEnabled()) Enter(0, 0.0f);
 }
 
+std::vector<std::string> Animator::FramePictures() const {
+    std::vector<std::string> pictures;
+    for (const State& state : _states)
+        pictures.insert(pictures.end(), state.clip.frames.begin(), state.clip.frames.end());
+    return pictures;
+}
+
 bool Animator::HasState(std::string_view name) const {
     return FindState(name) >= 0;
 }

@@ -28,6 +28,8 @@ class Animator : public Component {
     /// Adds (or replaces) the state `name` playing `clip`.
     void AddState(std::string name, AnimationClip clip);
     bool HasState(std::string_view name) const;
+    /// The picture ids of every state's frames, state by state as added (for content checks).
+    std::vector<std::string> FramePictures() const;
     /// Registers `name` as a flash trigger lasting `seconds` of game time.
     void AddFlashTrigger(std::string name, float seconds = 0.15f);
     /// Draws on `renderer` instead of the one on this object (it must outlive the animator,

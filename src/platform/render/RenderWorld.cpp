@@ -27,8 +27,14 @@ const WorldText& RenderItem::Text() const {
 void RenderWorld::Add(Renderer& renderer) {
     if (renderer._world) return;
     renderer._world = this;
+    renderer._layerIndex = _layers.IndexOf(renderer._layerName);
     renderer._slot = int(_renderers.size());
     _renderers.push_back(&renderer);
+}
+
+void RenderWorld::SetSortingLayers(SortingLayers layers) {
+    _layers = std::move(layers);
+    for (Renderer* r : _renderers) r->_layerIndex = _layers.IndexOf(r->_layerName);
 }
 
 void RenderWorld::Remove(Renderer& renderer) {

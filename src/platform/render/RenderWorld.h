@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SortingLayers.h"
 
 namespace brimble::platform {
 
@@ -38,6 +39,11 @@ class RenderWorld : public EngineSystem {
     /// Number of renderers listed now.
     int Count() const { return int(_renderers.size()); }
 
+    /// The layers renderers sort by; set by the scene as it is built (listed renderers are
+    /// sorted anew). A new world has "Default" only.
+    void SetSortingLayers(SortingLayers layers);
+    const SortingLayers& Layers() const { return _layers; }
+
   private:
     friend class Renderer;
     void Add(Renderer& renderer);
@@ -45,6 +51,7 @@ class RenderWorld : public EngineSystem {
 
     Engine& _engine;
     std::vector<Renderer*> _renderers;
+    SortingLayers _layers;
 };
 
 }  // namespace brimble::platform

@@ -3,7 +3,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/RenderWorld.h"
-#include "platform/render/SortingLayers.h"
 
 namespace brimble::platform {
 
@@ -14,8 +13,7 @@ std::uint64_t NextSequence() {
 }
 }  // namespace
 
-Renderer::Renderer(RenderKind kind)
-    : _kind(kind), _layerIndex(SortingLayers::DefaultIndex()), _sequence(NextSequence()) {}
+Renderer::Renderer(RenderKind kind) : _kind(kind), _sequence(NextSequence()) {}
 
 Renderer::~Renderer() {
     if (_world) _world->Remove(*this);
@@ -23,7 +21,7 @@ Renderer::~Renderer() {
 
 void Renderer::SetSortingLayer(std::string_view name) {
     _layerName.assign(name);
-    _layerIndex = SortingLayers::IndexOf(name);
+    if (_world) _layerIndex = _world->Layers().IndexOf(name);
 }
 
 void Renderer::ClearMotion() {

@@ -23,10 +23,10 @@ class Renderer : public Component {
 
     RenderKind Kind() const { return _kind; }
 
-    /// Sorting layer by name (see SortingLayers; unknown names sort as "Default").
+    /// Sorting layer by name (see RenderWorld::Layers; unknown names sort as "Default").
     const std::string& SortingLayer() const { return _layerName; }
     void SetSortingLayer(std::string_view name);
-    /// Index of the sorting layer in SortingLayers::Names().
+    /// Index of the sorting layer in the world's layers, while listed in a RenderWorld.
     int SortingLayerIndex() const { return _layerIndex; }
     /// Order within the layer; higher is drawn later (in front).
     int SortingOrder() const { return _order; }
@@ -67,7 +67,7 @@ class Renderer : public Component {
     friend class RenderWorld;
     RenderKind _kind;
     std::string _layerName = "Default";
-    int _layerIndex;
+    int _layerIndex = 0;
     int _order = 0;
     Color _tint = Color::White();
     Vec2 _motionOffset;

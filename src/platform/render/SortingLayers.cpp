@@ -1,27 +1,21 @@
 #include "platform/render/SortingLayers.h"
 
-#include <array>
+#include <algorithm>
 
 namespace brimble::platform {
 
-namespace {
-constexpr std::array<std::string_view, 7> kNames = {"Background", "Street", "Default", "Humans",
-                                                    "Bombs",      "Fx",     "Text"};
-constexpr int kDefault = 2;
-}  // namespace
+SortingLayers::SortingLayers() : SortingLayers(std::vector<std::string>{}) {}
 
-std::span<const std::string_view> SortingLayers::Names() {
-    return kNames;
+SortingLayers::SortingLayers(std::vector<std::string> names) : _names(std::move(names)) {
+    auto it = std::find(_names.begin(), _names.end(), kDefault);
+    if (it == _names.end()) it = _names.insert(_names.begin(), std::string(kDefault));
+    _default = int(it - _names.begin());
 }
 
-int SortingLayers::IndexOf(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return int(i);
-    return kDefault;
-}
-
-int SortingLayers::DefaultIndex() {
-    return kDefault;
+int SortingLayers::IndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < _names.size(); ++i)
+        if (_names[i] == name) return int(i);
+    return _default;
 }
 
 }  // namespace brimble::platform

@@ -1,20 +1,31 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace brimble::platform {
 
-/// The sorting layers of the street, back to front: "Background", "Street", "Default",
-/// "Humans", "Bombs", "Fx", "Text". Renderers are drawn by layer, then by order within it.
+/// A world's sorting layers, back to front: renderers are drawn by layer, then by order within
+/// it. The scene names its layers (`RenderWorld::SetSortingLayers`); there is always a
+/// "Default", and a name not in the list sorts as "Default".
 class SortingLayers {
   public:
-    /// The layer names, back to front.
-    static std::span<const std::string_view> Names();
-    /// Position of `name` in `Names()`; an unknown name sorts as "Default".
-    static int IndexOf(std::string_view name);
-    /// The index of "Default".
-    static int DefaultIndex();
+    static constexpr std::string_view kDefault = "Default";
+
+    /// "Default" only.
+    SortingLayers();
+    /// `names` back to front; "Default" is added at the front when it is not among them.
+    explicit SortingLayers(std::vector<std::string> names);
+
+    std::span<const std::string> Names() const { return _names; }
+    /// Position of `name` in `Names()`; an unknown name gives the index of "Default".
+    int IndexOf(std::string_view name) const;
+
+  private:
+    std::vector<std::string> _names;
+    int _default = 0;
 };
 
 }  // namespace brimble::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/render/Renderer.h"
@@ -28,11 +29,16 @@ class WorldText : public Renderer {
     float WorldHeight() const { return _fontSize * kWorldUnitsPerFontSize * MotionScale(); }
     TextAlignment Alignment() const { return _alignment; }
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+    /// A ring of this colour inside a wider dark outline, for a text that must read over any
+    /// wall; none by default (the plain dark outline).
+    const std::optional<Color>& Rim() const { return _rim; }
+    void SetRim(std::optional<Color> rim) { _rim = rim; }
 
   private:
     std::string _text;
     float _fontSize = 50.0f;
     TextAlignment _alignment = TextAlignment::Center;
+    std::optional<Color> _rim;
 };
 
 }  // namespace brimble::platform

@@ -13,6 +13,7 @@
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/UIPainter.h"
 #include "platform/sdl/WorldPainter.h"
+#include "platform/store/SqlitePreferenceStore.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIScreen.h"
 
@@ -83,11 +84,22 @@ void GameWindow::Attach(Engine& engine) {
     _pointers = std::make_unique<PointerRouter>(input);
     _pointers->SetInterceptor({[this](Vec2 at) { return _advert->PointerDown(at); },
                                [this](Vec2 at) { _advert->PointerUp(at); }});
-    _keys = std::make_unique<KeyBindings>(input);
+    _keys = std::make_unique<KeyBindings>(input, _controls);
     _output = {};
     SyncSizes();
     SDL_SetEventFilter(&GameWindow::EventFilter, this);
     if (Paused()) engine.SetApplicationPaused(true);
+}
+
+void GameWindow::SetControls(const ControlBindings& controls) {
+    _controls = controls;
+    if (_keys) _keys->SetControls(_controls);
+}
+
+PreferenceStore* GameWindow::Store(const std::filesystem::path& dataDir) {
+    if (!_store)
+        _store = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::FileIn(dataDir));
+    return _store.get();
 }
 
 void GameWindow::Detach() {
@@ -203,8 +215,7 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
 }
 
 void GameWindow::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    _fullscreen.Toggle(_window);
     SyncSizes();
 }
 

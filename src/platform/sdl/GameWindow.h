@@ -6,14 +6,21 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/Backend.h"
+#include "platform/backend/ControlBindings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+#include "platform/sdl/DesktopFullscreen.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/KeyBindings.h"
 #include "platform/sdl/MixerAudioOutput.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Toast.h"
+
+namespace brimble::platform {
+class SqlitePreferenceStore;
+}
 
 namespace brimble::platform::sdl {
 
@@ -45,11 +52,12 @@ struct WindowOptions {
 /// its sound; coming back resumes. Closing the window ends `Run`; the caller then destroys the
 /// engine, which ends the game as destruction does.
 ///
-/// SDL's video subsystem must be initialised before `Open`; one GameWindow at a time.
-class GameWindow {
+/// The player's store is the SQLite file in the data folder. SDL's video subsystem must be
+/// initialised before `Open`; one GameWindow at a time.
+class GameWindow : public Backend {
   public:
     explicit GameWindow(WindowOptions options);
-    ~GameWindow();
+    ~GameWindow() override;
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
@@ -57,15 +65,17 @@ class GameWindow {
     /// device (silent without one). False, with a log line, when no window can be made.
     bool Open();
     /// Drives `engine` from now on (input, drawing, pauses); it must stay alive until Detach.
-    void Attach(Engine& engine);
-    void Detach();
+    void Attach(Engine& engine) override;
+    void Detach() override;
+    /// The game's key table, for the keyboard and the gamepads.
+    void SetControls(const ControlBindings& controls) override;
 
     /// Frames at the engine's target frame rate until the window is closed, or for
     /// `maxFrames` frames when that is positive.
-    void Run(int maxFrames = 0);
+    void Run(int maxFrames = 0) override;
     /// One frame of `dt` seconds: events, the engine's step (not while paused), drawing and
     /// presenting. Returns false once the player has closed the window.
-    bool Frame(double dt);
+    bool Frame(double dt) override;
     /// Draws the frame and writes it to `file` as a PNG, then presents it.
     bool Capture(const std::filesystem::path& file);
     /// Draws the frame without presenting it (read it with Screenshot, then present).
@@ -83,9 +93,12 @@ class GameWindow {
     bool IsSoftware() const { return _software; }
     /// Drawing size in pixels.
     Vec2 OutputSize() const;
-    SdlDevice& Device() { return _device; }
-    MixerAudioOutput& Audio() { return _audio; }
-    KeyBindings* Keys() { return _keys.get(); }
+    SdlDevice& DeviceServices() override { return _device; }
+    MixerAudioOutput& Audio() override { return _audio; }
+    /// `dataDir / "prefs.sqlite"`, opened on the first call.
+    PreferenceStore* Store(const std::filesystem::path& dataDir) override;
+    /// The player closes adverts, or their countdown ends.
+    bool InteractiveAdverts() const override { return true; }
     Toast& Messages() { return _toast; }
     PictureCache* Pictures() { return _pictures.get(); }
 
@@ -107,14 +120,17 @@ class GameWindow {
     SdlDevice _device{&_pads, &_toast};
     MixerAudioOutput _audio;
     FramePacer _pacer;
+    DesktopFullscreen _fullscreen;
     std::unique_ptr<PictureCache> _pictures;
     std::unique_ptr<TextCache> _texts;
     std::unique_ptr<Painter> _painter;
     std::unique_ptr<WorldPainter> _world;
     std::unique_ptr<UIPainter> _ui;
     std::unique_ptr<PointerRouter> _pointers;
+    ControlBindings _controls;
     std::unique_ptr<KeyBindings> _keys;
     std::unique_ptr<AdvertOverlay> _advert;
+    std::unique_ptr<SqlitePreferenceStore> _store;
 
     Vec2 _output;
     Vec2 _windowSize;

@@ -1,25 +1,11 @@
 #include "platform/sdl/KeyBindings.h"
 
-#include <array>
-
 #include "platform/ui/Button.h"
 #include "platform/ui/UIInput.h"
 
 namespace brimble::platform::sdl {
 
 namespace {
-
-// The on-screen controls each action presses. The screens name their controls so.
-constexpr std::string_view kConfirm[] = {"LobbyStartButton", "WinNextButton", "LoseRestartButton"};
-// Space also starts a level from the lobby, but never leaves an end screen: a player still
-// mashing it as the level ends must see the result and its offers.
-constexpr std::string_view kDrop[] = {"GameShootButton", "LobbyStartButton"};
-constexpr std::string_view kTurn[] = {"GameTurnButton"};
-constexpr std::string_view kBoost[] = {"GameBoostButton"};
-// Esc closes the screen on top; during play it opens the settings, as a pause menu would.
-constexpr std::string_view kBack[] = {"SettingsCloseButton", "RateCloseButton",
-                                      "ShopCloseButton",     "WinCloseButton",
-                                      "LoseCloseButton",     "GameSettingsButton"};
 
 constexpr int kTriggerOn = 16000;  // of 32767
 constexpr int kTriggerOff = 8000;  // released a little below, so a shaky finger does not flicker
@@ -68,24 +54,6 @@ std::optional<InputAction> KeyBindings::ForPadButton(SDL_GameControllerButton bu
     }
 }
 
-std::span<const std::string_view> KeyBindings::ControlsFor(InputAction action) {
-    switch (action) {
-        case InputAction::Drop:
-            return kDrop;
-        case InputAction::TurnLeft:
-        case InputAction::TurnRight:
-        case InputAction::Turn:
-            return kTurn;
-        case InputAction::Boost:
-            return kBoost;
-        case InputAction::Back:
-            return kBack;
-        case InputAction::Confirm:
-            return kConfirm;
-    }
-    return {};
-}
-
 bool KeyBindings::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
@@ -131,7 +99,7 @@ void KeyBindings::SetBoostSource(unsigned source, bool held) {
 
 bool KeyBindings::Act(InputAction action, bool down) {
     if (action == InputAction::Boost) {
-        for (std::string_view name : kBoost)
+        for (const std::string& name : _controls.ControlsFor(InputAction::Boost))
             if (Selectable* control = _input.Find(name)) {
                 // A release goes to whatever holds the press, even a control now hidden.
                 if (!down) return _input.Hold(*control, false);
@@ -141,7 +109,7 @@ bool KeyBindings::Act(InputAction action, bool down) {
     }
     if (!down) return false;
     if (action == InputAction::TurnLeft || action == InputAction::TurnRight) {
-        const std::optional<int> facing = _facing ? _facing() : std::nullopt;
+        const std::optional<int> facing = _controls.Facing();
         const int wanted = action == InputAction::TurnLeft ? -1 : 1;
         if (facing && *facing == wanted) return false;
     }
@@ -149,7 +117,7 @@ bool KeyBindings::Act(InputAction action, bool down) {
 }
 
 bool KeyBindings::PressFirst(InputAction action) {
-    for (std::string_view name : ControlsFor(action)) {
+    for (const std::string& name : _controls.ControlsFor(action)) {
         Selectable* control = _input.Find(name);
         if (control == nullptr || !_input.IsVisible(*control)) continue;
         auto* button = dynamic_cast<Button*>(control);

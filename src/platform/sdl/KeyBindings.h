@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 
-#include <functional>
 #include <optional>
-#include <span>
-#include <string_view>
+
+#include "platform/backend/ControlBindings.h"
 
 namespace brimble::platform {
 class UIInput;
@@ -13,35 +12,21 @@ class UIInput;
 
 namespace brimble::platform::sdl {
 
-/// What a key or a gamepad button asks for.
-enum class InputAction {
-    Drop,       // Space, pad A: the game screen's drop button; in the lobby, start
-    TurnLeft,   // Left arrow, pad left: turn, when the bird faces right
-    TurnRight,  // Right arrow, pad right: turn, when the bird faces left
-    Turn,       // pad X: turn whichever way the bird faces
-    Boost,      // Shift, pad right trigger: held
-    Back,       // Esc, pad B: the visible screen's close or back button
-    Confirm,    // Enter, pad Start: the visible screen's main button
-};
-
-/// Keys and gamepad buttons press the same on-screen controls a finger would, found by their
-/// object names, through UIInput::Press and Hold: a control that is hidden, covered or not
-/// interactable is not pressed from the keyboard either. Each action has a list of control
-/// names; the first one that is on screen is the one pressed (if it cannot take the press,
-/// nothing happens: the action does not fall through to the next).
+/// Keys and gamepad buttons press the same on-screen controls a finger would, found by the
+/// object names the game's ControlBindings give, through UIInput::Press and Hold: a control
+/// that is hidden, covered or not interactable is not pressed from the keyboard either.
 class KeyBindings {
   public:
-    /// The direction the bird faces (+1 right, -1 left), when there is a bird.
-    using FacingProvider = std::function<std::optional<int>()>;
+    /// Presses through `input` (which must outlive this) the controls `controls` names.
+    KeyBindings(UIInput& input, ControlBindings controls)
+        : _input(input), _controls(std::move(controls)) {}
 
-    explicit KeyBindings(UIInput& input) : _input(input) {}
+    /// Another table from the next key on; a held boost stays held.
+    void SetControls(ControlBindings controls) { _controls = std::move(controls); }
 
+    /// The action of an SDL key or pad button (see InputAction for the map).
     static std::optional<InputAction> ForKey(SDL_Keycode key);
     static std::optional<InputAction> ForPadButton(SDL_GameControllerButton button);
-    /// The control names `action` presses, in order of preference.
-    static std::span<const std::string_view> ControlsFor(InputAction action);
-
-    void SetFacingProvider(FacingProvider provider) { _facing = std::move(provider); }
 
     /// Keyboard and game-controller events; returns false for any other event.
     bool HandleEvent(const SDL_Event& event);
@@ -56,7 +41,7 @@ class KeyBindings {
     bool PressFirst(InputAction action);
 
     UIInput& _input;
-    FacingProvider _facing;
+    ControlBindings _controls;
     unsigned _boostSources = 0;
     bool _triggerHeld = false;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/audio/ClipFile.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/core/AppPaths.h"
 #include "platform/core/Log.h"
 
 namespace brimble::platform::sdl {
@@ -34,17 +35,32 @@ bool MayHaveAudio() {
 int MixVolume(float volume) {
     return std::clamp(int(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME);
 }
+
+// A balance rather than a pan law: the middle keeps both sides at full strength, so a sound
+// in the centre is as loud as before; towards one side the other side fades.
+void SetPan(int channel, float pan) {
+    const auto side = [](float v) { return Uint8(std::clamp(int(v * 255.0f + 0.5f), 0, 255)); };
+    // 255 on both sides takes the effect off the channel altogether.
+    Mix_SetPanning(channel, side(1.0f - std::max(0.0f, pan)), side(1.0f + std::min(0.0f, pan)));
+}
+
+float PeakOf(const float* samples, std::size_t count) {
+    float peak = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(samples[i]));
+    return peak;
+}
+
+void RaiseTo(std::atomic<float>& peak, float value) {
+    float seen = peak.load();
+    while (value > seen && !peak.compare_exchange_weak(seen, value)) {
+    }
+}
 }  // namespace
 
 MixerAudioOutput::MixerAudioOutput() : _clipDir(DefaultClipDir()) {}
 
 std::filesystem::path MixerAudioOutput::DefaultClipDir() {
-    std::filesystem::path dir = "clips";
-    if (char* base = SDL_GetBasePath()) {
-        dir = std::filesystem::path(base) / "clips";
-        SDL_free(base);
-    }
-    return dir;
+    return AppPaths::ClipDir();
 }
 
 AudioClip MixerAudioOutput::LoadClip(std::string_view id) const {
@@ -58,8 +74,18 @@ AudioClip MixerAudioOutput::LoadClip(std::string_view id) const {
     return SoundSynth::Make(id);
 }
 
+void SDLCALL MixerAudioOutput::PostMix(void* self, Uint8* stream, int length) {
+    auto& output = *static_cast<MixerAudioOutput*>(self);
+    auto* samples = reinterpret_cast<float*>(stream);
+    const std::size_t count = std::size_t(length) / sizeof(float);
+    RaiseTo(output._mixedPeak, PeakOf(samples, count));
+    output._limiter->Process({samples, count});
+    RaiseTo(output._playedPeak, PeakOf(samples, count));
+}
+
 MixerAudioOutput::~MixerAudioOutput() {
     if (_open) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         for (auto& c : _chunks) Mix_FreeChunk(c->chunk);
@@ -80,13 +106,21 @@ bool MixerAudioOutput::Open() {
         return false;
     }
     _startedAudio = true;
-    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mixed in floats: SDL adds float channels without clipping them, so the limiter sees
+    // the true sum and SDL converts its output to whatever the card takes.
+    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_F32SYS, 2, 1024) != 0) {
         Log::Info(std::string("sound: no audio device (") + Mix_GetError() + "); playing silently");
         return false;
     }
     Mix_QuerySpec(&_frequency, &_format, &_deviceChannels);
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(kReservedChannels);
+    if (_format == AUDIO_F32SYS) {
+        _limiter.emplace(_frequency, _deviceChannels, kMasterGain, kCeiling, kReleaseSeconds);
+        Mix_SetPostMix(&MixerAudioOutput::PostMix, this);
+    } else {
+        Log::Info("sound: the mixer is not in floating point; playing without the limiter");
+    }
     _open = true;
     return true;
 }
@@ -170,25 +204,29 @@ void MixerAudioOutput::Prune() {
     if (_streaming && !Mix_PlayingMusic()) _streaming = nullptr;
 }
 
-int MixerAudioOutput::Start(Mix_Chunk* chunk, bool own, bool loop, float volume) {
-    int channel = -1;
-    if (own)
-        for (int c = 0; c < kReservedChannels; ++c)
-            if (!Mix_Playing(c)) {
-                channel = c;
-                break;
-            }
-    channel = Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
-    return channel;
+int MixerAudioOutput::Start(Mix_Chunk* chunk, bool own, bool loop, float volume, float pan) {
+    // A free channel, the kept ones first for a source's own sound; panned and set before it
+    // starts, so that not one buffer plays with the previous sound's settings.
+    const auto freeIn = [](int first, int last) {
+        for (int c = first; c < last; ++c)
+            if (!Mix_Playing(c)) return c;
+        return -1;
+    };
+    int channel = own ? freeIn(0, kReservedChannels) : -1;
+    if (channel < 0) channel = freeIn(kReservedChannels, kChannels);
+    if (channel < 0) return -1;
+    SetPan(channel, pan);
+    Mix_Volume(channel, MixVolume(volume));
+    return Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
-void MixerAudioOutput::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
+void MixerAudioOutput::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume,
+                                   float pan) {
     if (!_open) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     Prune();
-    const int channel = Start(chunk, false, false, volume);
+    const int channel = Start(chunk, false, false, volume, pan);
     if (channel >= 0) _playing.push_back({&source, channel, chunk, false});
 }
 
@@ -212,7 +250,7 @@ void MixerAudioOutput::Play(const AudioSource& source, const AudioClip& clip, bo
     }
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
-    const int channel = Start(chunk, true, loop, volume);
+    const int channel = Start(chunk, true, loop, volume, 0.0f);
     if (channel >= 0) _playing.push_back({&source, channel, chunk, true});
 }
 

@@ -3,14 +3,17 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/Limiter.h"
 
 namespace brimble::platform::sdl {
 
@@ -18,13 +21,20 @@ namespace brimble::platform::sdl {
 /// channel kept for it. A clip that carries only an id is read from the clip folder the build
 /// wrote, or made by SoundSynth when its file is missing, and converted once to the device's
 /// format; except the first looping one with a file (the music), which SDL_mixer streams from
-/// its file as it plays, so that nothing is read or converted while the game starts. Without an
-/// audio device it stays silent and says so once.
+/// its file as it plays, so that nothing is read or converted while the game starts. The mix is
+/// made in floating point, so sounds that overlap add up without clipping, and goes through a
+/// `Limiter` on its way to the card: whatever overlaps, the card never gets more than
+/// `kCeiling`. Without an audio device it stays silent and says so once.
 class MixerAudioOutput : public AudioOutput {
   public:
     static constexpr int kChannels = 24;
     /// Channels kept for sources' own clips, so that many one-shots never cut the music.
     static constexpr int kReservedChannels = 2;
+    /// Headroom on the whole mix (about -2 dB), so that a sound over the music is rarely limited.
+    static constexpr float kMasterGain = 0.8f;
+    /// The highest level sent to the card (about -1 dBFS).
+    static constexpr float kCeiling = 0.89f;
+    static constexpr float kReleaseSeconds = 0.15f;
 
     /// Clips are looked for in `DefaultClipDir()`.
     MixerAudioOutput();
@@ -40,13 +50,14 @@ class MixerAudioOutput : public AudioOutput {
     void SetPaused(bool paused);
     bool Paused() const { return _paused; }
 
-    void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) override;
+    void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume,
+                     float pan) override;
     void Play(const AudioSource& source, const AudioClip& clip, bool loop, float volume) override;
     void Stop(const AudioSource& source) override;
     bool IsPlaying(const AudioSource& source) const override;
     void SetVolume(const AudioSource& source, float volume) override;
 
-    /// `clips/` beside the running program, where the build writes the clips.
+    /// The clips the build wrote, or those installed with the content (AppPaths::ClipDir).
     static std::filesystem::path DefaultClipDir();
     /// Where the clips (`<id>.wav`, see ClipFile) are looked for; set before they are played.
     void SetClipDir(std::filesystem::path dir) { _clipDir = std::move(dir); }
@@ -59,6 +70,14 @@ class MixerAudioOutput : public AudioOutput {
     int ConvertedCount() const { return int(_chunks.size()); }
     /// The id of the clip streamed from its file right now; empty when none is.
     std::string StreamedId() const;
+
+    /// The loudest moment since the device opened, as full-scale fractions: what the sounds
+    /// added up to, and what the card got after the limiter.
+    struct Peaks {
+        float mixed = 0.0f;
+        float played = 0.0f;
+    };
+    Peaks PeaksSoFar() const { return {_mixedPeak.load(), _playedPeak.load()}; }
 
   private:
     struct Converted {
@@ -80,7 +99,8 @@ class MixerAudioOutput : public AudioOutput {
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     Mix_Music* StreamFor(const AudioClip& clip);
     void Halt(const Playing& p);
-    int Start(Mix_Chunk* chunk, bool own, bool loop, float volume);
+    int Start(Mix_Chunk* chunk, bool own, bool loop, float volume, float pan);
+    static void SDLCALL PostMix(void* self, Uint8* stream, int length);
     bool StillPlaying(const Playing& p) const;
     void Prune();
 
@@ -95,6 +115,10 @@ class MixerAudioOutput : public AudioOutput {
     std::vector<Stream> _streams;
     Mix_Music* _streaming = nullptr;  // the stream playing (or paused), if any
     std::vector<Playing> _playing;
+    // Made for the device's format when it opens; touched only on the audio thread then.
+    std::optional<Limiter> _limiter;
+    std::atomic<float> _mixedPeak{0.0f};
+    std::atomic<float> _playedPeak{0.0f};
 };
 
 }  // namespace brimble::platform::sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brimble::platform::sdl {
 
@@ -103,7 +104,7 @@ void Painter::DrawRaster(PictureCache::Raster& raster, const PixelRect& rect, bo
 }
 
 void Painter::DrawLine(std::string_view line, float x, float y, int pixels, Color color, bool bold,
-                       bool outline) {
+                       bool outline, std::optional<Color> rim) {
     const TextImage* image = _texts.Get(line, pixels, bold, outline);
     if (!image) return;
     const Uint8 alpha = Channel(color.a);
@@ -120,6 +121,16 @@ void Painter::DrawLine(std::string_view line, float x, float y, int pixels, Colo
         SDL_RenderCopyF(_renderer, image->outline, nullptr, &shadow);
         SDL_SetTextureAlphaMod(image->outline, alpha);
         const SDL_FRect around{x - o, y - o, float(ow), float(oh)};
+        if (rim) {
+            // The dark outline widened by copies around it, then the rim in its place.
+            const float d = std::max(1.0f, 0.7f * o);
+            for (const auto& [dx, dy] : {std::pair{-d, -d}, {d, -d}, {-d, d}, {d, d}}) {
+                const SDL_FRect wide{around.x + dx, around.y + dy, around.w, around.h};
+                SDL_RenderCopyF(_renderer, image->outline, nullptr, &wide);
+            }
+            SDL_SetTextureColorMod(image->outline, Channel(rim->r), Channel(rim->g),
+                                   Channel(rim->b));
+        }
         SDL_RenderCopyF(_renderer, image->outline, nullptr, &around);
     }
     SDL_SetTextureColorMod(image->fill, Channel(color.r), Channel(color.g), Channel(color.b));
@@ -130,7 +141,7 @@ void Painter::DrawLine(std::string_view line, float x, float y, int pixels, Colo
 
 void Painter::DrawText(std::string_view text, const PixelRect& rect, float pixels,
                        TextAlignment alignment, Color color, bool bold, bool outline,
-                       bool shrinkToFit) {
+                       bool shrinkToFit, std::optional<Color> rim) {
     if (text.empty() || color.a <= 0.0f || !_texts.Ready()) return;
     int size = std::clamp(int(std::lround(pixels)), TextCache::kMinPixels, TextCache::kMaxPixels);
     const auto eachLine = [&](auto&& fn) {
@@ -148,9 +159,10 @@ void Painter::DrawText(std::string_view text, const PixelRect& rect, float pixel
         eachLine([&](std::string_view line, int) {
             widest = std::max(widest, _texts.Measure(line, size, bold).x);
         });
-        const float room = rect.width - (outline ? 2.0f * TextCache::OutlinePixels(size) : 0.0f);
+        const float room =
+            rect.width - (outline ? 2.0f * float(TextCache::OutlinePixels(size)) : 0.0f);
         if (widest > room && room > 0.0f)
-            size = std::max(TextCache::kMinPixels, int(std::floor(size * room / widest)));
+            size = std::max(TextCache::kMinPixels, int(std::floor(float(size) * room / widest)));
     }
     int lines = 0;
     eachLine([&](std::string_view, int) { ++lines; });
@@ -167,7 +179,7 @@ void Painter::DrawText(std::string_view text, const PixelRect& rect, float pixel
         else if (alignment == TextAlignment::Right)
             x = rect.x + rect.width - w;
         DrawLine(line, std::round(x), std::round(top + skip * float(index)), size, color, bold,
-                 outline);
+                 outline, rim);
     });
 }
 

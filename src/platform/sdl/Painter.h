@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,10 +35,12 @@ class Painter {
     void DrawPicture(std::string_view id, const PixelRect& rect, Color tint, bool flipX = false,
                      bool preserveAspect = false, float flash = 0.0f);
     /// Text in `rect`: lines broken at "\n", each aligned, the block centred vertically. With
-    /// `shrinkToFit` a block wider than the rectangle is drawn smaller so that it fits.
+    /// `shrinkToFit` a block wider than the rectangle is drawn smaller so that it fits. With a
+    /// `rim` colour an outlined text gets a ring of that colour inside a wider dark outline,
+    /// so that it reads over any background.
     void DrawText(std::string_view text, const PixelRect& rect, float pixels,
                   TextAlignment alignment, Color color, bool bold, bool outline,
-                  bool shrinkToFit = true);
+                  bool shrinkToFit = true, std::optional<Color> rim = std::nullopt);
     /// A filled convex quad (four corners in order), for lines.
     void FillQuad(const Vec2 (&corners)[4], Color color);
 
@@ -47,7 +50,7 @@ class Painter {
     // without a seam.
     void DrawRaster(PictureCache::Raster& raster, const PixelRect& rect, bool flipX, Color tint);
     void DrawLine(std::string_view line, float x, float y, int pixels, Color color, bool bold,
-                  bool outline);
+                  bool outline, std::optional<Color> rim);
 
     SDL_Renderer* _renderer;
     // SDL's software renderer mirrors a picture by copying all of it on every draw: there the

@@ -152,8 +152,8 @@ PictureCache::Raster* PictureCache::Find(std::string_view id, Vec2 drawnPixels,
         const float scale = std::max(drawnPixels.x / natural.x, drawnPixels.y / natural.y);
         const float longest = std::max(natural.x, natural.y);
         const int bucket = SizeBucket(scale * longest);
-        const int bw = std::max(1, int(std::lround(bucket * natural.x / longest)));
-        const int bh = std::max(1, int(std::lround(bucket * natural.y / longest)));
+        const int bw = std::max(1, int(std::lround(float(bucket) * natural.x / longest)));
+        const int bh = std::max(1, int(std::lround(float(bucket) * natural.y / longest)));
         raster = FindRaster(entry, bw, bh, style, false);
         if (!raster) raster = &AddRaster(entry, bw, bh, style, false);
     }

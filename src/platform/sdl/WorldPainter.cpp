@@ -12,7 +12,7 @@ namespace brimble::platform::sdl {
 
 WorldView WorldView::Of(const Camera& camera, Vec2 output) {
     WorldView view;
-    view.center = camera.GetTransform().Position().XY();
+    view.center = camera.GetTransform().Position().XY() + camera.DrawOffset();
     view.output = output;
     view.pixelsPerUnit =
         camera.OrthographicSize() > 0.0f ? output.y / (2.0f * camera.OrthographicSize()) : 0.0f;
@@ -54,7 +54,7 @@ void WorldPainter::DrawItem(const RenderItem& item, const WorldView& view) {
             if (pixels < 1.0f) return;
             const Vec2 at = view.ToScreen(item.position.XY());
             _painter.DrawText(text.Text(), {at.x, at.y, 0.0f, 0.0f}, pixels, text.Alignment(), tint,
-                              true, true, false);
+                              true, true, false, text.Rim());
             return;
         }
         case RenderKind::Line: {

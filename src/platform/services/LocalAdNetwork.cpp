@@ -9,15 +9,6 @@ namespace {
 // Game time sums 1/60 steps; an advert due at exactly 1 s must not slip a frame.
 constexpr double kTimeEpsilon = 1e-6;
 
-struct Settings {
-    AdPolicy policy = AdPolicy::Finished;
-    bool interactive = false;
-};
-Settings& S() {
-    static Settings settings;
-    return settings;
-}
-
 AdOutcome OutcomeOf(AdPolicy policy) {
     switch (policy) {
         case AdPolicy::Skipped:
@@ -39,19 +30,6 @@ LocalAdNetwork::LocalAdNetwork(Engine& engine) : _engine(engine) {
 
 LocalAdNetwork& LocalAdNetwork::Instance() {
     return Engine::Current().GetSystem<LocalAdNetwork>();
-}
-
-void LocalAdNetwork::SetPolicy(AdPolicy policy) {
-    S().policy = policy;
-}
-AdPolicy LocalAdNetwork::Policy() {
-    return S().policy;
-}
-void LocalAdNetwork::SetInteractive(bool interactive) {
-    S().interactive = interactive;
-}
-bool LocalAdNetwork::Interactive() {
-    return S().interactive;
 }
 
 std::optional<AdPolicy> LocalAdNetwork::ParsePolicy(std::string_view text) {

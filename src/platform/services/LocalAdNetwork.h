@@ -21,7 +21,8 @@ struct AdShowing {
     double secondsLeft = 0.0;
 };
 
-/// The local advert network: one per engine, created on first use. It serves the placements
+/// The local advert network: one per engine, created on first use (the launch creates it with
+/// the engine to set its policy). It serves the placements
 /// "rewardedVideo" and "video". Each placement's advert is loaded `kLoadSeconds` of game time
 /// after the engine started, and again that long after each show. While one advert is on screen
 /// the network shows no other. Outcomes arrive on the main loop through `Engine::Post`, so they
@@ -42,14 +43,15 @@ class LocalAdNetwork : public AdService, public EngineSystem {
     /// The current engine's network.
     static LocalAdNetwork& Instance();
 
-    /// Process-wide settings, read at each request; the application sets them at launch.
-    static void SetPolicy(AdPolicy policy);
-    static AdPolicy Policy();
+    /// This network's settings, read at each request; the launch sets them as it starts the
+    /// engine. A new network answers Finished and is not interactive.
+    void SetPolicy(AdPolicy policy) { _policy = policy; }
+    AdPolicy Policy() const { return _policy; }
     /// "finished", "skipped", "failed" or "unavailable"; nothing for any other text.
     static std::optional<AdPolicy> ParsePolicy(std::string_view text);
     /// True in the window: the player (or the countdown) decides instead of the policy.
-    static void SetInteractive(bool interactive);
-    static bool Interactive();
+    void SetInteractive(bool interactive) { _interactive = interactive; }
+    bool Interactive() const { return _interactive; }
 
     bool IsReady(std::string_view placement) const override;
     /// A placement that is not ready (or unknown) reports Failed on the next task phase.
@@ -75,6 +77,8 @@ class LocalAdNetwork : public AdService, public EngineSystem {
     std::array<double, std::size(kPlacements)> _readyAt{};
     std::optional<OnScreen> _show;
     std::uint64_t _lastShowId = 0;
+    AdPolicy _policy = AdPolicy::Finished;
+    bool _interactive = false;
 };
 
 }  // namespace brimble::platform

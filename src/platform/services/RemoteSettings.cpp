@@ -37,7 +37,7 @@ int RemoteSettings::GetInt(std::string_view key, int fallback) const {
 }
 
 void RemoteSettings::ApplyAnswer() {
-    const std::filesystem::path file = _file.empty() ? DefaultFile() : _file;
+    const std::filesystem::path file = DefaultFile();
     std::map<std::string, int, std::less<>> values;
     bool fromServer = true;
     std::error_code ec;
@@ -49,10 +49,18 @@ void RemoteSettings::ApplyAnswer() {
         if (answer.is_object()) {
             for (const auto& [key, value] : answer.items()) {
                 if (!value.is_number_integer()) continue;
-                const auto number = value.get<std::int64_t>();
-                if (number >= std::numeric_limits<int>::min() &&
-                    number <= std::numeric_limits<int>::max())
-                    values.emplace(key, int(number));
+                // Unsigned first: a number above 2^63 read as signed would wrap negative.
+                const bool inRange =
+                    value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <=
+                              std::uint64_t(std::numeric_limits<int>::max())
+                        : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                              value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+                if (inRange)
+                    values.emplace(key, value.get<int>());
+                else
+                    Log::Warning("Remote settings: \"" + key + "\" = " + value.dump() +
+                                 " is outside the int range; ignored");
             }
         } else {
             fromServer = false;

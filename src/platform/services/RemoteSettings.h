@@ -37,13 +37,12 @@ class RemoteSettings {
     bool HasKey(std::string_view key) const { return _values.contains(key); }
     CompletedEvent& Completed() { return _completed; }
 
-    /// Tests: another answer file (empty: back to the default).
-    void SetFile(std::filesystem::path file) { _file = std::move(file); }
+    /// Drops the last answer: a new launch starts as the process did.
+    void ForgetAnswer() { _values.clear(); }
 
   private:
     void ApplyAnswer();
 
-    std::filesystem::path _file;
     std::map<std::string, int, std::less<>> _values;
     CompletedEvent _completed;
 };

@@ -56,7 +56,8 @@ int Query(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>
 std::string ImmutableUri(const std::filesystem::path& file) {
     static const char* hex = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (const unsigned char c : file.string()) {
+    for (const char ch : file.string()) {
+        const auto c = static_cast<unsigned char>(ch);
         if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
             uri += char(c);
         } else {
@@ -84,8 +85,12 @@ int QuickCheck(sqlite3* db, std::string& verdict) {
 
 }  // namespace
 
+std::filesystem::path SqlitePreferenceStore::FileIn(const std::filesystem::path& dataDir) {
+    return dataDir / "prefs.sqlite";
+}
+
 std::filesystem::path SqlitePreferenceStore::DefaultFile() {
-    return AppPaths::DataDir() / "prefs.sqlite";
+    return FileIn(AppPaths::DataDir());
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file(std::move(file)) {

@@ -27,7 +27,9 @@ namespace brimble::platform {
 /// program at open) is never written over.
 class SqlitePreferenceStore : public MemoryPreferenceStore {
   public:
-    /// The default file: `AppPaths::DataDir() / "prefs.sqlite"`.
+    /// The store's file in the data folder `dataDir`: `dataDir / "prefs.sqlite"`.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataDir);
+    /// The default file: `FileIn(AppPaths::DataDir())`.
     static std::filesystem::path DefaultFile();
 
     /// Opens (or creates) `file` and loads its rows; creates the folder when missing.

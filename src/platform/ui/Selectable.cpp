@@ -12,7 +12,7 @@ namespace brimble::platform {
 void Selectable::SetInteractable(bool interactable) {
     if (interactable == _interactable) return;
     _interactable = interactable;
-    if (!interactable) ForgetPresses();
+    if (!interactable) ReleasePresses();
     ApplyLook();
 }
 
@@ -66,7 +66,7 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
-    ForgetPresses();
+    ReleasePresses();
     ApplyLook();
 }
 
@@ -85,8 +85,18 @@ void Selectable::ApplyLook() {
                                         : _colors.normal);
 }
 
-void Selectable::ForgetPresses() {
-    _pressedBy.clear();
+void Selectable::ReleasePresses() {
+    // A copy: the releases' handlers may press again.
+    const std::vector<int> held = _pressedBy;
+    for (int pointerId : held) {
+        if (!IsPressedBy(pointerId)) continue;
+        PointerEvent event;
+        event.pointerId = pointerId;
+        event.underPointer = nullptr;
+        OnPointerUp(event);
+        std::erase(_pressedBy, pointerId);
+    }
+    ApplyLook();
 }
 
 }  // namespace brimble::platform

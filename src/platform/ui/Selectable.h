@@ -26,7 +26,8 @@ struct SelectableColors {
 /// Derived controls override `OnPointerDown` / `OnPointerUp` and call the base first. The base
 /// reacts to the primary pointer only: while interactable, an accepted press shows the pressed
 /// look until its release. Turning the control non-interactable, disabling it or switching its
-/// object off forgets the presses it holds, so their releases count for nothing.
+/// object off releases the presses it holds at once (see ReleasePresses), so a held control
+/// ends its hold; the pointers' own releases later count for nothing.
 class Selectable : public Component {
   public:
     bool Interactable() const { return _interactable; }
@@ -50,6 +51,12 @@ class Selectable : public Component {
     /// Screen rectangle of this control's object.
     PixelRect ScreenRect() const;
 
+    /// Releases every press this control holds as if each pointer were lifted off it: an
+    /// OnPointerUp per press, with no control under the pointer (so never a click). Called on
+    /// the control's own disabling and loss of interactability; a parent that is about to
+    /// hide the control may call it first, while its handlers still listen.
+    void ReleasePresses();
+
     /// Called by UIInput; see the class comment.
     virtual void OnPointerDown(const PointerEvent& event);
     virtual void OnPointerUp(const PointerEvent& event);
@@ -62,7 +69,6 @@ class Selectable : public Component {
 
   private:
     void ApplyLook();
-    void ForgetPresses();
 
     bool _interactable = true;
     Image* _targetImage = nullptr;

@@ -10,10 +10,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "scene/ui/SpriteSources.h"
 #include "scene/ui/UiKit.h"
 #include "ui/screens/GameScreenController.h"
 #include "ui/screens/GoalScreenController.h"
 #include "ui/screens/LobbyScreenController.h"
+#include "ui/widgets/ClickSound.h"
 #include "ui/widgets/CooldownShade.h"
 #include "ui/widgets/SkeletalGraphic.h"
 #include "ui/widgets/TapHintAnimations.h"
@@ -23,17 +25,6 @@
 namespace brimble::scene {
 
 namespace {
-
-// The goal pictures: one per kind, and the zombie.
-data::SpriteSource GoalSprites() {
-    data::SpriteSource sprites;
-    for (data::Human kind : data::EnumValues<data::Human>()) {
-        const std::string name(data::ToString(kind));
-        sprites.sprites.push_back({name, "goal_" + name});
-    }
-    sprites.sprites.push_back({"zombie", "goal_zombie"});
-    return sprites;
-}
 
 // A round control that reports being held rather than clicked.
 ui::TouchButton& HoldButton(platform::Engine& engine, const std::string& name,
@@ -81,6 +72,8 @@ void PlayScreensBuilder::BuildLobby(platform::Engine& engine, platform::SceneObj
     UiKit::Picture(engine, "LobbyLogo", screen, "logo", {0, 110}, {780, 260});
     ui::LobbyScreenController::Parts parts;
     parts.coinsText = &UiKit::CoinCounter(engine, "LobbyCoinsText", screen, {-740, 460});
+    parts.levelText = &UiKit::Text(engine, "LobbyLevelText", screen, "Level 1", UiKit::TextSize + 8,
+                                   {0, -165}, {520, 90});
     parts.settingsButton =
         &UiKit::PushButton(engine, "LobbySettingsButton", screen, "ui_button_round", {820, 440},
                            {160, 160}, "icon_settings");
@@ -94,22 +87,26 @@ void PlayScreensBuilder::BuildLobby(platform::Engine& engine, platform::SceneObj
 
 void PlayScreensBuilder::BuildGoal(platform::Engine& engine, platform::SceneObject& root) {
     platform::SceneObject& screen = engine.CreateObject("GoalScreen", &root.GetTransform());
-    platform::SceneObject& panel = UiKit::Box(engine, "GoalPanel", screen, {0, 40}, {760, 560});
+    platform::SceneObject& panel = UiKit::Box(engine, "GoalPanel", screen, {0, 20}, {900, 720});
     panel.AddComponent<platform::Image>("ui_panel");
-    UiKit::Text(engine, "GoalTitleText", panel, "Your goal", UiKit::TitleSize, {0, 190},
-                {700, 100});
     ui::GoalScreenController::Parts parts;
-    parts.goalSprites = GoalSprites();
-    parts.goalImage = &UiKit::Picture(engine, "GoalImage", panel, "", {-110, -40}, {260, 260});
-    parts.goalText = &UiKit::Text(engine, "GoalText", panel, "x0", 110.0f, {175, -40}, {280, 200},
+    parts.levelText = &UiKit::Text(engine, "GoalLevelText", panel, "Level 1", UiKit::TitleSize,
+                                   {0, 275}, {820, 100});
+    UiKit::Print(engine, "GoalTitleText", panel, "Your goal", UiKit::TextSize, {0, 190}, {700, 70});
+    parts.goalSprites = SpriteSources::Goals();
+    parts.goalImage = &UiKit::Picture(engine, "GoalImage", panel, "", {-110, 25}, {250, 250});
+    parts.goalText = &UiKit::Text(engine, "GoalText", panel, "x0", 110.0f, {175, 25}, {280, 200},
                                   platform::TextAlignment::Left);
+    // Up to three short lines: what would surprise a new player in this level.
+    parts.hintText = &UiKit::Print(engine, "GoalHintText", panel, "", UiKit::SmallSize + 6,
+                                   {0, -220}, {820, 190});
     screen.AddComponent<ui::GoalScreenController>(std::move(parts));
 }
 
 void PlayScreensBuilder::BuildGame(platform::Engine& engine, platform::SceneObject& root) {
     platform::SceneObject& screen = engine.CreateObject("GameScreen", &root.GetTransform());
     ui::GameScreenController::Parts parts;
-    parts.goalSprites = GoalSprites();
+    parts.goalSprites = SpriteSources::Goals();
 
     platform::SceneObject& goal =
         UiKit::Pill(engine, "GameGoalPanel", screen, {-730, 440}, {380, 150});
@@ -132,6 +129,8 @@ void PlayScreensBuilder::BuildGame(platform::Engine& engine, platform::SceneObje
         &HoldButton(engine, "GameBoostButton", screen, {-520, -360}, 220.0f, "icon_boost");
     parts.shootButton = &UiKit::PushButton(engine, "GameShootButton", screen, "ui_button_round",
                                            {730, -330}, {300, 300}, "icon_drop");
+    // A drop has its own sound.
+    parts.shootButton->Object().GetComponent<ui::ClickSound>()->SetEnabled(false);
     parts.shootCooldown = &ShootCooldown(engine, *parts.shootButton);
     parts.tapHint = &TapHint(engine, screen, {730, -330});
     screen.AddComponent<ui::GameScreenController>(std::move(parts));

@@ -1,6 +1,7 @@
 #include "scene/ui/ResultScreensBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "ui/screens/LoseScreenController.h"
 #include "ui/screens/RateScreenController.h"
 #include "ui/screens/WinScreenController.h"
+#include "ui/screens/WinStars.h"
 
 namespace brimble::scene {
 
@@ -51,10 +53,12 @@ void ResultScreensBuilder::BuildWin(platform::Engine& engine, platform::SceneObj
     parts.coinsText = &UiKit::CoinCounter(engine, "WinCoinsText", screen, {-740, 460});
     parts.titleText = &UiKit::Text(engine, "WinTitleText", panel, "Level 1 Complete!",
                                    UiKit::TitleSize, {0, 310}, {920, 110});
-    for (int i = 0; i < 3; ++i)
-        UiKit::Picture(engine, "WinStar" + std::to_string(i), panel, "icon_star",
-                       {float(i - 1) * 130.0f, 195.0f + (i == 1 ? 20.0f : 0.0f)},
-                       {i == 1 ? 130.0f : 110.0f, i == 1 ? 130.0f : 110.0f});
+    std::vector<platform::Image*> stars;
+    for (int i = 0; i < ui::WinStars::MaxStars; ++i)
+        stars.push_back(&UiKit::Picture(engine, "WinStar" + std::to_string(i), panel, "icon_star",
+                                        {float(i - 1) * 130.0f, 195.0f + (i == 1 ? 20.0f : 0.0f)},
+                                        {i == 1 ? 130.0f : 110.0f, i == 1 ? 130.0f : 110.0f}));
+    panel.AddComponent<ui::WinStars>(std::move(stars));
     UiKit::Print(engine, "WinRewardCaption", panel, "Reward", UiKit::SmallSize, {0, 95}, {400, 50});
     UiKit::Picture(engine, "WinRewardIcon", panel, "icon_coin", {-80, 20}, {90, 90});
     parts.rewardText = &UiKit::Text(engine, "WinRewardText", panel, "0", UiKit::TitleSize,
@@ -98,12 +102,14 @@ void ResultScreensBuilder::BuildRate(platform::Engine& engine, platform::SceneOb
     platform::SceneObject& panel = PanelScreen(engine, screen, "Rate");
     UiKit::Text(engine, "RateTitleText", panel, "Enjoying Brimble?", UiKit::TitleSize, {0, 300},
                 {920, 110});
+    ui::RateScreenController::Parts parts;
+    // Any star rates, as the rate button does.
     for (int i = 0; i < 5; ++i)
-        UiKit::Picture(engine, "RateStar" + std::to_string(i), panel, "icon_star",
-                       {float(i - 2) * 140.0f, 150.0f}, {120, 120});
+        parts.starButtons.push_back(
+            &UiKit::PushButton(engine, "RateStar" + std::to_string(i), panel, "icon_star",
+                               {float(i - 2) * 140.0f, 150.0f}, {120, 120}, ""));
     UiKit::Print(engine, "RateText", panel, "A few stars help us make more levels!",
                  UiKit::SmallSize + 4, {0, 20}, {900, 80});
-    ui::RateScreenController::Parts parts;
     parts.rateButton = &UiKit::PushButton(engine, "RateButton", panel, "ui_button_green", {0, -140},
                                           kPillSize, "icon_star", "Rate");
     parts.closeButton = &UiKit::PushButton(engine, "RateCloseButton", panel, "ui_button_grey",

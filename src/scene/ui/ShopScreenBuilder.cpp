@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "scene/ui/ShopCardRow.h"
+#include "scene/ui/SpriteSources.h"
 #include "scene/ui/UiKit.h"
 #include "ui/screens/BirdShopController.h"
 #include "ui/shop/BirdShopItemView.h"
@@ -17,76 +19,75 @@ namespace brimble::scene {
 
 namespace {
 
-constexpr platform::Vec2 kCardSize{320, 560};
-constexpr float kCardStep = 360.0f;
 // Light, so that the red of a price the player cannot pay yet reads as well as the white.
 constexpr platform::Color kPricePill{0.97f, 0.95f, 1.0f, 1.0f};
 
-data::SpriteSource BirdSprites(const std::string& suffix) {
-    data::SpriteSource sprites;
-    for (data::Bird bird : data::EnumValues<data::Bird>()) {
-        const std::string name(data::ToString(bird));
-        sprites.sprites.push_back({name, "shop_" + name + suffix});
-    }
-    return sprites;
-}
+// A card's lengths, laid out at full size, times the row's scale.
+struct CardScale {
+    float s = 1.0f;
+    platform::Vec2 operator()(platform::Vec2 v) const { return {v.x * s, v.y * s}; }
+    float operator()(float v) const { return v * s; }
+};
 
 // One stat in a row of the card's art, between `left` and `right`: its name at the left,
 // the value the card fills in at the right.
-platform::Label& Stat(platform::Engine& engine, platform::SceneObject& card,
+platform::Label& Stat(platform::Engine& engine, platform::SceneObject& card, CardScale k,
                       const std::string& name, const std::string& caption, float y,
                       float left = -124.0f, float right = 124.0f) {
     constexpr float kSize = 27.0f;
     const float width = right - left - 20.0f;
     const float centre = (left + right) / 2.0f;
-    UiKit::Print(engine, name + "Caption", card, caption, kSize, {centre, y}, {width, 34},
+    UiKit::Print(engine, name + "Caption", card, caption, k(kSize), k({centre, y}), k({width, 34}),
                  platform::TextAlignment::Left);
-    return UiKit::Print(engine, name, card, "", kSize, {centre, y}, {width, 34},
+    return UiKit::Print(engine, name, card, "", k(kSize), k({centre, y}), k({width, 34}),
                         platform::TextAlignment::Right);
 }
 
-void Card(platform::Engine& engine, platform::SceneObject& screen, data::Bird bird, float x) {
+void Card(platform::Engine& engine, platform::SceneObject& screen, data::Bird bird,
+          const ShopCardRow& row, std::size_t index) {
+    const CardScale k{row.Scale()};
     const std::string name(data::ToString(bird));
     platform::SceneObject& card =
-        UiKit::Box(engine, "ShopCard" + name, screen, {x, -40}, kCardSize);
+        UiKit::Box(engine, "ShopCard" + name, screen, {row.X(index), -40}, row.Size());
     ui::BirdShopItemView::Parts parts;
-    parts.birdSprites = BirdSprites("");
-    parts.cagedBirdSprites = BirdSprites("_caged");
+    parts.birdSprites = SpriteSources::ShopBirds();
+    parts.cagedBirdSprites = SpriteSources::ShopCagedBirds();
     parts.panel = "card_panel";
     parts.selectedPanel = "card_panel_selected";
     parts.panelImage = &card.AddComponent<platform::Image>("card_panel");
-    UiKit::Text(engine, "ShopName" + name, card, name, UiKit::SmallSize + 2, {0, 235}, {280, 56});
+    UiKit::Text(engine, "ShopName" + name, card, name, k(UiKit::SmallSize + 2), k({0, 235}),
+                k({280, 56}));
 
     // The bird behind bars with its price until it is bought, then free.
     parts.availablePanel = &UiKit::Fill(engine, "ShopAvailable" + name, card);
     parts.cagedImage = &UiKit::Picture(engine, "ShopCaged" + name, *parts.availablePanel, "",
-                                       {0, 122}, {230, 170});
+                                       k({0, 122}), k({230, 170}));
     platform::SceneObject& price =
-        UiKit::Box(engine, "ShopPricePanel" + name, *parts.availablePanel, {0, 4}, {200, 54});
+        UiKit::Box(engine, "ShopPricePanel" + name, *parts.availablePanel, k({0, 4}), k({200, 54}));
     price.AddComponent<platform::Image>("ui_button_grey").SetColor(kPricePill);
-    UiKit::Picture(engine, "ShopPriceIcon" + name, price, "icon_coin", {-62, 0}, {42, 42});
-    parts.priceText = &UiKit::Text(engine, "ShopPrice" + name, price, "0", UiKit::SmallSize,
-                                   {22, 0}, {120, 50}, platform::TextAlignment::Left);
+    UiKit::Picture(engine, "ShopPriceIcon" + name, price, "icon_coin", k({-62, 0}), k({42, 42}));
+    parts.priceText = &UiKit::Text(engine, "ShopPrice" + name, price, "0", k(UiKit::SmallSize),
+                                   k({22, 0}), k({120, 50}), platform::TextAlignment::Left);
     parts.purchasedPanel = &UiKit::Fill(engine, "ShopPurchased" + name, card);
-    parts.birdImage =
-        &UiKit::Picture(engine, "ShopBird" + name, *parts.purchasedPanel, "", {0, 122}, {230, 170});
-    UiKit::Text(engine, "ShopOwned" + name, *parts.purchasedPanel, "Owned", UiKit::SmallSize,
-                {0, 4}, {220, 54});
+    parts.birdImage = &UiKit::Picture(engine, "ShopBird" + name, *parts.purchasedPanel, "",
+                                      k({0, 122}), k({230, 170}));
+    UiKit::Text(engine, "ShopOwned" + name, *parts.purchasedPanel, "Owned", k(UiKit::SmallSize),
+                k({0, 4}), k({220, 54}));
 
-    parts.hitPointsText = &Stat(engine, card, "ShopHitPoints" + name, "Hit points", -38);
-    parts.ammoText = &Stat(engine, card, "ShopAmmo" + name, "Droppings", -84);
-    parts.reloadText = &Stat(engine, card, "ShopReload" + name, "Reload (s)", -130);
-    parts.fanAttackText = &Stat(engine, card, "ShopFanAttack" + name, "Fan", -176, -124, -4);
+    parts.hitPointsText = &Stat(engine, card, k, "ShopHitPoints" + name, "Hit points", -38);
+    parts.ammoText = &Stat(engine, card, k, "ShopAmmo" + name, "Droppings", -84);
+    parts.reloadText = &Stat(engine, card, k, "ShopReload" + name, "Reload (s)", -130);
+    parts.fanAttackText = &Stat(engine, card, k, "ShopFanAttack" + name, "Fan", -176, -124, -4);
     parts.coinsMultiplierText =
-        &Stat(engine, card, "ShopCoinsMultiplier" + name, "Coins x", -176, 4, 124);
+        &Stat(engine, card, k, "ShopCoinsMultiplier" + name, "Coins x", -176, 4, 124);
 
     parts.buyButton = &UiKit::PushButton(engine, "ShopBuyButton" + name, card, "ui_button_green",
-                                         {0, -228}, {230, 62}, "", "Buy");
+                                         k({0, -228}), k({230, 62}), "", "Buy");
     parts.useButton = &UiKit::PushButton(engine, "ShopUseButton" + name, card, "ui_button_blue",
-                                         {0, -228}, {230, 62}, "", "Use");
+                                         k({0, -228}), k({230, 62}), "", "Use");
     // Over everything else on the card, catching no presses.
     parts.selectedImage = &UiKit::Picture(engine, "ShopSelected" + name, card,
-                                          "card_selected_marker", {0, 0}, kCardSize);
+                                          "card_selected_marker", {0, 0}, row.Size());
     card.AddComponent<ui::BirdShopItemView>(bird, std::move(parts));
 }
 
@@ -102,9 +103,8 @@ void ShopScreenBuilder::Build(platform::Engine& engine, platform::SceneObject& r
     parts.closeButton = &UiKit::PushButton(engine, "ShopCloseButton", screen, "ui_button_round",
                                            {820, 440}, {160, 160}, "icon_close");
     const auto birds = data::EnumValues<data::Bird>();
-    const float first = -kCardStep * float(birds.size() - 1) / 2.0f;
-    for (std::size_t i = 0; i < birds.size(); ++i)
-        Card(engine, screen, birds[i], first + kCardStep * float(i));
+    const ShopCardRow row(birds.size());
+    for (std::size_t i = 0; i < birds.size(); ++i) Card(engine, screen, birds[i], row, i);
     screen.AddComponent<ui::BirdShopController>(parts);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRect.h"
+#include "ui/widgets/ClickSound.h"
 
 namespace brimble::scene {
 
@@ -78,6 +79,7 @@ platform::Button& UiKit::PushButton(platform::Engine& engine, const std::string&
     platform::SceneObject& object = Box(engine, name, parent, position, size);
     object.AddComponent<platform::Image>(background);
     auto& button = object.AddComponent<platform::Button>();
+    object.AddComponent<ui::ClickSound>();
     const float iconSize = std::min(size.y * 0.62f, 96.0f);
     if (!icon.empty()) {
         const float iconX = caption.empty() ? 0.0f : -size.x * 0.5f + size.y * 0.55f;

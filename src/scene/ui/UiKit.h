@@ -52,8 +52,8 @@ class UiKit {
         platform::Engine& engine, const std::string& name, platform::SceneObject& parent,
         const std::string& text, float fontSize, platform::Vec2 position, platform::Vec2 size,
         platform::TextAlignment alignment = platform::TextAlignment::Center);
-    /// A push button on `background`, with an optional icon and caption. With both, the icon
-    /// sits left of the caption.
+    /// A push button on `background`, with an optional icon and caption, that clicks when
+    /// pressed. With both, the icon sits left of the caption.
     static platform::Button& PushButton(platform::Engine& engine, const std::string& name,
                                         platform::SceneObject& parent,
                                         const std::string& background, platform::Vec2 position,

@@ -5,12 +5,13 @@
 #include "data/ConfigProvider.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/WorldText.h"
+#include "ui/fx/CameraShake.h"
 
 namespace brimble::ui {
 
 FxManager::FxManager(platform::Transform* root, platform::ObjectTemplate coinFx,
-                     platform::ObjectTemplate textFx)
-    : _root(root), _coinFx(std::move(coinFx)), _textFx(std::move(textFx)) {
+                     platform::ObjectTemplate textFx, CameraShake* shake)
+    : _root(root), _coinFx(std::move(coinFx)), _textFx(std::move(textFx)), _shake(shake) {
     assert(_coinFx && _textFx);
 }
 
@@ -38,8 +39,14 @@ void FxManager::ShowTextFx(platform::Vec3 position, std::string_view text, platf
 
 void FxManager::ShowTextFx(platform::Vec3 position, platform::Transform* parent,
                            std::string_view text, platform::Color32 color, float size) {
+    SpawnText(position, parent, text, color, size);
+}
+
+platform::WorldText& FxManager::SpawnText(platform::Vec3 position, platform::Transform* parent,
+                                          std::string_view text, platform::Color32 color,
+                                          float size) {
     platform::SceneObject& instance = GetEngine().Instantiate(_textFx, parent, position);
-    SetTextProperties(instance, text, color, size);
+    return SetTextProperties(instance, text, color, size);
 }
 
 void FxManager::ShowComboFx(platform::Vec3 position, int comboLevel) {
@@ -50,16 +57,22 @@ void FxManager::ShowComboFx(platform::Vec3 position, int comboLevel) {
 }
 
 void FxManager::ShowPenaltyFx(platform::Vec3 position) {
-    ShowTextFx(position, PenaltyText, PenaltyColor, PenaltySize);
+    SpawnText(position, _root, PenaltyText, PenaltyColor, PenaltySize).SetRim(PenaltyRim);
 }
 
-void FxManager::SetTextProperties(platform::SceneObject& object, std::string_view text,
-                                  platform::Color32 color, float size) {
+void FxManager::ShowHitFx() {
+    if (_shake != nullptr) _shake->Shake();
+}
+
+platform::WorldText& FxManager::SetTextProperties(platform::SceneObject& object,
+                                                  std::string_view text, platform::Color32 color,
+                                                  float size) {
     auto* label = object.GetComponentInChildren<platform::WorldText>();
     assert(label != nullptr && "the text effect holds an active world text");
     label->SetText(text);
     label->SetTint(platform::Color::From(color));
     label->SetFontSize(size);
+    return *label;
 }
 
 }  // namespace brimble::ui

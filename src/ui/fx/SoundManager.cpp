@@ -1,21 +1,40 @@
 #include "ui/fx/SoundManager.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "data/PlayerData.h"
+#include "data/Utils.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/Transform.h"
 
 namespace brimble::ui {
 
+namespace {
+// Each effect's level against the others, so that a hit, its coin and its combo blend.
+constexpr float kShotVolume = 1.0f;
+constexpr float kHitVolume = 0.9f;
+constexpr float kCoinVolume = 0.55f;
+constexpr float kComboVolume = 0.7f;
+constexpr float kPenaltyVolume = 0.6f;
+constexpr float kSwatVolume = 0.85f;
+constexpr float kStingVolume = 0.9f;
+constexpr float kClickVolume = 1.0f;
+}  // namespace
+
 SoundManager::SoundManager(platform::AudioSource* fxAudioSource,
                            std::vector<platform::AudioClip> shots,
-                           platform::AudioSource* musicAudioSource, platform::AudioClip mainTheme)
+                           platform::AudioSource* musicAudioSource, platform::AudioClip mainTheme,
+                           Effects effects)
     : _fxAudioSource(fxAudioSource),
       _shots(std::move(shots)),
       _musicAudioSource(musicAudioSource),
-      _mainTheme(std::move(mainTheme)) {
-    assert(_fxAudioSource && _musicAudioSource && !_shots.empty());
+      _mainTheme(std::move(mainTheme)),
+      _effects(std::move(effects)) {
+    assert(_fxAudioSource && _musicAudioSource && !_shots.empty() && !_effects.combos.empty());
 }
 
 void SoundManager::Awake() {
@@ -27,16 +46,91 @@ void SoundManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
+float SoundManager::PanAt(platform::Vec3 at) {
+    const platform::Camera* camera = platform::Camera::Main();
+    if (camera == nullptr) return 0.0f;
+    const float half = data::Utils::GetScreenWidth() / 2.0f;
+    if (half <= 0.0f) return 0.0f;
+    const float x = (at.x - camera->GetTransform().Position().x) / half;
+    return std::clamp(x, -1.0f, 1.0f) * PanWidth;
+}
+
+void SoundManager::PlayEffect(const platform::AudioClip& clip, float volume, float pan) {
+    if (!data::PlayerData::SoundEnabled()) return;
+    _fxAudioSource->PlayOneShot(clip, volume, pan);
+}
+
 void SoundManager::PlayShotFx() {
+    PlayShot(0.0f);
+}
+
+void SoundManager::PlayShotFx(platform::Vec3 at) {
+    PlayShot(PanAt(at));
+}
+
+void SoundManager::PlayShot(float pan) {
     if (!data::PlayerData::SoundEnabled()) return;
     const int index = platform::Random::Range(0, int(_shots.size()));
-    _fxAudioSource->PlayOneShot(_shots[std::size_t(index)]);
+    _fxAudioSource->PlayOneShot(_shots[std::size_t(index)], kShotVolume, pan);
+}
+
+void SoundManager::PlayHitFx(platform::Vec3 at) {
+    PlayEffect(_effects.hit, kHitVolume, PanAt(at));
+}
+
+void SoundManager::PlayCoinFx(platform::Vec3 at) {
+    PlayEffect(_effects.coin, kCoinVolume, PanAt(at));
+}
+
+void SoundManager::PlayComboFx(platform::Vec3 at, int comboLevel) {
+    const auto last = int(_effects.combos.size()) - 1;
+    const auto index = std::size_t(std::clamp(comboLevel, 0, last));
+    PlayEffect(_effects.combos[index], kComboVolume, PanAt(at));
+}
+
+void SoundManager::PlayPenaltyFx(platform::Vec3 at) {
+    PlayEffect(_effects.penalty, kPenaltyVolume, PanAt(at));
+}
+
+void SoundManager::PlaySwatFx(platform::Vec3 at) {
+    PlayEffect(_effects.swatHit, kSwatVolume, PanAt(at));
+}
+
+void SoundManager::PlayWinFx() {
+    PlaySting(_effects.winSting);
+}
+
+void SoundManager::PlayLoseFx() {
+    PlaySting(_effects.loseSting);
+}
+
+void SoundManager::PlaySting(const platform::AudioClip& clip) {
+    if (!data::PlayerData::SoundEnabled()) return;
+    _fxAudioSource->PlayOneShot(clip, kStingVolume);
+    _duckLeft = DuckSeconds;
+}
+
+void SoundManager::PlayClickFx() {
+    PlayEffect(_effects.click, kClickVolume, 0.0f);
+}
+
+void SoundManager::Update() {
+    const float dt = platform::Time::DeltaTime();
+    const float target = _duckLeft > 0.0f ? DuckedMusic : 1.0f;
+    _duckLeft = std::max(0.0f, _duckLeft - dt);
+    if (_musicLevel == target) return;
+    const float rate =
+        (1.0f - DuckedMusic) / (target < _musicLevel ? DuckFallSeconds : DuckRiseSeconds);
+    _musicLevel = target < _musicLevel ? std::max(target, _musicLevel - rate * dt)
+                                       : std::min(target, _musicLevel + rate * dt);
+    _musicAudioSource->SetVolume(MusicVolume * _musicLevel);
 }
 
 void SoundManager::PlayMusic() {
     if (!data::PlayerData::MusicEnabled()) return;
     _musicAudioSource->SetClip(_mainTheme);
     _musicAudioSource->SetLoop(true);
+    _musicAudioSource->SetVolume(MusicVolume * _musicLevel);
     _musicAudioSource->Play();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace brimble::platform {
 class AudioSource;
@@ -11,32 +12,88 @@ class AudioSource;
 
 namespace brimble::ui {
 
-/// The game's audio: a random drop sound per projectile and the looping main theme, each only
-/// while the player's sound or music switch is on.
+/// The game's audio: a random drop sound per projectile, a sound for each thing that happens
+/// in play (a hit, coins, a combo, a police penalty, a SWAT hit), the stings of a won or lost
+/// level and the buttons' click, all only while the player's sound switch is on; and the
+/// looping main theme while the music switch is on. The music sits well under the effects and
+/// dips under the stings. Sounds of the street are panned by where they happen on screen.
 class SoundManager : public platform::Component {
   public:
-    /// `fxAudioSource` plays the drop sounds (`shots`, at least one); `musicAudioSource` the
-    /// music (`mainTheme`).
+    /// The theme's volume: effects stand clearly above it.
+    static constexpr float MusicVolume = 0.3f;
+    /// The theme's share of its volume while a sting plays.
+    static constexpr float DuckedMusic = 0.3f;
+    /// How long the theme stays down for a sting, and how fast it goes down and comes back.
+    static constexpr float DuckSeconds = 1.4f;
+    static constexpr float DuckFallSeconds = 0.08f;
+    static constexpr float DuckRiseSeconds = 0.6f;
+    /// How far to the side a sound at the edge of the view goes (1 would be one speaker only).
+    static constexpr float PanWidth = 0.7f;
+
+    /// The clips of what happens; by default the synthesised ones.
+    struct Effects {
+        platform::AudioClip hit{"hit"};
+        platform::AudioClip coin{"coin"};
+        /// One per combo level, from 0; a level past the last uses the last.
+        std::vector<platform::AudioClip> combos = {
+            platform::AudioClip("combo_0"), platform::AudioClip("combo_1"),
+            platform::AudioClip("combo_2"), platform::AudioClip("combo_3")};
+        platform::AudioClip penalty{"penalty"};
+        platform::AudioClip swatHit{"swat_hit"};
+        platform::AudioClip winSting{"win_sting"};
+        platform::AudioClip loseSting{"lose_sting"};
+        platform::AudioClip click{"ui_click"};
+    };
+
+    /// `fxAudioSource` plays the drop sounds (`shots`, at least one) and `effects`;
+    /// `musicAudioSource` the music (`mainTheme`).
     SoundManager(platform::AudioSource* fxAudioSource, std::vector<platform::AudioClip> shots,
-                 platform::AudioSource* musicAudioSource, platform::AudioClip mainTheme);
+                 platform::AudioSource* musicAudioSource, platform::AudioClip mainTheme,
+                 Effects effects);
 
     static SoundManager* Instance() { return _instance; }
 
+    /// A drop sound, in the middle.
     void PlayShotFx();
+    /// A drop sound, panned by where `at` (a world position) is on screen.
+    void PlayShotFx(platform::Vec3 at);
+    void PlayHitFx(platform::Vec3 at);
+    void PlayCoinFx(platform::Vec3 at);
+    /// The chime of `comboLevel` (from 0): higher for each level.
+    void PlayComboFx(platform::Vec3 at, int comboLevel);
+    void PlayPenaltyFx(platform::Vec3 at);
+    void PlaySwatFx(platform::Vec3 at);
+    /// The stings of a won and a lost level; the music dips under them.
+    void PlayWinFx();
+    void PlayLoseFx();
+    void PlayClickFx();
     void PlayMusic();
     void StopMusic();
     void StopAllSounds();
 
+    /// -1 (left edge of the view) .. 1 (right edge), scaled by `PanWidth`, for a world position.
+    static float PanAt(platform::Vec3 at);
+    /// The theme's share of `MusicVolume` right now (1, or less under a sting).
+    float MusicLevel() const { return _musicLevel; }
+
   protected:
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
   private:
+    void PlayShot(float pan);
+    void PlayEffect(const platform::AudioClip& clip, float volume, float pan);
+    void PlaySting(const platform::AudioClip& clip);
+
     static inline SoundManager* _instance = nullptr;
     platform::AudioSource* _fxAudioSource;
     std::vector<platform::AudioClip> _shots;
     platform::AudioSource* _musicAudioSource;
     platform::AudioClip _mainTheme;
+    Effects _effects;
+    float _duckLeft = 0.0f;
+    float _musicLevel = 1.0f;
 };
 
 }  // namespace brimble::ui

@@ -1,6 +1,7 @@
 #include "ui/screens/BirdShopController.h"
 
 #include <cassert>
+#include <cstdint>
 #include <vector>
 
 #include "data/PlayerData.h"
@@ -78,7 +79,8 @@ void BirdShopController::OnDisable() {
 void BirdShopController::HandleBuyBirdButtonClick(data::Bird bird) {
     const data::BirdData& config = GetBirdConfig(bird);
     if (PlayerData::Coins() < config.price) return;
-    PlayerData::SetCoins(PlayerData::Coins() - config.price);
+    PlayerData::SetCoins(
+        data::Utils::SaturatingAdd(PlayerData::Coins(), -std::int64_t(config.price)));
     _parts.coinsText->SetText(data::Utils::FormatNumber(PlayerData::Coins()));
     if (!PlayerData::Birds().Contains(bird)) PlayerData::Birds().Add({bird, 1});
     Card(bird)->SetIsPurchased(true);

@@ -40,6 +40,9 @@ void GameScreenController::OnEnable() {
 }
 
 void GameScreenController::OnDisable() {
+    // A boost held while the screen goes (the settings open over it) ends now, while this
+    // screen still listens: the button itself is switched off only after this.
+    _parts.boostButton->ReleasePresses();
     _parts.shootButton->OnClick().RemoveAll(this);
     _parts.turnButton->OnClick().RemoveAll(this);
     _parts.boostButton->OnTouchStart().RemoveAll(this);

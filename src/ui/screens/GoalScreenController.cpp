@@ -4,15 +4,18 @@
 #include <string>
 #include <utility>
 
+#include "data/PlayerData.h"
 #include "gameplay/GameController.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "ui/screens/GoalHints.h"
 #include "ui/screens/GoalPicture.h"
 
 namespace brimble::ui {
 
 GoalScreenController::GoalScreenController(Parts parts)
     : ScreenController(data::GameScreen::Goal), _parts(std::move(parts)) {
-    assert(_parts.goalImage && _parts.goalText);
+    assert(_parts.goalImage && _parts.goalText && _parts.levelText && _parts.hintText);
 }
 
 void GoalScreenController::Init() {
@@ -23,6 +26,12 @@ void GoalScreenController::Show() {
     const data::LevelData& level = _gameController->CurrentLevel();
     GoalPicture::Apply(*_parts.goalImage, _parts.goalSprites, level);
     _parts.goalText->SetText("x" + std::to_string(level.goalCount));
+    _parts.levelText->SetText(GoalHints::LevelName(data::PlayerData::LevelNumber()));
+    std::string hints;
+    for (std::string_view line : GoalHints::Lines(level))
+        hints += (hints.empty() ? "" : "\n") + std::string(line);
+    _parts.hintText->SetText(hints);
+    _parts.hintText->Object().SetActive(!hints.empty());
     ScreenController::Show();
 }
 

@@ -13,13 +13,17 @@ class Label;
 
 namespace brimble::ui {
 
-/// The two seconds before a level: its goal as a picture and a count ("x5").
+/// The two seconds before a level: its number ("Level 7"), its goal as a picture and a count
+/// ("x5"), and a line for each surprise it holds (police, SWAT, a zombie goal).
 class GoalScreenController : public ScreenController {
   public:
     struct Parts {
         data::SpriteSource goalSprites;
         platform::Image* goalImage = nullptr;
         platform::Label* goalText = nullptr;
+        platform::Label* levelText = nullptr;
+        /// A line for each surprise; hidden when there is none.
+        platform::Label* hintText = nullptr;
     };
 
     explicit GoalScreenController(Parts parts);

@@ -9,13 +9,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/UIManager.h"
+#include "ui/screens/GoalHints.h"
 
 namespace brimble::ui {
 
 LobbyScreenController::LobbyScreenController(Parts parts)
     : ScreenController(data::GameScreen::Lobby), _parts(parts) {
-    assert(_parts.coinsText && _parts.startCountModeButton && _parts.settingsButton &&
-           _parts.birdShopButton);
+    assert(_parts.coinsText && _parts.levelText && _parts.startCountModeButton &&
+           _parts.settingsButton && _parts.birdShopButton);
 }
 
 void LobbyScreenController::OnEnable() {
@@ -39,6 +40,7 @@ void LobbyScreenController::Update() {
 void LobbyScreenController::Refresh() {
     // -1 means no balance has been recorded yet.
     _parts.coinsText->SetText(data::Utils::FormatNumber(std::max(data::PlayerData::Coins(), 0)));
+    _parts.levelText->SetText(GoalHints::LevelName(data::PlayerData::LevelNumber()));
 }
 
 void LobbyScreenController::StartCountMode() {

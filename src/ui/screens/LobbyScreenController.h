@@ -9,12 +9,14 @@ class Label;
 
 namespace brimble::ui {
 
-/// The lobby over the demo run: the coin balance and the ways into a level, the settings and
-/// the bird shop.
+/// The lobby over the demo run: the coin balance, the level to play next and the ways into it,
+/// the settings and the bird shop.
 class LobbyScreenController : public ScreenController {
   public:
     struct Parts {
         platform::Label* coinsText = nullptr;
+        /// The level the start button plays ("Level 7").
+        platform::Label* levelText = nullptr;
         platform::Button* startCountModeButton = nullptr;
         platform::Button* settingsButton = nullptr;
         platform::Button* birdShopButton = nullptr;

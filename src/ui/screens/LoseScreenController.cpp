@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/PlayerData.h"
+#include "data/Utils.h"
 #include "gameplay/GameController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -82,10 +83,13 @@ void LoseScreenController::HandleBirdShopButtonClick() {
 }
 
 void LoseScreenController::RewardedVideoResultHandler() {
-    PlayerData::SetRewardedAdsWatched(PlayerData::RewardedAdsWatched() + 1);
+    PlayerData::SetRewardedAdsWatched(
+        data::Utils::SaturatingAdd(PlayerData::RewardedAdsWatched(), 1));
     AnalyticsUtil::AdComplete(AnalyticsUtil::AdSource::revive, AnalyticsUtil::AdResult::watched,
                               AnalyticsUtil::AdType::rewarded, PlayerData::LevelNumber());
     _gameController->SetRewardedVideoWatched(true);
+    // Saved at once, like the double reward's video: the count is the player's progress too.
+    PlayerData::Save();
     // Continuing shows the game screen, which hides this one: the buttons stay as they are.
     _gameController->ContinueGame();
 }

@@ -1,8 +1,10 @@
 #include "ui/screens/RateScreenController.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "data/PlayerData.h"
+#include "gameplay/GameController.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Button.h"
 #include "services/analytics/AnalyticsUtil.h"
@@ -16,6 +18,8 @@ using services::AnalyticsUtil;
 RateScreenController::RateScreenController(Parts parts)
     : ScreenController(data::GameScreen::Rate), _parts(parts) {
     assert(_parts.closeButton && _parts.rateButton);
+    assert(std::all_of(_parts.starButtons.begin(), _parts.starButtons.end(),
+                       [](const platform::Button* star) { return star != nullptr; }));
 }
 
 std::string RateScreenController::GetStoreUrl(std::string_view /*iTunesAppId*/,
@@ -24,22 +28,32 @@ std::string RateScreenController::GetStoreUrl(std::string_view /*iTunesAppId*/,
            platform::Device::EscapeUrl(googlePlayMarketAppBundleId);
 }
 
+// The prompt follows a win, which has already advanced the level: the answer is about the
+// level just won.
+int RateScreenController::WonLevelNumber() {
+    return gameplay::GameController::Instance()->WonLevelNumber();
+}
+
 void RateScreenController::OnEnable() {
     _parts.closeButton->OnClick().Add([this] { HandleCloseButtonClick(); }, this);
     _parts.rateButton->OnClick().Add([this] { HandleRateButtonClick(); }, this);
+    for (platform::Button* star : _parts.starButtons)
+        star->OnClick().Add([this] { HandleRateButtonClick(); }, this);
 }
 
 void RateScreenController::OnDisable() {
     _parts.closeButton->OnClick().RemoveAll(this);
     _parts.rateButton->OnClick().RemoveAll(this);
+    for (platform::Button* star : _parts.starButtons) star->OnClick().RemoveAll(this);
 }
 
 void RateScreenController::HandleRateButtonClick() {
     _parts.rateButton->SetInteractable(false);
+    for (platform::Button* star : _parts.starButtons) star->SetInteractable(false);
     const std::string id = platform::Device::Instance().AppIdentifier();
     platform::Device::Instance().OpenUrl(GetStoreUrl(id, id));
     PlayerData::SetRateUsResult(data::RateUsResult::Rated);
-    AnalyticsUtil::Rate(PlayerData::LevelNumber(), AnalyticsUtil::RateResult::rate);
+    AnalyticsUtil::Rate(WonLevelNumber(), AnalyticsUtil::RateResult::rate);
     // Saved at once: a player who rated is never asked again, crash or not.
     PlayerData::Save();
     UIManager::Instance()->Show(data::GameScreen::Win);
@@ -47,7 +61,7 @@ void RateScreenController::HandleRateButtonClick() {
 
 void RateScreenController::HandleCloseButtonClick() {
     PlayerData::SetRateUsResult(data::RateUsResult::Postponed);
-    AnalyticsUtil::Rate(PlayerData::LevelNumber(), AnalyticsUtil::RateResult::close);
+    AnalyticsUtil::Rate(WonLevelNumber(), AnalyticsUtil::RateResult::close);
     // Saved at once, like a rating.
     PlayerData::Save();
     UIManager::Instance()->Show(data::GameScreen::Win);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/ScreenController.h"
 
@@ -11,13 +12,15 @@ class Button;
 
 namespace brimble::ui {
 
-/// Asks for a rating after some wins: rate opens the store page, close postpones; either way
-/// the answer is kept and the win screen follows.
+/// Asks for a rating after some wins: rate (or any of its stars) opens the store page, close
+/// postpones; either way the answer is kept and the win screen follows.
 class RateScreenController : public ScreenController {
   public:
     struct Parts {
         platform::Button* closeButton = nullptr;
         platform::Button* rateButton = nullptr;
+        /// The stars over the prompt: each one rates, as the rate button does.
+        std::vector<platform::Button*> starButtons;
     };
 
     explicit RateScreenController(Parts parts);
@@ -34,6 +37,7 @@ class RateScreenController : public ScreenController {
   private:
     void HandleRateButtonClick();
     void HandleCloseButtonClick();
+    static int WonLevelNumber();
 
     Parts _parts;
 };

@@ -3,11 +3,9 @@
 #include <cassert>
 #include <string>
 
-#include "data/ConfigProvider.h"
 #include "data/PlayerData.h"
 #include "data/Utils.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -17,7 +15,6 @@
 
 namespace brimble::ui {
 
-using data::ConfigProvider;
 using data::PlayerData;
 using services::AnalyticsUtil;
 
@@ -32,34 +29,19 @@ void WinScreenController::Init() {
 }
 
 void WinScreenController::Show() {
-    // Back from the bird shop the level is already paid and advanced: only the offer of the
-    // video is looked at again.
-    if (UIManager::Instance()->PreviousScreen() != data::GameScreen::BirdShop) CompleteLevel();
+    // The game controller credited the win and advanced the level the moment it was won: a
+    // new win fills the texts, showing it again (back from the bird shop) keeps them, doubled
+    // or not, and only looks at the offer of the video again.
+    if (_gameController->WinCount() != _shownWin) {
+        _shownWin = _gameController->WinCount();
+        _currentLevel = _gameController->WonLevelNumber();
+        _parts.titleText->SetText("Level " + std::to_string(_currentLevel) + " Complete!");
+        _parts.rewardText->SetText(std::to_string(_gameController->Reward()));
+    }
     _parts.doubleRewardButton->Object().SetActive(
         !_gameController->RewardedVideoWatched() &&
         services::AdvertisementManager::Instance()->IsRewardedVideoAvailable());
     ScreenController::Show();
-}
-
-void WinScreenController::CompleteLevel() {
-    _currentLevel = PlayerData::LevelNumber();
-    _isReplay = PlayerData::ReplayLevelNumber().has_value() ||
-                _currentLevel == ConfigProvider::MaxLevelNumber;
-    _parts.titleText->SetText("Level " + std::to_string(_currentLevel) + " Complete!");
-    _parts.rewardText->SetText(std::to_string(_gameController->Reward()));
-    PlayerData::SetCoins(PlayerData::Coins() + _gameController->Reward());
-    PlayerData::IncreaseLevel();
-    if (_isReplay) {
-        // Never the level just won again.
-        int replay;
-        do {
-            replay = platform::Random::Range(ConfigProvider::MinReplayLevelNumber,
-                                             ConfigProvider::MaxLevelNumber + 1);
-        } while (replay == _currentLevel);
-        PlayerData::SetReplayLevelNumber(replay);
-    }
-    // Saved at once: a crash on this screen must not take the coins and the level with it.
-    PlayerData::Save();
 }
 
 void WinScreenController::OnEnable() {
@@ -118,13 +100,16 @@ void WinScreenController::RewardedVideoResultHandler() {
     _parts.doubleRewardButton->Object().SetActive(false);
     _parts.nextButton->SetInteractable(true);
     _parts.closeButton->SetInteractable(true);
-    PlayerData::SetRewardedAdsWatched(PlayerData::RewardedAdsWatched() + 1);
+    PlayerData::SetRewardedAdsWatched(
+        data::Utils::SaturatingAdd(PlayerData::RewardedAdsWatched(), 1));
     AnalyticsUtil::AdComplete(AnalyticsUtil::AdSource::double_reward,
                               AnalyticsUtil::AdResult::watched, AnalyticsUtil::AdType::rewarded,
                               PlayerData::LevelNumber());
     _gameController->SetRewardedVideoWatched(true);
-    _parts.rewardText->SetText(std::to_string(2 * _gameController->Reward()));
-    PlayerData::SetCoins(PlayerData::Coins() + _gameController->Reward());
+    _parts.rewardText->SetText(std::to_string(
+        data::Utils::SaturatingAdd(_gameController->Reward(), _gameController->Reward())));
+    PlayerData::SetCoins(
+        data::Utils::SaturatingAdd(PlayerData::Coins(), _gameController->Reward()));
     // Saved at once: the second credit is as much the player's as the first.
     PlayerData::Save();
 }

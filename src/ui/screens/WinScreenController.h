@@ -12,8 +12,8 @@ class Label;
 
 namespace brimble::ui {
 
-/// Closes a won level: names it, credits its reward, advances the player (or draws the next
-/// replay level past the last one) and offers a rewarded video that doubles the reward.
+/// Closes a won level: names it and shows its reward (credited, with the level advanced, by the
+/// game controller when the level was won) and offers a rewarded video that doubles the reward.
 class WinScreenController : public ScreenController {
   public:
     struct Parts {
@@ -37,7 +37,6 @@ class WinScreenController : public ScreenController {
     void Update() override;
 
   private:
-    void CompleteLevel();
     void RefreshCoins();
     void HandleNextButtonClick();
     void HandleCloseButtonClick();
@@ -52,8 +51,8 @@ class WinScreenController : public ScreenController {
 
     Parts _parts;
     gameplay::GameController* _gameController = nullptr;
-    bool _isReplay = false;
     int _currentLevel = 0;
+    int _shownWin = 0;  // the game controller's WinCount when the texts were filled
 };
 
 }  // namespace brimble::ui

@@ -8,16 +8,14 @@ void TouchButton::OnPointerDown(const platform::PointerEvent& event) {
 }
 
 void TouchButton::OnPointerUp(const platform::PointerEvent& event) {
+    // The base took only primary presses while active and interactable: those started a touch.
+    const bool touching = IsPressedBy(event.pointerId);
     Selectable::OnPointerUp(event);
-    if (event.primary) TouchEnd();
+    if (touching) _onTouchEnd.Raise();
 }
 
 void TouchButton::TouchStart() {
     if (IsActiveAndEnabled() && Interactable()) _onTouchStart.Raise();
-}
-
-void TouchButton::TouchEnd() {
-    if (IsActiveAndEnabled() && Interactable()) _onTouchEnd.Raise();
 }
 
 }  // namespace brimble::ui

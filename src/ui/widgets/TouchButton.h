@@ -6,9 +6,9 @@
 namespace brimble::ui {
 
 /// A control that reports the moment it is pressed and the moment that press is released,
-/// instead of a click (the boost, held down). Only the primary pointer counts, and only
-/// while the control is active and interactable: a control hidden or disabled while held
-/// never reports the release.
+/// instead of a click (the boost, held down). Only a press of the primary pointer taken while
+/// the control is active and interactable starts a touch, and every touch started ends: a
+/// control hidden, disabled or made non-interactable while held reports the end at once.
 class TouchButton : public platform::Selectable {
   public:
     platform::Event<>& OnTouchStart() { return _onTouchStart; }
@@ -19,7 +19,6 @@ class TouchButton : public platform::Selectable {
 
   private:
     void TouchStart();
-    void TouchEnd();
 
     platform::Event<> _onTouchStart;
     platform::Event<> _onTouchEnd;

@@ -2,6 +2,7 @@
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
+#include "scene/ui/ShopCardRow.h"
 #include "ui/screens/BirdShopController.h"
 #include "ui/shop/BirdShopItemView.h"
 
@@ -146,6 +147,25 @@ TEST_F(BirdShopTest, CloseReturnsToTheScreenTheShopWasOpenedFrom) {
     ASSERT_TRUE(Press("ShopCloseButton"));
     EXPECT_TRUE(Visible(GameScreen::Lobby));
     EXPECT_EQ(Screens().PreviousScreen(), GameScreen::BirdShop);
+}
+
+TEST(ShopCardRowTest, AnyNumberOfCardsFitsTheCanvasSideBySide) {
+    constexpr float kHalfCanvas = 960.0f;
+    for (std::size_t cards = 1; cards <= 9; ++cards) {
+        SCOPED_TRACE(std::to_string(cards) + " cards");
+        const scene::ShopCardRow row(cards);
+        const float half = row.Size().x / 2.0f;
+        EXPECT_GE(row.X(0) - half, -kHalfCanvas);
+        EXPECT_LE(row.X(cards - 1) + half, kHalfCanvas);
+        EXPECT_NEAR(row.X(0), -row.X(cards - 1), 1e-3f) << "centred";
+        for (std::size_t i = 1; i < cards; ++i)
+            EXPECT_GT(row.X(i) - half, row.X(i - 1) + half) << "cards " << i - 1 << " and " << i;
+        if (cards <= 5) {
+            EXPECT_EQ(row.Scale(), 1.0f) << "up to five stand at full size";
+        }
+        EXPECT_EQ(row.Size().y, scene::ShopCardRow::CardSize.y * row.Scale());
+    }
+    EXPECT_EQ(scene::ShopCardRow(5).X(0), -720.0f);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(PlayScreensTest, APlayerPastTheFirstLevelNeverSeesTheTapHint) {
     EXPECT_FALSE(HintShown());
 }
 
-TEST_F(PlayScreensTest, HoldingBoostSpeedsTheBirdUntilReleasedAndDropsStillWork) {
+TEST_F(PlayScreensTest, HoldingBoostSpeedsTheBirdUntilReleasedOrItsScreenGoesAndDropsStillWork) {
     Launch();
     StartLevel();
     auto& boost = *Input().Find<ui::TouchButton>("GameBoostButton");
@@ -153,6 +153,17 @@ TEST_F(PlayScreensTest, HoldingBoostSpeedsTheBirdUntilReleasedAndDropsStillWork)
     EXPECT_TRUE(Press("GameShootButton")) << "a drop during the boost";
     EXPECT_EQ(Bird().BombCount(), Bird().birdData.bombCount - 1);
     Input().Hold(boost, false);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Bird().CurrentSpeed(), cruising);
+
+    // The settings open over a held boost and the finger is lifted there: the boost has ended.
+    ASSERT_TRUE(Input().Hold(boost, true));
+    Frames(2);
+    ASSERT_GT(Bird().CurrentSpeed(), cruising);
+    ASSERT_TRUE(Press("GameSettingsButton")) << "the gear, with another finger";
+    Input().Hold(boost, false);
+    ASSERT_TRUE(Press("SettingsCloseButton"));
+    ASSERT_TRUE(Visible(GameScreen::Game));
     Frames(2);
     EXPECT_FLOAT_EQ(Bird().CurrentSpeed(), cruising);
 }

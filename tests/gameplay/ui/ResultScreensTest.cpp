@@ -1,4 +1,7 @@
 // The win and lose screens: credits, level advance and replay draws, the rewarded videos.
+#include <fstream>
+#include <limits>
+
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
 
@@ -19,6 +22,14 @@ class ResultScreensTest : public ScreenFixture {
         FinishLevel([this] { DropOn(*CrowdOf(Human::man1).at(0)); });
         ASSERT_TRUE(Visible(GameScreen::Win));
     }
+    /// Level 7 won by one drop, with 200 coins before.
+    void WinLevelSevenWith200Coins() {
+        store.SetInt("LevelNumber", 7);
+        store.SetInt("Coins", 200);
+        WriteLevel(7, kOneHitLevel);
+        Launch();
+        PlayToWin();
+    }
     std::string Metrics() { return Outbox("metrics.jsonl"); }
     bool Reported(const std::string& text) { return Metrics().find(text) != std::string::npos; }
     /// The metrics report of a rewarded video's outcome (level -1: any).
@@ -38,11 +49,7 @@ class ResultScreensTest : public ScreenFixture {
 };
 
 TEST_F(ResultScreensTest, AWinNamesTheLevelCreditsTheRewardSavesAndNextStartsTheFollowingOne) {
-    store.SetInt("LevelNumber", 7);
-    store.SetInt("Coins", 200);
-    WriteLevel(7, kOneHitLevel);
-    Launch();
-    PlayToWin();
+    WinLevelSevenWith200Coins();
     EXPECT_EQ(Text("WinTitleText"), "Level 7 Complete!");
     EXPECT_EQ(Text("WinRewardText"), std::to_string(kOneHitReward));
     EXPECT_EQ(PlayerData::Coins(), 200 + kOneHitReward);
@@ -58,12 +65,23 @@ TEST_F(ResultScreensTest, AWinNamesTheLevelCreditsTheRewardSavesAndNextStartsThe
     EXPECT_TRUE(Reported(R"("name":"level_started","params":{"level":8})"));
 }
 
+// Paid when the level was won, whichever screen the win screen is shown from and how often.
+TEST_F(ResultScreensTest, ShowingTheWinScreenAgainPaysNothing) {
+    WinLevelSevenWith200Coins();
+    for (GameScreen from : {GameScreen::Win, GameScreen::Settings, GameScreen::Rate}) {
+        SCOPED_TRACE(int(from));
+        Screens().Show(from);
+        Screens().Show(GameScreen::Win);
+        EXPECT_EQ(Text("WinTitleText"), "Level 7 Complete!");
+        EXPECT_EQ(Text("WinRewardText"), std::to_string(kOneHitReward));
+        EXPECT_EQ(PlayerData::Coins(), 200 + kOneHitReward);
+        EXPECT_EQ(PlayerData::MaxLevelNumber(), 8);
+        EXPECT_EQ(Stored("LevelNumber"), 8);
+    }
+}
+
 TEST_F(ResultScreensTest, TheDoubleRewardVideoCreditsOnceMoreAndOnlyOnce) {
-    store.SetInt("LevelNumber", 7);
-    store.SetInt("Coins", 200);
-    WriteLevel(7, kOneHitLevel);
-    Launch();
-    PlayToWin();
+    WinLevelSevenWith200Coins();
     ASSERT_TRUE(Shown("WinDoubleRewardButton"));
     ASSERT_TRUE(Press("WinDoubleRewardButton"));
     EXPECT_FALSE(ButtonNamed("WinNextButton").Interactable());
@@ -88,6 +106,50 @@ TEST_F(ResultScreensTest, TheDoubleRewardVideoCreditsOnceMoreAndOnlyOnce) {
     EXPECT_FALSE(Shown("WinDoubleRewardButton"));
 }
 
+// A stored balance or count near the top of the int range, and a pedestrian paying the most
+// an int holds: every sum stops at the top instead of wrapping to a negative balance.
+TEST_F(ResultScreensTest, CoinsRewardsAndVideoCountsStopAtTheTopOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    std::ofstream(platform::AppPaths::ContentDir() / "Config" / "Humans" / "woman1.json")
+        << R"({"type": "woman1", "gender": "woman", "walkSpeed": 1, "coinsPerHit": )" << kMax
+        << "}";
+    WriteLevel(7, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 1,
+        "people": [{"type": "man1", "standing": 1}, {"type": "woman1", "standing": 1}]})");
+    store.SetInt("LevelNumber", 7);
+    store.SetInt("Coins", 2147483600);
+    store.SetInt("RewardedAdsWatched", kMax);
+    Launch();
+    StartLevel();
+    DropOn(*CrowdOf(Human::woman1).at(0));
+    DropOn(*CrowdOf(Human::woman1).at(0));
+    EXPECT_EQ(Game().Reward(), kMax) << "the reward of the level";
+    DropOn(*CrowdOf(Human::man1).at(0));
+    Seconds(1.0);
+    Frames(1);
+    ASSERT_TRUE(Visible(GameScreen::Win));
+    EXPECT_EQ(PlayerData::Coins(), kMax);
+    EXPECT_EQ(Stored("Coins"), kMax);
+
+    ASSERT_TRUE(Press("WinDoubleRewardButton"));
+    WaitForAdvert();
+    EXPECT_EQ(Text("WinRewardText"), std::to_string(kMax)) << "twice the reward";
+    EXPECT_EQ(PlayerData::Coins(), kMax);
+    EXPECT_EQ(PlayerData::RewardedAdsWatched(), kMax);
+    EXPECT_EQ(Stored("Coins"), kMax);
+
+    // The continue's count stops there too.
+    ASSERT_TRUE(Press("WinNextButton"));
+    Seconds(2.0);
+    Frames(1);
+    Game().EndGame(FailReason::OutOfAmmo);
+    Seconds(1.0);
+    Frames(1);
+    ASSERT_TRUE(Press("LoseContinueButton"));
+    WaitForAdvert();
+    ASSERT_TRUE(Visible(GameScreen::Game));
+    EXPECT_EQ(PlayerData::RewardedAdsWatched(), kMax);
+}
+
 TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsBack) {
     struct Case {
         platform::AdPolicy policy;
@@ -96,7 +158,7 @@ TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsB
     for (const Case& c :
          {Case{platform::AdPolicy::Skipped, true}, Case{platform::AdPolicy::Failed, false}}) {
         SCOPED_TRACE(int(c.policy));
-        platform::LocalAdNetwork::SetPolicy(c.policy);
+        adPolicy = c.policy;
         store.SetInt("LevelNumber", 3);
         store.SetInt("Coins", 50);
         WriteLevel(3, kOneHitLevel);
@@ -117,7 +179,7 @@ TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsB
 }
 
 TEST_F(ResultScreensTest, NoVideoReadyHidesTheOffer) {
-    platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Unavailable);
+    adPolicy = platform::AdPolicy::Unavailable;
     Launch();
     WinLevel();
     EXPECT_FALSE(Shown("WinDoubleRewardButton"));
@@ -159,9 +221,8 @@ TEST_F(ResultScreensTest, AReplayDrawSkipsTheLevelJustWon) {
     store.SetInt("LevelNumber", 50);
     Launch();
     StartLevel();
-    Game().EndGame(FailReason::None);
     platform::Random::ScriptNext({50, 50, 17});
-    Screens().Show(GameScreen::Win);
+    Game().EndGame(FailReason::None);
     EXPECT_EQ(PlayerData::ReplayLevelNumber(), 17);
 }
 
@@ -203,6 +264,7 @@ TEST_F(ResultScreensTest, AContinueComesOncePerAttempt) {
     ASSERT_TRUE(Visible(GameScreen::Game));
     EXPECT_EQ(Bird().BombCount(), Bird().birdData.bombCount) << "out of ammo refills";
     EXPECT_EQ(PlayerData::RewardedAdsWatched(), 1);
+    EXPECT_EQ(Stored("RewardedAdsWatched"), 1) << "saved at once";
     EXPECT_TRUE(AdReported("revive", "watched", 1));
 
     // Failing again in the same attempt: no second continue.
@@ -235,7 +297,7 @@ TEST_F(ResultScreensTest, AWinAfterAContinueCannotBeDoubled) {
 }
 
 TEST_F(ResultScreensTest, ASkippedContinueGivesTheButtonsBackAndIsReported) {
-    platform::LocalAdNetwork::SetPolicy(platform::AdPolicy::Skipped);
+    adPolicy = platform::AdPolicy::Skipped;
     Launch();
     LoseLevel(FailReason::OutOfAmmo);
     ASSERT_TRUE(Press("LoseContinueButton"));

@@ -101,7 +101,7 @@ TEST_F(SettingsRateTest, TheStoreLinkEscapesTheIdentifier) {
 
 TEST_F(SettingsRateTest, RatingOpensTheStoreRecordsTheAnswerAndShowsTheWin) {
     WinRatedLevel();
-    EXPECT_EQ(PlayerData::MaxLevelNumber(), 5) << "the win screen has not advanced yet";
+    EXPECT_EQ(PlayerData::MaxLevelNumber(), 6) << "the win is credited before the prompt";
     ASSERT_TRUE(Press("RateButton"));
     EXPECT_FALSE(ButtonNamed("RateButton").Interactable());
     EXPECT_EQ(device.OpenedUrls(),
@@ -110,7 +110,8 @@ TEST_F(SettingsRateTest, RatingOpensTheStoreRecordsTheAnswerAndShowsTheWin) {
                   platform::Device::EscapeUrl(platform::Device::Instance().AppIdentifier())});
     EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Rated);
     EXPECT_EQ(Stored("RateUsResult"), int(data::RateUsResult::Rated));
-    EXPECT_TRUE(Reported(R"("result":"rate")")) << Outbox("metrics.jsonl");
+    EXPECT_TRUE(Reported(R"("name":"rate_dialogue","params":{"level":5,"result":"rate"})"))
+        << "the level just won: " << Outbox("metrics.jsonl");
     EXPECT_TRUE(Visible(GameScreen::Win));
     EXPECT_EQ(Text("WinTitleText"), "Level 5 Complete!");
     EXPECT_EQ(PlayerData::MaxLevelNumber(), 6);
@@ -122,7 +123,8 @@ TEST_F(SettingsRateTest, LaterPostponesAndShowsTheWin) {
     EXPECT_TRUE(device.OpenedUrls().empty());
     EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Postponed);
     EXPECT_EQ(Stored("RateUsResult"), int(data::RateUsResult::Postponed));
-    EXPECT_TRUE(Reported(R"("result":"close")")) << Outbox("metrics.jsonl");
+    EXPECT_TRUE(Reported(R"("name":"rate_dialogue","params":{"level":5,"result":"close"})"))
+        << "the level just won: " << Outbox("metrics.jsonl");
     EXPECT_TRUE(Visible(GameScreen::Win));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/UITestScene.h"
@@ -105,18 +106,31 @@ TEST_F(TouchButtonTest, ReportsPressAndReleaseOfThePrimaryPointerOnly) {
     EXPECT_EQ(events, (std::vector<std::string>{"start", "end"}));
 }
 
-TEST_F(TouchButtonTest, TheReleaseComesEvenOffTheButtonButNotOnceItIsDisabled) {
+TEST_F(TouchButtonTest, TheReleaseComesEvenOffTheButtonAndAtOnceWhenItGoesWhileHeld) {
     scene.Input().PointerDown(0, PointerButton::Touch, scene.At({500, 500}));
     scene.Input().PointerUp(0, scene.At({1500, 900}));
     EXPECT_EQ(events, (std::vector<std::string>{"start", "end"}));
 
-    events.clear();
-    ASSERT_TRUE(scene.Input().Hold(*button, true));
-    button->SetInteractable(false);
-    scene.Input().Hold(*button, false);
-    EXPECT_EQ(events, std::vector<std::string>{"start"}) << "a disabled button reports nothing";
-    scene.Input().PointerDown(1, PointerButton::Touch, scene.At({500, 500}));
-    EXPECT_EQ(events, std::vector<std::string>{"start"});
+    const struct {
+        const char* name;
+        std::function<void(bool)> set;  // false: the button goes; true: it comes back
+    } ways[] = {
+        {"made non-interactable", [this](bool on) { button->SetInteractable(on); }},
+        {"disabled", [this](bool on) { button->SetEnabled(on); }},
+        {"switched off", [this](bool on) { button->Object().SetActive(on); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        events.clear();
+        ASSERT_TRUE(scene.Input().Hold(*button, true));
+        way.set(false);
+        EXPECT_EQ(events, (std::vector<std::string>{"start", "end"})) << "the hold ends now";
+        scene.Input().Hold(*button, false);
+        scene.Input().PointerDown(1, PointerButton::Touch, scene.At({500, 500}));
+        scene.Input().PointerUp(1, scene.At({500, 500}));
+        EXPECT_EQ(events, (std::vector<std::string>{"start", "end"})) << "and only once";
+        way.set(true);
+    }
 }
 
 TEST(Text2DTest, PutsTheRendererOnItsLayerAndOrder) {

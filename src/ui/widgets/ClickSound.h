@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace brimble::platform {
+class Button;
+}
+
+namespace brimble::ui {
+
+/// The click of a push button: sits on the button's object and plays the sound manager's
+/// click (under the player's sound switch) each time the button is clicked. It listens from
+/// its creation on, ahead of the screens' handlers, so that a click that closes its screen
+/// still sounds. Switching the component off silences it.
+class ClickSound : public platform::Component {
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    platform::Button* _button = nullptr;
+};
+
+}  // namespace brimble::ui

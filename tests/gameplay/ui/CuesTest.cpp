@@ -1,0 +1,127 @@
+// What tells a new player what is going on: the level's number and surprises, the stars of a
+// win, the rate prompt's stars.
+#include "ScreenFixture.h"
+#include "data/PlayerData.h"
+#include "platform/render/WorldText.h"
+#include "ui/screens/GoalHints.h"
+#include "ui/screens/WinStars.h"
+
+namespace brimble::test {
+namespace {
+
+using data::PlayerData;
+
+class CuesTest : public ScreenFixture {
+  protected:
+    ui::WinStars& Stars() { return *Object("WinPanel").GetComponent<ui::WinStars>(); }
+    platform::Color StarColour(int i) {
+        return Object("WinStar" + std::to_string(i)).GetComponent<platform::Image>()->GetColor();
+    }
+    int BrightStars() {
+        int bright = 0;
+        for (int i = 0; i < ui::WinStars::MaxStars; ++i) bright += StarColour(i).a == 1.0f;
+        return bright;
+    }
+};
+
+TEST_F(CuesTest, TheGoalCardNamesTheLevelAndEachSurpriseItHolds) {
+    constexpr const char* kPlain = R"({"goal": "hitCount", "goalType": "man1", "goalCount": 3,
+        "people": [{"type": "man1", "standing": 2}, {"type": "swat", "standing": 0}]})";
+    constexpr const char* kPolice = R"({"goal": "hitCount", "goalType": "man1", "goalCount": 3,
+        "people": [{"type": "man1", "standing": 2}, {"type": "policewoman", "walking": 1}]})";
+    constexpr const char* kEverything = R"({"goal": "zombieCount", "goalCount": 2, "people": [
+        {"type": "man1", "standing": 2}, {"type": "swat", "running": 1},
+        {"type": "policeman", "standing": 1}]})";
+    const struct {
+        int number;
+        const char* level;
+        std::string hints;  // empty: the line is hidden
+    } cases[] = {
+        {1, kPlain, ""},
+        {7, kPolice, "Police cost you a dropping"},
+        {12, kEverything,
+         "Hit the same person three times\nPolice cost you a dropping\nDon't hit the SWAT!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        store.SetInt(PlayerData::LevelNumberKey, c.number);
+        WriteLevel(c.number, c.level);
+        Launch();
+        EXPECT_EQ(Text("LobbyLevelText"), "Level " + std::to_string(c.number));
+        ASSERT_TRUE(Press("LobbyStartButton"));
+        EXPECT_EQ(Text("GoalLevelText"), "Level " + std::to_string(c.number));
+        EXPECT_EQ(Shown("GoalHintText"), !c.hints.empty());
+        if (!c.hints.empty()) {
+            EXPECT_EQ(Text("GoalHintText"), c.hints);
+        }
+        Shutdown();
+    }
+}
+
+TEST_F(CuesTest, StarsFollowTheDropsLeftOfTheLoad) {
+    const struct {
+        int left;
+        int carried;
+        int stars;
+    } cases[] = {{14, 14, 3}, {7, 14, 3},  {6, 14, 2}, {4, 14, 2}, {3, 14, 1},
+                 {0, 14, 1},  {-2, 14, 1}, {1, 2, 3},  {0, 2, 1},  {5, 0, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::WinStars::Earned(c.left, c.carried), c.stars) << c.left << "/" << c.carried;
+}
+
+TEST_F(CuesTest, TheWinScreenShowsTheStarsOfTheLevelJustWonEvenBackFromTheShop) {
+    Launch();
+    StartLevel();
+    Bird().SetBombCount(Bird().birdData.bombCount / 4);  // a quarter left: two stars
+    Game().EndGame(FailReason::None);
+    Seconds(1.0);
+    Frames(1);
+    ASSERT_TRUE(Visible(GameScreen::Win));
+    EXPECT_EQ(Stars().Shown(), 2);
+    EXPECT_EQ(BrightStars(), 2);
+    EXPECT_LT(StarColour(2).a, 1.0f) << "the third star is drawn dim";
+
+    // A bird picked in the shop carries nothing yet: the stars stay those of the level.
+    ASSERT_TRUE(Press("WinShopButton"));
+    Bird().SetBombCount(0);
+    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Visible(GameScreen::Win));
+    EXPECT_EQ(Stars().Shown(), 2);
+
+    WinLevel();  // the next level, won with everything left
+    EXPECT_EQ(Stars().Shown(), 3);
+    EXPECT_EQ(BrightStars(), 3);
+}
+
+TEST_F(CuesTest, AnyStarOfTheRatePromptRates) {
+    store.SetInt(PlayerData::LevelNumberKey, 5);
+    Launch();
+    WinLevel();
+    ASSERT_TRUE(Visible(GameScreen::Rate));
+    ASSERT_TRUE(Press("RateStar1"));
+    EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Rated);
+    EXPECT_EQ(device.OpenedUrls().size(), 1u);
+    EXPECT_NE(Outbox("metrics.jsonl").find(R"("result":"rate")"), std::string::npos);
+    EXPECT_TRUE(Visible(GameScreen::Win));
+    for (const char* name : {"RateButton", "RateStar0", "RateStar1", "RateStar4"})
+        EXPECT_FALSE(ButtonNamed(name).Interactable()) << name;
+}
+
+TEST_F(CuesTest, OnlyThePenaltyIsRingedToReadOnAnyWall) {
+    Launch();
+    scene.fxManager->ShowPenaltyFx({3.0f, 1.0f, 0.0f});
+    scene.fxManager->ShowComboFx({3.0f, 1.0f, 0.0f}, 0);
+    std::vector<platform::WorldText*> texts;
+    Engine().FindComponents(texts);
+    ASSERT_EQ(texts.size(), 2u);
+    for (const platform::WorldText* text : texts) {
+        SCOPED_TRACE(text->Text());
+        if (text->Text() == "Penalty")
+            EXPECT_EQ(text->Rim(), ui::FxManager::PenaltyRim);
+        else
+            EXPECT_FALSE(text->Rim().has_value());
+    }
+}
+
+}  // namespace
+}  // namespace brimble::test

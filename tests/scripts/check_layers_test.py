@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""scripts/check-layers.py on a small tree: each include the rules forbid is named with its
+file and line, and each one they allow passes."""
+
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "check-layers.py"
+
+# (file, include, the complaint, or None where the rules allow it)
+CASES = [
+    ("platform/core/A.h", '"scene/GameLaunch.h"', "engine code includes game code"),
+    ("platform/core/A.h", '"platform/sdl/GameWindow.h"', "engine code includes backend code"),
+    ("platform/core/A.h", "<SDL.h>", "engine code includes SDL"),
+    ("platform/store/B.cpp", "<sqlite3.h>", None),
+    ("platform/physics/C.cpp", "<box2d/box2d.h>", None),
+    ("gameplay/D.cpp", "<box2d/box2d.h>", "game code includes Box2D"),
+    ("ui/E.cpp", "<nlohmann/json.hpp>", "game code includes JSON"),
+    ("data/RecordParser.h", "<nlohmann/json.hpp>", None),
+    ("data/PlayerData.cpp", "<nlohmann/json.hpp>", "game code includes JSON"),
+    ("scene/F.cpp", '"platform/headless/HeadlessBackend.h"', "game code includes backend code"),
+    ("scene/F.cpp", "<emscripten.h>", "game code includes Emscripten"),
+    ("scene/F.cpp", '"platform/core/Engine.h"', None),
+    ("platform/sdl/G.cpp", '"gameplay/GameController.h"', "backend code includes game code"),
+    ("platform/sdl/G.cpp", '"platform/headless/HeadlessDevice.h"', "one backend includes another"),
+    ("platform/sdl/G.cpp", "<SDL.h>", None),
+    ("app/H.cpp", '"platform/sdl/GameWindow.h"', None),
+]
+
+# Headers the includes above name, so that they resolve as in the real tree.
+HEADERS = ["scene/GameLaunch.h", "platform/sdl/GameWindow.h", "gameplay/GameController.h",
+           "platform/headless/HeadlessBackend.h", "platform/headless/HeadlessDevice.h",
+           "platform/core/Engine.h"]
+
+
+def main():
+    failures = []
+    for number, (file, include, complaint) in enumerate(CASES, 1):
+        with tempfile.TemporaryDirectory() as root:
+            src = Path(root) / "src"
+            for header in HEADERS:
+                (src / header).parent.mkdir(parents=True, exist_ok=True)
+                (src / header).write_text("#pragma once\n")
+            path = src / file
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(f"#pragma once\n\n#include {include}\n")
+            run = subprocess.run([sys.executable, str(SCRIPT), root], capture_output=True, text=True)
+            where = f"src/{file}:3: "
+            if complaint is None:
+                if run.returncode != 0:
+                    failures.append(f"case {number}: {file} may include {include}: {run.stdout}")
+            elif run.returncode == 0 or not run.stdout.startswith(where + complaint):
+                failures.append(f"case {number}: {file} with {include}: wanted '{where}{complaint}',"
+                                f" got rc {run.returncode}: {run.stdout!r}")
+    for f in failures:
+        print(f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
