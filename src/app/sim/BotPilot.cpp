@@ -87,6 +87,9 @@ void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, doub
     if (ahead < -kBehind && now - _lastTurn > kTurnPause && turn != nullptr && input.Press(*turn)) {
         _lastTurn = now;
         _vetoedThisPass = false;
+        // A person judges each pass afresh; kept, a large misjudgement would hold the bird
+        // turning to and fro over its target.
+        if (_human) _aimDrawn = false;
         SetBoost(input, boost, false);
         return;
     }

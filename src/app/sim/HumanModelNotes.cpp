@@ -36,9 +36,10 @@ std::string HumanModelNotes::Markdown(const HumanFigures& f) {
         "eyes and hands. It acts on the street as it saw it a reaction time ago, carried on in "
         "a straight line to now: where a pedestrian will turn is not on screen, so a turn, a "
         "stop or a sudden run catches it out until it has seen it, and a turn during the drop's "
-        "fall is never foreseen. Each drop is a new look (a new reaction time) and a new press, "
-        "whose error is drawn as below. Its draws come from a generator of its own, seeded by "
-        "the run's seed, so the game's own random numbers are the same whoever plays and "
+        "fall is never foreseen. Each drop, and each new pass at a target, is a new look (a "
+        "new reaction time) and a new press, whose error is drawn as below. Its draws come "
+        "from a generator of its own, seeded by the run's seed, so the game's own random "
+        "numbers are the same whoever plays and "
         "`--player perfect` (the default of `brimble-sim play`) plays exactly as before. The "
         "figures sit in one place, `HumanFigures` in `src/app/sim/HumanModel.h`.\n\n";
     md += "| Figure | Value | Where it comes from |\n|---|---|---|\n";
