@@ -47,7 +47,7 @@ LEVELS = [
     (6, (H, "woman1"),       5, (1, 1, 0),    7,  1, 0, None),
     (7, (H, "man3"),         6, (1, 1, 0),    7,  1, 0, None),
     (8, (Z,),                2, None,         4,  1, 0, "first zombie goal: three hits turn a pedestrian into one"),
-    (9, (H, "woman3"),       6, (1, 0, 1),   12,  1, 0, None),
+    (9, (H, "woman3"),       6, (1, 1, 0),   10,  1, 0, None),
     (10, (H, "man2"),         6, (1, 1, 0),    9,  1, 0, None),
     (11, (Z,),                2, None,        10,  1, 1, None),
     (12, (H, "woman2"),       6, (1, 2, 0),   10,  1, 1, "first SWAT: hitting one fails the level"),
@@ -58,7 +58,7 @@ LEVELS = [
     (17, (H, "woman1"),       7, (1, 2, 0),   12,  2, 1, None),
     (18, (H, "man1"),         7, (1, 1, 2),    8,  2, 1, None),
     (19, (Z,),                2, None,        17,  2, 1, None),
-    (20, (H, "policeman"),    4, (0, 0, 2),   18,  1, 2, "police as the goal: two projectiles a hit"),
+    (20, (H, "policeman"),    4, (0, 0, 2),   20,  1, 3, "police as the goal: two projectiles a hit"),
     (21, (H, "woman3"),       7, (0, 2, 2),   11,  2, 1, None),
     (22, (H, "man4"),         7, (0, 1, 3),   14,  2, 1, None),
     (23, (Z,),                2, None,        20,  3, 2, None),
@@ -84,11 +84,11 @@ LEVELS = [
     (43, (Z,),                2, None,        36,  2, 2, None),
     (44, (H, "man4"),         8, (1, 2, 3),   25,  5, 3, None),
     (45, (H, "woman3"),       8, (0, 1, 5),   21,  5, 3, None),
-    (46, (Z,),                2, None,        35,  2, 3, None),
+    (46, (Z,),                2, None,        36,  2, 2, None),
     (47, (H, "woman4"),       8, (0, 3, 4),   25,  5, 3, None),
-    (48, (H, "policewoman"),  5, (0, 0, 3),   20,  2, 4, None),
-    (49, (Z,),                2, None,        36,  3, 1, None),
-    (50, (H, "woman2"),       9, (2, 3, 2),   16,  6, 3, "the last level: the most to hit, on a street full of police"),
+    (48, (Z,),                2, None,        37,  1, 2, "the busiest street: every ordinary pedestrian a target"),
+    (49, (H, "policewoman"),  5, (0, 0, 3),   20,  2, 4, "running police as the goal, with SWAT about"),
+    (50, (H, "woman2"),       8, (0, 1, 6),   24,  6, 3, "the densest street, the goal kind running"),
 ]
 
 
