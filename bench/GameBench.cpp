@@ -13,10 +13,11 @@
 #include "core/BenchGame.h"
 #include "core/FiguresCommand.h"
 #include "data/PlayerData.h"
-#include "floors/BareBox2dWorld.h"
 #include "floors/BareSqliteSave.h"
+#include "floors/Box2dWorldAsGame.h"
 #include "gameplay/GameController.h"
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace brimble::bench {
 namespace {
@@ -74,23 +75,30 @@ void BM_PlayedAttempt_DensestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayedAttempt_DensestLevel)->Unit(benchmark::kMillisecond);
 
-// Its floor: a bare Box2D world holding the same bodies, 50 fixed steps.
-void BM_BareBox2dSecond_SameBodies(benchmark::State& state) {
-    const std::vector<floors::BodySpec> bodies = DensestLevelInPlay("bodies")->PhysicsBodies();
-    auto world = std::make_unique<floors::BareBox2dWorld>(bodies);
-    int seconds = 0;
-    for (auto _ : state) {
-        for (int s = 0; s < 50; ++s) world->Step();
-        // Every 20 s the crowd is put back, so it never walks out of the street.
-        if (++seconds % 20 == 0) {
-            state.PauseTiming();
-            world = std::make_unique<floors::BareBox2dWorld>(bodies);
-            state.ResumeTiming();
-        }
+// Its floor: Box2D alone, set up as the game sets up its world, 50 fixed steps.
+void BM_Box2dSecond_SetUpAsTheGame(benchmark::State& state) {
+    floors::WorldSetup setup;
+    {
+        const auto game = DensestLevelInPlay("bodies");
+        const auto& physics = game->Engine().GetSystem<platform::PhysicsWorld>();
+        setup = game->PhysicsSetup();
+        const platform::PhysicsWorld::Calls before = physics.CallCounts();
+        game->Frames(60);
+        const platform::PhysicsWorld::Calls& after = physics.CallCounts();
+        setup.zeroStepsPerStep =
+            double(after.zeroSteps - before.zeroSteps) / double(after.steps - before.steps);
     }
-    state.counters["bodies"] = double(bodies.size());
+    floors::Box2dWorldAsGame world(setup);
+    world.Steps(50);
+    for (auto _ : state) {
+        world.Steps(50);
+        state.PauseTiming();
+        world.Reverse();
+        state.ResumeTiming();
+    }
+    state.counters["bodies"] = double(world.BodyCount());
 }
-BENCHMARK(BM_BareBox2dSecond_SameBodies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2dSecond_SetUpAsTheGame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerDataSave(benchmark::State& state) {
     const auto game = DensestLevelInPlay("save");

@@ -1,7 +1,6 @@
 #include "core/BenchGame.h"
 
 #include <cmath>
-#include <map>
 
 #include "actors/BirdController.h"
 #include "actors/HumanController.h"
@@ -12,9 +11,7 @@
 #include "platform/core/AppPaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace brimble::bench {
 
@@ -78,43 +75,21 @@ int BenchGame::CrowdSize() const {
     return n;
 }
 
-std::vector<floors::BodySpec> BenchGame::PhysicsBodies() {
-    // Where every collider's object is before and after one fixed step gives its velocity,
-    // whether a Rigidbody2D or the game's own code moves it.
-    std::vector<platform::Collider2D*> colliders;
-    Engine().FindComponents(colliders);
-    std::map<const platform::SceneObject*, platform::Vec2> before;
-    for (platform::Collider2D* c : colliders)
-        if (c->IsActiveAndEnabled()) before[&c->Object()] = c->GetTransform().Position().XY();
-    const std::uint64_t steps = Engine().FixedStepCount();
-    while (Engine().FixedStepCount() == steps) Frames(1);
-    const float dt = float(Engine().FixedStepCount() - steps) * platform::Engine::kFixedDeltaTime;
-
-    std::vector<floors::BodySpec> bodies;
-    for (platform::Collider2D* c : colliders) {
-        if (!c->IsActiveAndEnabled() || c->Object().IsDestroyed()) continue;
-        const auto it = before.find(&c->Object());
-        if (it == before.end()) continue;
-        const platform::Vec2 at = c->GetTransform().Position().XY();
-        floors::BodySpec spec;
-        const auto* body = c->Object().GetComponent<platform::Rigidbody2D>();
-        spec.dynamic = body && body->IsActiveAndEnabled() && !body->IsKinematic();
-        spec.x = at.x;
-        spec.y = at.y;
-        spec.vx = (at.x - it->second.x) / dt;
-        spec.vy = (at.y - it->second.y) / dt;
-        spec.offsetX = c->Offset().x;
-        spec.offsetY = c->Offset().y;
-        if (const auto* box = dynamic_cast<const platform::BoxCollider2D*>(c)) {
-            spec.width = box->Size().x;
-            spec.height = box->Size().y;
-        } else if (const auto* circle = dynamic_cast<const platform::CircleCollider2D*>(c)) {
-            spec.circle = true;
-            spec.radius = circle->Radius();
-        }
-        bodies.push_back(spec);
+floors::WorldSetup BenchGame::PhysicsSetup() {
+    const auto& physics = Engine().GetSystem<platform::PhysicsWorld>();
+    floors::WorldSetup setup;
+    setup.gravity = physics.Box2dWorld().GetGravity();
+    setup.velocityIterations = platform::PhysicsWorld::kVelocityIterations;
+    setup.positionIterations = platform::PhysicsWorld::kPositionIterations;
+    // A step in which a body comes or goes cannot be compared; the next one can.
+    for (int attempt = 0; attempt < 50 && setup.bodies.empty(); ++attempt) {
+        const std::vector<floors::BodySetup> before = floors::CaptureBodies(physics.Box2dWorld());
+        const std::uint64_t steps = Engine().FixedStepCount();
+        while (Engine().FixedStepCount() == steps) Frames(1);
+        setup.bodies = floors::WithMoves(before, floors::CaptureBodies(physics.Box2dWorld()),
+                                         platform::Engine::kFixedDeltaTime);
     }
-    return bodies;
+    return setup;
 }
 
 std::vector<floors::PrefRow> BenchGame::StoredRows() const {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "floors/BareBox2dWorld.h"
 #include "floors/BareSqliteSave.h"
+#include "floors/Box2dWorldAsGame.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/store/SqlitePreferenceStore.h"
 #include "scene/GameLaunch.h"
@@ -47,9 +47,10 @@ class BenchGame {
     /// Pedestrians in the current crowd.
     int CrowdSize() const;
 
-    /// The game's physics bodies as they are now, with their velocities over the last fixed
-    /// step: what a bare Box2D world needs to hold the same bodies.
-    std::vector<floors::BodySpec> PhysicsBodies();
+    /// The game's Box2D world as it is set up now (bodies, shapes, sleep, filters, iteration
+    /// counts) with what the game moves by SetTransform in one fixed step, which it runs: what
+    /// a floor needs to do the same work. `zeroStepsPerStep` is left for the caller to count.
+    floors::WorldSetup PhysicsSetup();
     /// The store's rows as the last save wrote them.
     std::vector<floors::PrefRow> StoredRows() const;
 

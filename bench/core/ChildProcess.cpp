@@ -59,11 +59,15 @@ ChildResult RunChild(const std::vector<std::string>& argv, bool awaitReady) {
     if (in) std::fclose(in);
     int status = 0;
     waitpid(pid, &status, 0);
-    result.ok = ready && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!result.ok)
-        result.error = argv[0] + (ready ? " failed" : " never said it was ready") + " (status " +
-                       std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
+    result.error = ChildFailure(argv[0], ready, status);
+    result.ok = result.error.empty();
     return result;
+}
+
+std::string ChildFailure(const std::string& program, bool ready, int status) {
+    if (ready && WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+    return program + (ready ? " failed" : " never said it was ready") + " (status " +
+           std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
 }
 
 }  // namespace brimble::bench

@@ -19,4 +19,8 @@ struct ChildResult {
 /// for anything else it prints.
 ChildResult RunChild(const std::vector<std::string>& argv, bool awaitReady);
 
+/// Empty when a child that was to say "ready" did and exited with status 0 (`status` as
+/// waitpid gives it); else what went wrong, naming `program`.
+std::string ChildFailure(const std::string& program, bool ready, int status);
+
 }  // namespace brimble::bench

@@ -10,11 +10,12 @@
 #include "core/AllocationCounter.h"
 #include "core/BenchGame.h"
 #include "data/PlayerData.h"
-#include "floors/BareBox2dWorld.h"
 #include "floors/BareSqliteSave.h"
+#include "floors/Box2dWorldAsGame.h"
 #include "gameplay/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace brimble::bench {
 
@@ -49,15 +50,33 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
     game.StartLevel();
     game.Frames(kFramesPerSecond);  // a second of play before measuring
 
-    const std::vector<floors::BodySpec> bodies = game.PhysicsBodies();
+    floors::WorldSetup setup = game.PhysicsSetup();
+    game.Frames(kFramesPerSecond);
+    const auto& gameWorld = game.Engine().GetSystem<platform::PhysicsWorld>();
+    const platform::PhysicsWorld::Calls callsBefore = gameWorld.CallCounts();
     std::vector<double> gameSamples, floorSamples;
-    for (int r = 0; r < options.repetitions; ++r) {
+    for (int r = 0; r < options.repetitions; ++r)
         gameSamples.push_back(SecondsOf([&] { game.Frames(kFramesPerSecond); }));
-        floors::BareBox2dWorld world(bodies);  // afresh each time: the same crowd in the street
-        floorSamples.push_back(SecondsOf([&] {
-            for (int s = 0; s < kStepsPerSecond; ++s) world.Step();
-        }));
+    const platform::PhysicsWorld::Calls& callsAfter = gameWorld.CallCounts();
+    const std::uint64_t gameSteps = callsAfter.steps - callsBefore.steps;
+    const std::uint64_t gameZeroSteps = callsAfter.zeroSteps - callsBefore.zeroSteps;
+    const std::uint64_t gameTeleports = callsAfter.teleports - callsBefore.teleports;
+    setup.zeroStepsPerStep = gameSteps > 0 ? double(gameZeroSteps) / double(gameSteps) : 0.0;
+
+    // Warm, as the game's world is: one world, a second of steps before the timing.
+    floors::Box2dWorldAsGame world(setup);
+    world.Steps(kStepsPerSecond);
+    const std::uint64_t floorTeleportsBefore = world.Teleports();
+    const std::uint64_t floorZeroBefore = world.ZeroStepCalls();
+    for (int r = 0; r < options.repetitions; ++r) {
+        world.Reverse();
+        floorSamples.push_back(SecondsOf([&] { world.Steps(kStepsPerSecond); }));
+        // The game's samples again, interleaved, so both see the same load.
+        gameSamples.push_back(SecondsOf([&] { game.Frames(kFramesPerSecond); }));
     }
+    const double reps = double(options.repetitions);
+    const double floorTeleports = double(world.Teleports() - floorTeleportsBefore) / reps;
+    const double floorZeroSteps = double(world.ZeroStepCalls() - floorZeroBefore) / reps;
     const double gameSecond = Median(gameSamples);
     const double floorSecond = Median(floorSamples);
     const int crowd = game.CrowdSize();
@@ -84,19 +103,31 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
                  1000.0,
                  true,
                  ""};
+    const platform::Engine& engine = game.Engine();
     speed.detail = "1 game second (60 frames, 50 fixed steps) in " + Micro(gameSecond) + "; " +
-                   std::to_string(crowd) + " pedestrians";
+                   std::to_string(crowd) + " pedestrians; of " +
+                   std::to_string(engine.ComponentCount()) + " components, Update visits " +
+                   std::to_string(engine.UpdateWalkSize()) + " and FixedUpdate " +
+                   std::to_string(engine.FixedUpdateWalkSize());
     figures.push_back(speed);
-    Figure physics{"Whole game per game second vs bare Box2D world",
+    Figure physics{"Whole game per game second vs Box2D world set up as the game",
                    gameSecond / floorSecond,
                    "x floor",
-                   1.5,
+                   1.2,
                    false,
                    ""};
-    physics.detail = "game " + Micro(gameSecond) + ", bare world of " +
-                     std::to_string(bodies.size()) +
-                     " sensor bodies, 50 steps: " + Micro(floorSecond) + " (" +
-                     std::to_string(int(1.0 / floorSecond)) + "x real time)";
+    char calls[200];
+    std::snprintf(
+        calls, sizeof calls, "per second, game: %.0f teleports, %.0f zero steps; floor: %.0f, %.0f",
+        double(gameTeleports) / reps, double(gameZeroSteps) / reps, floorTeleports, floorZeroSteps);
+    physics.detail = "game " + Micro(gameSecond) + ", Box2D alone with the game's " +
+                     std::to_string(world.BodyCount()) +
+                     " bodies, 50 steps: " + Micro(floorSecond) + " (" +
+                     std::to_string(int(1.0 / floorSecond)) + "x real time); " + calls;
+    if (setup.bodies.empty()) {
+        physics.measured = false;
+        physics.detail = "the game's bodies kept changing: no step to copy";
+    }
     figures.push_back(physics);
     Figure allocations{
         "Heap allocations in a steady frame (nothing hit)", perFrame, "per frame", 0.0, false, ""};

@@ -6,6 +6,7 @@
 
 #include "core/BenchGame.h"
 #include "core/ChildProcess.h"
+#include "core/HandshakeChild.h"
 
 namespace brimble::bench {
 
@@ -27,29 +28,75 @@ Figure NotMeasured(std::string name, std::string why) {
     return f;
 }
 
-const char* kStartup = "Start-up to the first drawn lobby frame vs minimal SDL2 program";
+const char* kStartup =
+    "Start-up of brimble to the first presented lobby frame vs minimal SDL2 program";
+const char* kExit = "Exit of brimble, quit to process exit, vs minimal SDL2 program";
+const char* kLobby = "CPU of brimble idling in the lobby vs minimal SDL2 program";
 const char* kFrame = "Frame of the densest level in the window vs minimal SDL2 program";
+const char* kFrameTime = "Densest frame at 1920 x 1080 in software";
 const char* kMemory =
     "Peak memory in the window at 1920 x 1080 vs minimal SDL2 program + decoded art";
+constexpr double kIdleSeconds = 3.0;
 
-Figure Startup(const WindowFigureOptions& o, const std::string& game, const std::string& floor) {
-    std::vector<double> gameSamples, floorSamples;
+// The renderer the game chose, as the minimal program's options.
+std::vector<std::string> RendererArgs(const ChildResult& game) {
+    const auto value = [&](const char* name) {
+        const auto it = game.values.find(name);
+        return it != game.values.end() && it->second != 0.0;
+    };
+    std::vector<std::string> args{value("software") ? "--software" : "--accelerated"};
+    if (value("shared_memory")) args.push_back("--shared-memory");
+    return args;
+}
+
+std::string RendererName(const std::vector<std::string>& args) {
+    if (args[0] == "--accelerated") return "accelerated renderer";
+    return args.size() > 1 ? "software renderer, shared-memory present" : "software renderer";
+}
+
+// brimble itself and the minimal program, each started, left in its lobby and quit, in turn.
+std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& brimble,
+                               const std::string& floor, const std::vector<std::string>& renderer) {
+    std::vector<double> gReady, fReady, gExit, fExit, gCpu, fCpu;
+    std::vector<std::string> floorArgs{floor, "lobby", "--size", kDefaultWindow};
+    floorArgs.insert(floorArgs.end(), renderer.begin(), renderer.end());
     for (int r = 0; r < o.repetitions; ++r) {
-        const std::string dir = (o.workDir / ("startup-" + std::to_string(r))).string();
-        const ChildResult g =
-            RunChild({game, "startup", "--data-dir", dir, "--size", kDefaultWindow}, true);
-        const ChildResult f = RunChild({floor, "startup", "--size", kDefaultWindow}, true);
-        if (!g.ok) return NotMeasured(kStartup, g.error);
-        if (!f.ok) return NotMeasured(kStartup, f.error);
-        gameSamples.push_back(g.readySeconds);
-        floorSamples.push_back(f.readySeconds);
+        const std::string dir = (o.workDir / ("lobby-" + std::to_string(r))).string();
+        const HandshakeResult g =
+            RunHandshake({brimble, "--data-dir", dir, "--ready-handshake"}, kIdleSeconds);
+        const HandshakeResult f = RunHandshake(floorArgs, kIdleSeconds);
+        const std::string error = !g.ok ? g.error : f.error;
+        if (!g.ok || !f.ok)
+            return {NotMeasured(kStartup, error), NotMeasured(kExit, error),
+                    NotMeasured(kLobby, error)};
+        gReady.push_back(g.readySeconds);
+        fReady.push_back(f.readySeconds);
+        gExit.push_back(g.exitSeconds);
+        fExit.push_back(f.exitSeconds);
+        gCpu.push_back(g.cpuShare);
+        fCpu.push_back(f.cpuShare);
     }
-    const double g = Median(gameSamples), f = Median(floorSamples);
-    Figure figure{kStartup, g / f, "x floor", 1.5, false, ""};
-    figure.detail = "game " + Fixed("%.1f ms", g * 1e3) + ", minimal program " +
-                    Fixed("%.1f ms", f * 1e3) + " (" + kDefaultWindow + ", software renderer, " +
-                    "median of " + std::to_string(o.repetitions) + ")";
-    return figure;
+    const std::string how = " (" + std::string(kDefaultWindow) + ", " + RendererName(renderer) +
+                            ", median of " + std::to_string(o.repetitions) + ")";
+    std::vector<Figure> figures;
+    const auto pair = [&](const char* name, double goal, std::vector<double>& game,
+                          std::vector<double>& bare, const char* format, double scale,
+                          const std::string& what) {
+        const double g = Median(game), f = Median(bare);
+        Figure figure{name, g / f, "x floor", goal, false, ""};
+        figure.detail = "game " + Fixed(format, g * scale) + ", minimal program " +
+                        Fixed(format, f * scale) + " " + what + how;
+        figures.push_back(figure);
+    };
+    pair(kStartup, 1.3, gReady, fReady, "%.1f ms", 1e3,
+         "(the same window, renderer and audio device, four window-size layers and twelve "
+         "sprites)");
+    pair(kExit, 1.3, gExit, fExit, "%.1f ms", 1e3,
+         "(closing the same; the game also saves the player's state)");
+    pair(kLobby, 1.5, gCpu, fCpu, "%.1f %%", 1e2,
+         "of a core over " + Fixed("%.0f s", kIdleSeconds) +
+             " (drawing four window-size layers and twelve sprites at 60 frames a second)");
+    return figures;
 }
 
 }  // namespace
@@ -57,6 +104,7 @@ Figure Startup(const WindowFigureOptions& o, const std::string& game, const std:
 std::vector<Figure> MeasureWindow(const WindowFigureOptions& o) {
     const std::string game = (o.programDir / "brimble-bench-window").string();
     const std::string floor = (o.programDir / "brimble-floor-sdl").string();
+    const std::string brimble = (o.programDir / "brimble").string();
     std::vector<Figure> figures;
     std::string why;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
@@ -64,12 +112,11 @@ std::vector<Figure> MeasureWindow(const WindowFigureOptions& o) {
     else if (!std::filesystem::exists(game) || !std::filesystem::exists(floor))
         why = "brimble-bench-window or brimble-floor-sdl is not built beside brimble-sim";
     if (!why.empty()) {
-        for (const char* name : {kStartup, kFrame, kMemory})
+        for (const char* name : {kStartup, kExit, kLobby, kFrame, kFrameTime, kMemory})
             figures.push_back(NotMeasured(name, why));
         return figures;
     }
     std::filesystem::create_directories(o.workDir);
-    figures.push_back(Startup(o, game, floor));
 
     const std::string draws = (o.workDir / "draws.txt").string();
     const std::string textures = (o.workDir / "textures.txt").string();
@@ -78,26 +125,44 @@ std::vector<Figure> MeasureWindow(const WindowFigureOptions& o) {
                                        "--frames", "300", "--draws", draws, "--textures", textures},
                                       false);
     if (!play.ok) {
-        figures.push_back(NotMeasured(kFrame, play.error));
-        figures.push_back(NotMeasured(kMemory, play.error));
+        for (const char* name : {kStartup, kExit, kLobby, kFrame, kFrameTime, kMemory})
+            figures.push_back(NotMeasured(name, play.error));
         return figures;
     }
-    const ChildResult frame =
-        RunChild({floor, "frame", "--size", kFullHd, "--frames", "300", "--draws", draws}, false);
-    const ChildResult memory =
-        RunChild({floor, "memory", "--size", kFullHd, "--textures", textures}, false);
+    const std::vector<std::string> renderer = RendererArgs(play);
+    if (std::filesystem::exists(brimble)) {
+        const std::vector<Figure> pairs = Handshakes(o, brimble, floor, renderer);
+        figures.insert(figures.end(), pairs.begin(), pairs.end());
+    } else {
+        for (const char* name : {kStartup, kExit, kLobby})
+            figures.push_back(NotMeasured(name, "brimble is not built beside brimble-sim"));
+    }
+    std::vector<std::string> frameArgs{floor,      "frame", "--size",  kFullHd,
+                                       "--frames", "300",   "--draws", draws};
+    frameArgs.insert(frameArgs.end(), renderer.begin(), renderer.end());
+    std::vector<std::string> memoryArgs{floor, "memory", "--size", kFullHd, "--textures", textures};
+    memoryArgs.insert(memoryArgs.end(), renderer.begin(), renderer.end());
+    const ChildResult frame = RunChild(frameArgs, false);
+    const ChildResult memory = RunChild(memoryArgs, false);
 
     if (frame.ok) {
         const double g = play.values.at("frame_us"), f = frame.values.at("frame_us");
         Figure figure{kFrame, g / f, "x floor", 1.5, false, ""};
-        figure.detail = "game " + Fixed("%.2f ms", g / 1e3) + ", minimal program " +
-                        Fixed("%.2f ms", f / 1e3) + " drawing the same " +
-                        Fixed("%.0f", play.values.at("layers")) + " window-size layers and " +
-                        Fixed("%.0f", play.values.at("sprites")) +
-                        " smaller pictures (1920 x 1080, software renderer, median of 300)";
+        figure.detail =
+            "game " + Fixed("%.2f ms", g / 1e3) + ", minimal program " + Fixed("%.2f ms", f / 1e3) +
+            " drawing the same " + Fixed("%.0f", play.values.at("layers")) +
+            " window-size layers and " + Fixed("%.0f", play.values.at("sprites")) +
+            " smaller pictures (1920 x 1080, " + RendererName(renderer) + ", median of 300)";
         figures.push_back(figure);
+        Figure time{kFrameTime, g / 1e3, "ms", 16.7, false, ""};
+        time.detail =
+            "one whole GameWindow::Frame of the densest level in play (events, step, "
+            "drawing, presenting), " +
+            RendererName(renderer) + ", median of 300; 60 frames a second need 16.7 ms";
+        figures.push_back(time);
     } else {
         figures.push_back(NotMeasured(kFrame, frame.error));
+        figures.push_back(NotMeasured(kFrameTime, frame.error));
     }
     if (memory.ok) {
         const double g = play.values.at("peak_kb"), f = memory.values.at("peak_kb");

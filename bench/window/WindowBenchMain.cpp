@@ -6,7 +6,8 @@
 //       starts level N, lets it play, then times N frames; prints frame_us, layers, sprites,
 //       peak_kb and texture_kb, and writes the last frame's draw list and the textures held at
 //       the peak of texture memory for the minimal SDL2 program.
-// The software renderer unless --accelerated.
+// The renderer brimble would choose, unless --renderer NAME (or --software) forces one; both
+// modes print "software 0|1" and "shared_memory 0|1" for the minimal program to match it.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <sys/resource.h>
@@ -53,7 +54,7 @@ struct Options {
     int width = 960, height = 540;
     int level = 1;
     int frames = 300;
-    bool software = true;
+    std::string renderer;
     std::string draws, textures;
 };
 
@@ -63,10 +64,10 @@ bool Parse(int argc, char** argv, Options& o) {
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool value = i + 1 < argc;
-        if (arg == "--accelerated")
-            o.software = false;
+        if (arg == "--renderer" && value)
+            o.renderer = argv[++i];
         else if (arg == "--software")
-            o.software = true;
+            o.renderer = "software";
         else if (arg == "--data-dir" && value)
             o.dataDir = argv[++i];
         else if (arg == "--level" && value)
@@ -105,11 +106,15 @@ int Run(const Options& o) {
     platform::sdl::WindowOptions windowOptions;
     windowOptions.width = o.width;
     windowOptions.height = o.height;
-    windowOptions.software = o.software;
+    windowOptions.renderer = o.renderer;
     windowOptions.artDir = platform::AppPaths::ContentDir() / "art";
     platform::sdl::GameWindow window(windowOptions);
     if (!window.Open()) return 1;
     Phase("window");
+    // The renderer chosen, for the minimal program to use the same.
+    const char* acceleration = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    std::printf("software %d\nshared_memory %d\n", window.IsSoftware() ? 1 : 0,
+                window.IsSoftware() && acceleration && std::string(acceleration) == "0" ? 1 : 0);
 
     // As brimble launches: the content is checked before the scene is built.
     scene::GameLaunch::Settings settings;
@@ -179,7 +184,7 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         std::fputs(
             "usage: brimble-bench-window startup|play --data-dir DIR [--level N] [--draws FILE] "
-            "[--textures FILE] [--size WxH] [--frames N] [--software|--accelerated]\n",
+            "[--textures FILE] [--size WxH] [--frames N] [--software|--renderer NAME]\n",
             stderr);
         return 2;
     }

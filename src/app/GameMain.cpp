@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/window/ReadyHandshake.h"
 #include "platform/core/AppPaths.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Engine.h"
@@ -34,12 +35,13 @@ struct Options {
     bool version = false;
     std::optional<fs::path> dataDir;
     std::optional<std::uint64_t> seed;
-    bool software = false;
+    std::string renderer;  // empty: the cheapest that draws correctly
     int width = 960;
     int height = 540;
     int frames = 0;  // 0: until the window closes
     std::optional<fs::path> capture;
     std::optional<fs::path> screenshots;
+    bool readyHandshake = false;
 };
 
 constexpr const char* kUsage =
@@ -58,12 +60,17 @@ constexpr const char* kUsage =
     "  --data-dir DIR     keep the saved game in DIR (default: the system's folder for Brimble,\n"
     "                     ~/.local/share/Quorvane/Brimble on Linux)\n"
     "  --software         draw with SDL's software renderer (no GPU needed)\n"
+    "  --renderer NAME    draw with SDL's render driver NAME (opengl, opengles2, software, ...);\n"
+    "                     by default the cheapest that draws correctly: an OpenGL that draws on\n"
+    "                     the CPU counts as no GPU (the log says which renderer and why)\n"
     "  --seed S           seed the game's random numbers\n"
     "  --size WxH         window size in points (default 960x540)\n"
     "  --frames N         quit after N frames\n"
     "  --capture FILE     write the last frame to FILE as a PNG when the game ends\n"
     "  --screenshots DIR  play through every screen offscreen from a fresh saved game and\n"
     "                     write a picture of each to DIR/<screen>.png, then quit\n"
+    "  --ready-handshake  for benchmarks: print \"ready\" once the lobby is on screen, then\n"
+    "                     quit when standard input ends\n"
     "  --help             show this help and exit\n"
     "  --version          show the version and exit\n"
     "\n"
@@ -84,7 +91,11 @@ std::optional<Options> Parse(int argc, char** argv) {
             else if (arg == "--version")
                 o.version = true;
             else if (arg == "--software")
-                o.software = true;
+                o.renderer = "software";
+            else if (arg == "--renderer" && hasValue)
+                o.renderer = argv[++i];
+            else if (arg == "--ready-handshake")
+                o.readyHandshake = true;
             else if (arg == "--data-dir" && hasValue)
                 o.dataDir = fs::path(argv[++i]);
             else if (arg == "--seed" && hasValue)
@@ -208,7 +219,7 @@ int Play(const Options& options) {
     platform::sdl::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
-    windowOptions.software = options.software;
+    windowOptions.renderer = options.renderer;
     windowOptions.artDir = platform::AppPaths::ContentDir() / "art";
     platform::sdl::GameWindow window(windowOptions);
     if (!window.Open()) return 1;
@@ -234,6 +245,11 @@ int Play(const Options& options) {
     if (options.screenshots) {
         status = TakeScreenshots(window, launch->Engine(), launch->Scene(), *options.screenshots);
     } else {
+        std::optional<app::ReadyHandshake> handshake;
+        if (options.readyHandshake) {
+            handshake.emplace(launch->Scene(), window);
+            window.SetAfterPresent([&handshake] { handshake->AfterPresent(); });
+        }
         window.Run(options.frames);
         if (options.capture && !window.Capture(*options.capture)) status = 1;
     }
@@ -288,7 +304,7 @@ int Screenshots(Options options) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     options.dataDir = fs::path(folder);
-    options.software = true;
+    options.renderer = "software";
     if (!options.seed) options.seed = 1;
     const int status = Run(options);
     fs::remove_all(folder, ec);

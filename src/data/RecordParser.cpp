@@ -1,8 +1,36 @@
 #include "data/RecordParser.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/JsonFields.h"
 
 namespace brimble::data {
+
+template <class Record>
+std::optional<Record> RecordParser::Load(std::string_view path,
+                                         Record (*parse)(const nlohmann::json&,
+                                                         const std::string&)) {
+    std::optional<nlohmann::json> json = platform::ResourceStore::Load(path);
+    if (!json) return std::nullopt;
+    return parse(*json, platform::ResourceStore::FileOf(path).string());
+}
+
+// Every record kind, so that callers need no JSON header.
+template std::optional<BirdData> RecordParser::Load(std::string_view,
+                                                    BirdData (*)(const nlohmann::json&,
+                                                                 const std::string&));
+template std::optional<BombData> RecordParser::Load(std::string_view,
+                                                    BombData (*)(const nlohmann::json&,
+                                                                 const std::string&));
+template std::optional<HumanData> RecordParser::Load(std::string_view,
+                                                     HumanData (*)(const nlohmann::json&,
+                                                                   const std::string&));
+template std::optional<LevelData> RecordParser::Load(std::string_view,
+                                                     LevelData (*)(const nlohmann::json&,
+                                                                   const std::string&));
+template std::optional<LocationData> RecordParser::Load(std::string_view,
+                                                        LocationData (*)(const nlohmann::json&,
+                                                                         const std::string&));
 
 BirdData RecordParser::ParseBirdData(const nlohmann::json& json, const std::string& file) {
     JsonFields f(json, file);

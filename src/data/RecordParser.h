@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "data/BirdData.h"
 #include "data/BombData.h"
@@ -28,11 +28,7 @@ class RecordParser {
     /// The record at resource `path` read with `parse`, or nothing when no file is there.
     template <class Record>
     static std::optional<Record> Load(std::string_view path,
-                                      Record (*parse)(const nlohmann::json&, const std::string&)) {
-        std::optional<nlohmann::json> json = platform::ResourceStore::Load(path);
-        if (!json) return std::nullopt;
-        return parse(*json, platform::ResourceStore::FileOf(path).string());
-    }
+                                      Record (*parse)(const nlohmann::json&, const std::string&));
 };
 
 }  // namespace brimble::data

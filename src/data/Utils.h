@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace brimble::data {
@@ -16,7 +18,15 @@ class Utils {
     /// a + b held to the int range: every sum of coins or counts goes through it, so a
     /// hostile stored balance or record can neither wrap nor overflow. Takes 64-bit values so
     /// that a subtraction (a + -b) of any int is exact too.
-    static int SaturatingAdd(std::int64_t a, std::int64_t b);
+    /// Inline: the save and load paths use it without the rest of this class.
+    static constexpr int SaturatingAdd(std::int64_t a, std::int64_t b) {
+        // Ints summed in 64 bits cannot overflow; larger arguments are held before the sum.
+        constexpr std::int64_t kMin = std::numeric_limits<int>::min();
+        constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+        a = std::clamp(a, 2 * kMin, 2 * kMax);
+        b = std::clamp(b, 2 * kMin, 2 * kMax);
+        return int(std::clamp(a + b, kMin, kMax));
+    }
 };
 
 }  // namespace brimble::data

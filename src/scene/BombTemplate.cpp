@@ -6,6 +6,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/Clips.h"
+#include "scene/CollisionLayers.h"
 
 namespace brimble::scene {
 
@@ -21,7 +22,8 @@ platform::ObjectTemplate BombTemplate::Create() {
         sprite.SetSortingLayer("Bombs");
         // Dynamic from the start: gravity adds to the launch velocity during the fall.
         root.AddComponent<platform::Rigidbody2D>();
-        root.AddComponent<platform::CircleCollider2D>(kRadius);
+        root.AddComponent<platform::CircleCollider2D>(kRadius).SetCollisionFilter(
+            CollisionLayers::Projectile, CollisionLayers::ProjectileTouches);
 
         // The trail rises from the projectile's tip (its picture's top centre on the object,
         // its wide bottom end on the projectile).

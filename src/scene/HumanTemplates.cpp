@@ -9,6 +9,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/Clips.h"
+#include "scene/CollisionLayers.h"
 
 namespace brimble::scene {
 
@@ -61,6 +62,8 @@ platform::ObjectTemplate HumanTemplates::Create(data::Human kind) {
         animator.AddFlashTrigger("Flash");
         auto& collider = root.AddComponent<platform::BoxCollider2D>(kColliderSize);
         collider.SetOffset({0.0f, kColliderSize.y / 2.0f});
+        collider.SetCollisionFilter(CollisionLayers::Pedestrian,
+                                    CollisionLayers::PedestrianTouches);
 
         platform::SceneObject& anchor = engine.CreateObject("FxAnchor", &root.GetTransform());
         anchor.GetTransform().SetLocalPosition({0.0f, kFxAnchorHeight, 0.0f});

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/CollisionLayers.h"
 #include "scene/SceneLayout.h"
 
 namespace brimble::scene {
@@ -50,7 +51,8 @@ platform::SceneObject& StreetBuilder::BuildStreet(platform::Engine& engine,
     platform::SceneObject& location = engine.CreateObject("Location", &root.GetTransform());
     location.SetTag("Location");
     location.GetTransform().SetLocalPosition({street.length / 2.0f, (top + bottom) / 2.0f, 0.0f});
-    location.AddComponent<platform::BoxCollider2D>(platform::Vec2{street.length, top - bottom});
+    location.AddComponent<platform::BoxCollider2D>(platform::Vec2{street.length, top - bottom})
+        .SetCollisionFilter(CollisionLayers::Street, CollisionLayers::StreetTouches);
     return root;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/RecordParser.h"
 #include "platform/core/ContentError.h"
 

@@ -198,3 +198,22 @@ TEST_F(PhysicsWorldTest, SwitchedOffObjectLeavesTheSimulation) {
 }
 
 }  // namespace
+
+// Filters decide which pairs exist at all; a change while touching ends the contact it forbids.
+TEST_F(PhysicsWorldTest, CollisionFiltersKeepApartWhatNeverMatters) {
+    constexpr std::uint16_t kDrop = 1, kTarget = 2;
+    SceneObject& first = Falling({0.0f, 4.0f, 0.0f});
+    SceneObject& second = Falling({0.0f, 4.2f, 0.0f});
+    SceneObject& human = Standing({0.0f, 0.0f, 0.0f});
+    first.GetComponent<Collider2D>()->SetCollisionFilter(kDrop, kTarget);
+    second.GetComponent<Collider2D>()->SetCollisionFilter(kDrop, kTarget);
+    human.GetComponent<Collider2D>()->SetCollisionFilter(kTarget, kDrop);
+    Frames(45);  // both inside the human's box
+    for (const Contact& c : log)
+        EXPECT_NE(c.receiver + c.other, "bombbomb") << "the two drops never touch each other";
+    EXPECT_EQ(Count("human", true), 2) << "each drop still reaches the target";
+
+    human.GetComponent<Collider2D>()->SetCollisionFilter(kTarget, 0);
+    Frames(1);
+    EXPECT_EQ(engine.GetSystem<PhysicsWorld>().ContactCount(), 0);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/TempDir.h"
 #include "platform/core/ContentError.h"
 #include "platform/store/ResourceStore.h"

@@ -82,7 +82,7 @@ class FullscreenWithoutWindowManagerTest : public ::testing::Test {
         WindowOptions options;
         options.width = 960;
         options.height = 540;
-        options.software = true;
+        options.renderer = "software";
         window.emplace(options);
         ASSERT_TRUE(window->Open());
         ASSERT_TRUE(DesktopFullscreen::WithoutWindowManager(window->Window()));

@@ -52,7 +52,7 @@ class GameWindowTest : public ::testing::Test {
         WindowOptions options;
         options.width = 480;
         options.height = 270;
-        options.software = true;
+        options.renderer = "software";
         options.artDir = art.Path();
         window.emplace(options);
         ASSERT_TRUE(window->Open());

@@ -3,15 +3,22 @@
 //   brimble-floor-sdl startup [--size WxH]                         one frame; "ready" once shown
 //   brimble-floor-sdl frame --draws FILE [--size WxH] [--frames N] the frame FILE lists, N times
 //   brimble-floor-sdl memory --textures FILE [--size WxH]          holds FILE's textures
-// Options --software / --accelerated pick the renderer (software by default).
+//   brimble-floor-sdl lobby [--size WxH]   what brimble's lobby costs at least: the audio
+//       device open, four window-size layers and twelve sprites drawn at 60 frames a second;
+//       "ready" after the first frame, and it closes everything when standard input ends
+// Options --software / --accelerated pick the renderer (software by default);
+// --shared-memory makes the software renderer present without OpenGL, as brimble does on X11.
 #include <SDL.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "floors/sdl/DrawListFile.h"
@@ -25,6 +32,7 @@ struct Options {
     int width = 960, height = 540;
     int frames = 300;
     bool software = true;
+    bool sharedMemory = false;
     std::string file;
 };
 
@@ -38,6 +46,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.software = true;
         } else if (arg == "--accelerated") {
             o.software = false;
+        } else if (arg == "--shared-memory") {
+            o.sharedMemory = true;
         } else if (arg == "--size" && value) {
             if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2) return false;
         } else if (arg == "--frames" && value) {
@@ -48,7 +58,8 @@ bool Parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return o.mode == "startup" || ((o.mode == "frame" || o.mode == "memory") && !o.file.empty());
+    return o.mode == "startup" || o.mode == "lobby" ||
+           ((o.mode == "frame" || o.mode == "memory") && !o.file.empty());
 }
 
 // A texture of the item's size and format with the item's blend and scale modes, filled with
@@ -92,6 +103,42 @@ void Draw(SDL_Renderer* renderer, const std::vector<DrawItem>& items,
     }
 }
 
+// The lobby's frame at its least: four opaque window-size layers (the sky and the street's
+// layers), the back three blended, and twelve blended sprites of a tenth of the window.
+std::vector<DrawItem> LobbyDrawList(int width, int height) {
+    std::vector<DrawItem> items;
+    for (int layer = 0; layer < 4; ++layer) {
+        DrawItem d;
+        d.kind = DrawItem::Kind::Copy;
+        d.format = SDL_PIXELFORMAT_ARGB8888;
+        d.texW = width;
+        d.texH = height;
+        d.w = float(width);
+        d.h = float(height);
+        d.blend = layer == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        items.push_back(d);
+    }
+    for (int sprite = 0; sprite < 12; ++sprite) {
+        DrawItem d;
+        d.kind = DrawItem::Kind::Copy;
+        d.format = SDL_PIXELFORMAT_ARGB8888;
+        d.texW = width / 10;
+        d.texH = height / 10;
+        d.x = float(sprite * width / 12);
+        d.y = float(height / 2);
+        d.w = float(d.texW);
+        d.h = float(d.texH);
+        d.blend = SDL_BLENDMODE_BLEND;
+        items.push_back(d);
+    }
+    return items;
+}
+
+bool InputArrived() {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    return poll(&in, 1, 0) > 0 && (in.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
 void PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -109,13 +156,15 @@ int main(int argc, char** argv) {
             stderr);
         return 2;
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const bool lobby = o.mode == "lobby";
+    if (SDL_Init(SDL_INIT_VIDEO | (lobby ? SDL_INIT_AUDIO | SDL_INIT_EVENTS : 0)) != 0) {
         std::fprintf(stderr, "brimble-floor-sdl: %s\n", SDL_GetError());
         return 1;
     }
     SDL_Window* window =
         SDL_CreateWindow("Brimble", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                          o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (o.software && o.sharedMemory) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer =
         window
             ? SDL_CreateRenderer(window, -1,
@@ -127,10 +176,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The game plays sound: an open device, fed silence.
+    SDL_AudioDeviceID audio = 0;
+    if (lobby) {
+        SDL_AudioSpec want{};
+        want.freq = 44100;  // as the game opens it: its clips' rate, 1024 frames
+        want.format = AUDIO_S16SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (audio) SDL_PauseAudioDevice(audio, 0);
+    }
+
     std::vector<DrawItem> items;
     std::vector<SDL_Texture*> textures;
     if (o.mode != "startup") {
-        items = brimble::bench::floors::ReadDrawList(o.file);
+        items =
+            lobby ? LobbyDrawList(o.width, o.height) : brimble::bench::floors::ReadDrawList(o.file);
         std::vector<Uint32> pixels;  // one upload buffer, reused
         for (const DrawItem& d : items)
             textures.push_back(d.kind == DrawItem::Kind::Copy || d.kind == DrawItem::Kind::Texture
@@ -144,6 +206,28 @@ int main(int argc, char** argv) {
         SDL_RenderPresent(renderer);
         std::puts("ready");
         std::fflush(stdout);
+    } else if (lobby) {
+        // 60 frames a second, sleeping out the rest of each frame, until told to stop.
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        Uint64 next = SDL_GetPerformanceCounter();
+        bool first = true;
+        for (;;) {
+            PumpEvents();
+            Draw(renderer, items, textures);
+            SDL_RenderPresent(renderer);
+            if (std::exchange(first, false)) {
+                std::puts("ready");
+                std::fflush(stdout);
+            }
+            // Checked after each present, as brimble checks it.
+            if (InputArrived()) break;
+            next += frequency / 60;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            if (next > now)
+                SDL_Delay(Uint32((next - now) * 1000 / frequency));
+            else
+                next = now;
+        }
     } else if (o.mode == "frame") {
         std::vector<double> micros;
         for (int f = 0; f < o.frames; ++f) {
@@ -167,6 +251,7 @@ int main(int argc, char** argv) {
     }
     for (SDL_Texture* t : textures)
         if (t) SDL_DestroyTexture(t);
+    if (audio) SDL_CloseAudioDevice(audio);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -134,7 +134,7 @@ void BotPilot::Land(platform::UIInput& input) {
 }
 
 int BotPilot::ChooseTarget(const BotWorld& world, double now) {
-    const int current = world.IndexOf(_target.human);
+    const int current = world.IndexOf(_target.id);
     if (current >= 0) {
         const Walker& w = world.Walkers()[std::size_t(current)];
         const bool valid = w.role == WalkerRole::Goal;
@@ -143,7 +143,7 @@ int BotPilot::ChooseTarget(const BotWorld& world, double now) {
         const bool patient = _target.vetoes < kVetoesBeforeGivingUp &&
                              (_zombieLevel || now - _target.since < kTargetPatience);
         if (valid && patient) return current;
-        if (valid) _givenUp = _target.human;
+        if (valid) _givenUp = _target.id;
     }
     int best = -1;
     float bestCost = std::numeric_limits<float>::max();
@@ -151,13 +151,13 @@ int BotPilot::ChooseTarget(const BotWorld& world, double now) {
         const Walker& w = world.Walkers()[i];
         if (w.role != WalkerRole::Goal) continue;
         float cost = Cost(world, w);
-        if (w.human == _givenUp) cost += 30.0f;
+        if (w.id == _givenUp) cost += 30.0f;
         if (cost < bestCost) {
             bestCost = cost;
             best = int(i);
         }
     }
-    _target = {best >= 0 ? world.Walkers()[std::size_t(best)].human : nullptr, now, 0};
+    _target = {best >= 0 ? world.Walkers()[std::size_t(best)].id : 0, now, 0};
     _aimDrawn = false;
     _vetoedThisPass = false;
     _lastAhead.reset();

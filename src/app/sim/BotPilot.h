@@ -43,7 +43,7 @@ class BotPilot {
 
   private:
     struct Target {
-        const actors::HumanController* human = nullptr;
+        std::uint64_t id = 0;  // the walker's object id; 0: none
         double since = 0.0;
         int vetoes = 0;
     };
@@ -69,7 +69,7 @@ class BotPilot {
     bool _aimDrawn = false;
     bool _vetoedThisPass = false;
     bool _zombieLevel = false;
-    const actors::HumanController* _givenUp = nullptr;
+    std::uint64_t _givenUp = 0;  // object id of the walker last let go; 0: none
     int _drops = 0;
 };
 

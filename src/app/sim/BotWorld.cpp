@@ -101,6 +101,7 @@ void BotWorld::Read(const gameplay::GameController& game, const platform::Transf
         if (human == nullptr || object.IsDestroyed() || !object.ActiveInHierarchy()) continue;
         Walker w;
         w.human = human;
+        w.id = object.Id();
         w.role = RoleOf(*human, game.CurrentLevel());
         w.state = human->State();
         const platform::Vec3 at = child->Position();
@@ -120,9 +121,9 @@ void BotWorld::Read(const gameplay::GameController& game, const platform::Transf
     }
 }
 
-int BotWorld::IndexOf(const actors::HumanController* human) const {
+int BotWorld::IndexOf(std::uint64_t id) const {
     for (std::size_t i = 0; i < _walkers.size(); ++i)
-        if (_walkers[i].human == human) return int(i);
+        if (_walkers[i].id == id) return int(i);
     return -1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "data/Enums.h"
@@ -23,6 +24,8 @@ enum class WalkerRole { Goal, Neutral, Police, Swat };
 /// One pedestrian as the bot sees it.
 struct Walker {
     const actors::HumanController* human = nullptr;
+    /// The pedestrian's object id: unlike its address, never reused by the next crowd.
+    std::uint64_t id = 0;
     WalkerRole role = WalkerRole::Neutral;
     data::HumanState state = data::HumanState::Stand;
     float x = 0.0f;         // world x of the feet
@@ -66,7 +69,8 @@ class BotWorld {
 
     const BirdView& Bird() const { return _bird; }
     const std::vector<Walker>& Walkers() const { return _walkers; }
-    int IndexOf(const actors::HumanController* human) const;
+    /// Index of the walker whose object has `id`, or -1.
+    int IndexOf(std::uint64_t id) const;
 
     /// Where `walker` stands `seconds` from now (turning at its target).
     static float WalkerXAt(const Walker& walker, float seconds);

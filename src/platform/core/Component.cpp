@@ -27,6 +27,7 @@ void Component::SetEnabled(bool enabled) {
         _enabledCalled = false;
         OnDisable();
     }
+    GetEngine().Relist(*this);
 }
 
 void Component::StartTask(Task task) {

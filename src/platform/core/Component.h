@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/core/Task.h"
@@ -53,8 +54,9 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The engine's default: a component that does not override a hook leaves its list.
+    virtual void Update() { _idleHooks |= kUpdateHook; }
+    virtual void FixedUpdate() { _idleHooks |= kFixedUpdateHook; }
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -65,7 +67,15 @@ class Component {
     friend class SceneObject;
     friend class Engine;
 
+    // Which of the engine's per-hook lists hold this component, and which hooks it leaves
+    // empty (found out on the first call).
+    static constexpr std::uint8_t kUpdateHook = 1;
+    static constexpr std::uint8_t kFixedUpdateHook = 2;
+
     SceneObject* _object = nullptr;
+    std::uint64_t _order = 0;  // place in the frame order: when it was added
+    std::uint8_t _listed = 0;
+    std::uint8_t _idleHooks = 0;
     bool _enabled = true;
     bool _awakened = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not since

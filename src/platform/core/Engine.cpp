@@ -82,6 +82,7 @@ void Engine::EndBuild() {
 }
 
 void Engine::Register(Component& c) {
+    c._order = _nextOrder++;
     _all.push_back(&c);
     if (_buildDepth > 0) {
         _deferred.push_back(&c);
@@ -100,10 +101,57 @@ void Engine::Wake(Component& c) {
         c._enabledCalled = true;
         c.OnEnable();
     }
+    // A disabled component waits out of the queue: enabling it wakes it again.
     if (!c._started && !c._startQueued && !c._destroyed) {
         c._startQueued = true;
         _startQueue.push_back(&c);
     }
+}
+
+void Engine::Relist(Component& c) {
+    const bool live = c._started && c.IsActiveAndEnabled();
+    const auto apply = [&](HookList& list, std::uint8_t hook) {
+        const bool want = live && !(c._idleHooks & hook);
+        if (want && !(c._listed & hook))
+            Join(list, c, hook);
+        else if (!want && (c._listed & hook))
+            Leave(list, c, hook);
+    };
+    apply(_updates, Component::kUpdateHook);
+    apply(_fixedUpdates, Component::kFixedUpdateHook);
+}
+
+void Engine::Join(HookList& list, Component& c, std::uint8_t hook) {
+    const auto at = std::lower_bound(
+        list.items.begin(), list.items.end(), c._order,
+        [](const Component* item, std::uint64_t order) { return item->_order < order; });
+    const auto index = std::size_t(at - list.items.begin());
+    list.items.insert(at, &c);
+    c._listed |= hook;
+    if (list.walking && index <= list.cursor) ++list.cursor;
+}
+
+void Engine::Leave(HookList& list, Component& c, std::uint8_t hook) {
+    const auto at = std::lower_bound(
+        list.items.begin(), list.items.end(), c._order,
+        [](const Component* item, std::uint64_t order) { return item->_order < order; });
+    assert(at != list.items.end() && *at == &c);
+    const auto index = std::size_t(at - list.items.begin());
+    list.items.erase(at);
+    c._listed &= std::uint8_t(~hook);
+    // Wraps below zero when the first one leaves during its own call; the walk's ++ undoes it.
+    if (list.walking && index <= list.cursor) --list.cursor;
+}
+
+template <class Call>
+void Engine::Walk(HookList& list, std::uint8_t hook, Call call) {
+    list.walking = true;
+    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+        Component& c = *list.items[list.cursor];
+        call(c);
+        if ((c._idleHooks & hook) && (c._listed & hook)) Leave(list, c, hook);
+    }
+    list.walking = false;
 }
 
 void Engine::ApplyActive(SceneObject& o, bool parentActive) {
@@ -124,6 +172,7 @@ void Engine::ApplyActive(SceneObject& o, bool parentActive) {
                     c.OnDisable();
                 }
             }
+            Relist(c);
         }
     }
     auto& children = o._transform._children;
@@ -161,6 +210,7 @@ void Engine::DestroyCallbacks(SceneObject& o) {
         if (c._awakened) c.OnDestroy();
         _tasks.CancelOwnedBy(&c);
         c._destroyed = true;
+        Relist(c);
     }
     auto& children = o._transform._children;
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -197,19 +247,20 @@ SceneObject* Engine::FindObject(std::string_view name) const {
 
 void Engine::RunStarts() {
     if (_startQueue.empty()) return;
-    _startScratch.clear();
     for (std::size_t i = 0; i < _startQueue.size(); ++i) {
         Component* c = _startQueue[i];
         if (c->_destroyed) continue;
         if (!c->IsActiveAndEnabled()) {
-            _startScratch.push_back(c);
+            // Switched off since it was queued: switching it on again queues it again.
+            c->_startQueued = false;
             continue;
         }
         c->_started = true;
         c->_startQueued = false;
         c->Start();
+        Relist(*c);
     }
-    _startQueue.swap(_startScratch);
+    _startQueue.clear();
 }
 
 void Engine::Step(double dt) {
@@ -226,10 +277,7 @@ void Engine::Step(double dt) {
         ++steps;
         ++_fixedSteps;
         _inFixedStep = true;
-        for (std::size_t i = 0; i < _all.size(); ++i) {
-            Component* c = _all[i];
-            if (c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
-        }
+        Walk(_fixedUpdates, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep(kFixedDeltaTime);
         _inFixedStep = false;
     }
@@ -237,10 +285,7 @@ void Engine::Step(double dt) {
     if (steps == _maxFixedSteps)
         _fixedAccumulator = std::min(_fixedAccumulator, double(kFixedDeltaTime));
 
-    for (std::size_t i = 0; i < _all.size(); ++i) {
-        Component* c = _all[i];
-        if (c->_started && c->IsActiveAndEnabled()) c->Update();
-    }
+    Walk(_updates, Component::kUpdateHook, [](Component& c) { c.Update(); });
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->AfterUpdate();
 
     _tasks.RunDue(_time, _frame);

@@ -34,7 +34,10 @@ class EngineSystem {
 };
 
 /// The main loop and the owner of every scene object. One thread; one Engine at a time is
-/// `Current()` (the most recently created). The frame (`Step`) runs, in order:
+/// `Current()` (the most recently created). Each hook (Update, FixedUpdate) walks a list of
+/// the started, active and enabled components that implement it, kept in the order they were
+/// added as they are enabled, disabled and destroyed; nothing else is visited. The frame
+/// (`Step`) runs, in order:
 ///   1. Start of components that have not started;
 ///   2. the fixed steps due (each: every FixedUpdate, then each system's FixedStep, which is
 ///      where physics steps and delivers trigger callbacks), at most `MaxFixedStepsPerFrame`;
@@ -101,6 +104,10 @@ class Engine {
                 out.push_back(t);
     }
     std::size_t ObjectCount() const;
+    /// Live components, and how many of them the Update and FixedUpdate walks visit now.
+    std::size_t ComponentCount() const { return _all.size(); }
+    std::size_t UpdateWalkSize() const { return _updates.items.size(); }
+    std::size_t FixedUpdateWalkSize() const { return _fixedUpdates.items.size(); }
 
     // --- the frame -----------------------------------------------------------------------
     /// Runs one frame of `dt` seconds (headless: exactly 1/60).
@@ -151,8 +158,22 @@ class Engine {
     friend class Component;
     friend class Transform;
 
+    // The components one hook visits, in frame order. While it is walked, `cursor` is the
+    // one being called; joining or leaving before it moves it, so nobody is called twice.
+    struct HookList {
+        std::vector<Component*> items;
+        std::size_t cursor = 0;
+        bool walking = false;
+    };
+
     void Register(Component& c);
     void Wake(Component& c);
+    /// Puts `c` in or takes it out of the hook lists, after any change of its state.
+    void Relist(Component& c);
+    void Join(HookList& list, Component& c, std::uint8_t hook);
+    void Leave(HookList& list, Component& c, std::uint8_t hook);
+    template <class Call>
+    void Walk(HookList& list, std::uint8_t hook, Call call);
     void ApplyActive(SceneObject& o, bool parentActive);
     void DoDestroy(SceneObject& o);
     void DestroyCallbacks(SceneObject& o);
@@ -162,8 +183,10 @@ class Engine {
 
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _all;
+    HookList _updates;
+    HookList _fixedUpdates;
+    std::uint64_t _nextOrder = 1;
     std::vector<Component*> _startQueue;
-    std::vector<Component*> _startScratch;
     std::vector<Component*> _deferred;
     std::vector<SceneObject*> _destroyQueue;
     struct DelayedDestroy {

@@ -25,6 +25,10 @@ void Collider2D::AttachFixture() {
     _body = &GetEngine().GetSystem<PhysicsWorld>().BodyFor(Object());
     _fixture = CreateFixture(*_body->body);
     _fixture->SetSensor(_trigger);
+    b2Filter filter;
+    filter.categoryBits = _category;
+    filter.maskBits = _mask;
+    _fixture->SetFilterData(filter);
     _fixture->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
     ++_body->fixtureCount;
 }
@@ -50,6 +54,13 @@ void Collider2D::Rebuild() {
 void Collider2D::SetIsTrigger(bool trigger) {
     if (_trigger == trigger) return;
     _trigger = trigger;
+    Rebuild();
+}
+
+void Collider2D::SetCollisionFilter(std::uint16_t category, std::uint16_t mask) {
+    if (_category == category && _mask == mask) return;
+    _category = category;
+    _mask = mask;
     Rebuild();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -25,6 +27,12 @@ class Collider2D : public Component {
     /// Centre of the shape relative to the object's position, in world units.
     Vec2 Offset() const { return _offset; }
     void SetOffset(Vec2 offset);
+    /// Which shapes this one may touch (Box2D's filter): two shapes touch only when each one's
+    /// `mask` holds the other's `category` bits. Shapes that can never matter to each other
+    /// are then never paired. Every bit of both by default: everything touches.
+    void SetCollisionFilter(std::uint16_t category, std::uint16_t mask);
+    std::uint16_t CollisionCategory() const { return _category; }
+    std::uint16_t CollisionMask() const { return _mask; }
 
   protected:
     Collider2D() = default;
@@ -46,6 +54,8 @@ class Collider2D : public Component {
     PhysicsBody* _body = nullptr;
     b2Fixture* _fixture = nullptr;
     Vec2 _offset;
+    std::uint16_t _category = 0xFFFF;
+    std::uint16_t _mask = 0xFFFF;
     bool _trigger = true;
 };
 

@@ -15,9 +15,6 @@ namespace brimble::platform {
 
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-
 Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
@@ -81,6 +78,10 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::SetGravity(Vec3 gravity) {
     _gravity = gravity;
     _impl->world.SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+const b2World& PhysicsWorld::Box2dWorld() const {
+    return _impl->world;
 }
 
 int PhysicsWorld::BodyCount() const {
@@ -156,11 +157,22 @@ void PhysicsWorld::Configure(PhysicsBody& body) {
 void PhysicsWorld::FixedStep(float dt) {
     SyncBeforeStep();
     _impl->world.Step(dt, kVelocityIterations, kPositionIterations);
+    ++_calls.steps;
     // A step with no time only re-tests contacts, so the callbacks below see where the bodies
-    // are after the step rather than where they were before it.
-    _impl->world.Step(0.0f, kVelocityIterations, kPositionIterations);
+    // are after the step rather than where they were before it. Every contact has a dynamic
+    // body: without one there is nothing to re-test.
+    if (AnyDynamicBody()) {
+        _impl->world.Step(0.0f, kVelocityIterations, kPositionIterations);
+        ++_calls.zeroSteps;
+    }
     SyncAfterStep();
     Deliver();
+}
+
+bool PhysicsWorld::AnyDynamicBody() const {
+    const auto& bodies = _impl->bodies;
+    return std::any_of(bodies.begin(), bodies.end(),
+                       [](const auto& owned) { return owned->body->GetType() == b2_dynamicBody; });
 }
 
 void PhysicsWorld::SyncBeforeStep() {
@@ -170,6 +182,7 @@ void PhysicsWorld::SyncBeforeStep() {
         if (at == body.synced) continue;
         // Code moved the object: teleport the body, keeping its velocity.
         body.body->SetTransform(b2Vec2(at.x, at.y), 0.0f);
+        ++_calls.teleports;
         body.synced = at;
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+
+class b2World;
 
 namespace brimble::platform {
 
@@ -20,7 +23,8 @@ struct PhysicsWorldImpl;
 /// Each fixed step, after every FixedUpdate:
 ///   1. bodies follow transforms moved by code (a teleport; velocity is kept), and colliders
 ///      without a Rigidbody2D follow their object;
-///   2. one simulation step of `dt`;
+///   2. one simulation step of `dt`, then one of no time (contacts re-tested where the bodies
+///      ended, so callbacks see the bodies where they are);
 ///   3. dynamic and kinematic Rigidbody2D bodies write their new position to their transform;
 ///   4. trigger begin / end contacts collected during the step are delivered, in the order
 ///      they happened, to every active and enabled component of both objects
@@ -28,9 +32,22 @@ struct PhysicsWorldImpl;
 ///      or destroy objects.
 /// A destroyed object's contacts vanish with it: neither side hears an exit. An object switched
 /// off leaves the simulation; the other side of each of its contacts hears an exit.
-/// Contacts need one dynamic body: a kinematic body never touches another kinematic one.
+/// Contacts need one dynamic body: a kinematic body never touches another kinematic one; while
+/// no dynamic body exists the zero-length step is left out, as there is nothing to re-test.
 class PhysicsWorld : public EngineSystem {
   public:
+    /// Box2D's solver iterations for every step.
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    /// What the world has asked of Box2D since it was made. Benchmarks read it to check that a
+    /// floor makes the same calls.
+    struct Calls {
+        std::uint64_t steps = 0;      // Step(dt)
+        std::uint64_t zeroSteps = 0;  // Step(0)
+        std::uint64_t teleports = 0;  // SetTransform of a body whose object code moved
+    };
+
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -46,6 +63,10 @@ class PhysicsWorld : public EngineSystem {
     /// Number of trigger contacts touching now.
     int ContactCount() const;
 
+    const Calls& CallCounts() const { return _calls; }
+    /// The Box2D world underneath, read-only: for benchmarks that copy its bodies and shapes.
+    const b2World& Box2dWorld() const;
+
     void FixedStep(float dt) override;
     void ObjectDestroyed(SceneObject& object) override;
 
@@ -58,11 +79,13 @@ class PhysicsWorld : public EngineSystem {
     void Release(PhysicsBody& body);
     /// Applies the object's Rigidbody2D settings (or the hidden kinematic ones) to the body.
     void Configure(PhysicsBody& body);
+    bool AnyDynamicBody() const;
     void SyncBeforeStep();
     void SyncAfterStep();
     void Deliver();
 
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
+    Calls _calls;
     std::unique_ptr<PhysicsWorldImpl> _impl;
 };
 

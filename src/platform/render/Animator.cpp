@@ -27,13 +27,27 @@ float FadeAlpha(float progress, float fadeStart) {
 }
 }  // namespace
 
+namespace {
+std::vector<PictureHandle> HandlesOf(const AnimationClip& clip) {
+    std::vector<PictureHandle> frames;
+    frames.reserve(clip.frames.size());
+    for (const std::string& id : clip.frames) frames.push_back(PictureHandle::Of(id));
+    return frames;
+}
+}  // namespace
+
 void Animator::AddState(std::string name, AnimationClip clip) {
     if (const int i = FindState(name); i >= 0) {
-        _states[std::size_t(i)].clip = std::move(clip);
+        State& state = _states[std::size_t(i)];
+        state.frames = HandlesOf(clip);
+        state.hasMotion = clip.HasMotion();
+        state.clip = std::move(clip);
         if (i == _current) Apply();
         return;
     }
-    _states.push_back({std::move(name), std::move(clip)});
+    std::vector<PictureHandle> frames = HandlesOf(clip);
+    const bool hasMotion = clip.HasMotion();
+    _states.push_back({std::move(name), std::move(clip), std::move(frames), hasMotion});
     // The first state is the default one, also when states are added to a running animator.
     if (_current < 0 && IsActiveAndEnabled()) Enter(0, 0.0f);
 }
@@ -116,14 +130,17 @@ void Animator::Enter(int state, float normalizedTime) {
     _current = state;
     _time = t * clip.Length();
     _finished = false;
+    _shown = PictureHandle();  // a state that starts sets its picture, whatever was shown
     Apply();
 }
 
 void Animator::OnEnable() {
     if (_current < 0 && !_states.empty())
         Enter(0, 0.0f);
-    else if (_current >= 0)
+    else if (_current >= 0) {
+        _shown = PictureHandle();
         Apply();
+    }
 }
 
 void Animator::OnDisable() {
@@ -147,9 +164,12 @@ void Animator::Update() {
     }
     if (_current < 0) return;
     _time = std::max(0.0f, _time + dt * _speed);
-    Apply();
+    // Most frames nothing shows the difference: the same picture and no motion. Then the
+    // clip and the renderer (elsewhere in memory) are not touched at all.
+    const bool same = _still && long(std::floor(_time * _frameRate + kTimeEpsilon)) == _rawFrame;
+    if (!same) Apply();
+    if (_loop || _finished || _time + kTimeEpsilon < _length) return;
     const State& state = _states[std::size_t(_current)];
-    if (state.clip.loop || _finished || _time + kTimeEpsilon < state.clip.Length()) return;
     _finished = true;
     // A copy: a handler may add states or destroy this object.
     const std::string name = state.name;
@@ -157,26 +177,38 @@ void Animator::Update() {
 }
 
 void Animator::Apply() {
-    Renderer* r = Target();
-    if (!r || _current < 0) return;
-    const AnimationClip& clip = _states[std::size_t(_current)].clip;
+    if (_current < 0) return;
+    const State& state = _states[std::size_t(_current)];
+    const AnimationClip& clip = state.clip;
     const float length = clip.Length();
+    _length = length;
+    _loop = clip.loop;
+    _frameRate = clip.frameRate;
+    _rawFrame = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
+    _still = false;
+    Renderer* r = Target();
+    if (!r) return;
 
-    if (!clip.frames.empty()) {
-        const auto n = long(clip.frames.size());
-        long i = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
+    if (!state.frames.empty()) {
+        const auto n = long(state.frames.size());
+        long i = _rawFrame;
         i = clip.loop ? i % n : std::min(i, n - 1);
         _frame = int(i);
-        if (r->Kind() == RenderKind::Sprite) {
+        const PictureHandle frame = state.frames[std::size_t(i)];
+        if ((frame != _shown || r != _shownOn) && r->Kind() == RenderKind::Sprite) {
             auto& sprite = static_cast<SpriteRenderer&>(*r);
-            if (sprite.Picture() != clip.frames[std::size_t(i)])
-                sprite.SetPicture(clip.frames[std::size_t(i)]);
+            if (sprite.Handle() != frame) sprite.SetPicture(frame);
+            _shown = frame;
+            _shownOn = r;
         }
     } else {
         _frame = 0;
     }
 
-    if (!clip.HasMotion()) return;
+    if (!state.hasMotion) {
+        _still = true;
+        return;
+    }
     float progress = 1.0f;
     if (length > 0.0f)
         progress = clip.loop ? std::fmod(_time, length) / length : std::min(_time / length, 1.0f);

@@ -7,13 +7,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/render/AnimationClip.h"
+#include "platform/render/PictureHandle.h"
 
 namespace brimble::platform {
 
 class Renderer;
 
 /// Plays named states, each an AnimationClip, on a renderer: the SpriteRenderer on its own
-/// object by default (frames set its picture; motion sets the renderer's offset, scale and
+/// object by default (frames set its picture when a state starts or the frame changes; motion
+/// sets the renderer's offset, scale and
 /// alpha). Frames advance in Update by the frame time times `Speed()`. The first state added
 /// plays when the animator is first enabled, unless a state was played before.
 ///
@@ -34,7 +36,10 @@ class Animator : public Component {
     void AddFlashTrigger(std::string name, float seconds = 0.15f);
     /// Draws on `renderer` instead of the one on this object (it must outlive the animator,
     /// or be on this object or below it). Null goes back to the default.
-    void SetTarget(Renderer* renderer) { _target = renderer; }
+    void SetTarget(Renderer* renderer) {
+        _target = renderer;
+        _still = false;
+    }
 
     /// Starts `state` at `normalizedTime` (0..1 of its clip; looping clips wrap). Only layer 0
     /// exists. Returns false, changing nothing, when there is no such state.
@@ -67,6 +72,8 @@ class Animator : public Component {
     struct State {
         std::string name;
         AnimationClip clip;
+        std::vector<PictureHandle> frames;  // clip.frames, as handles
+        bool hasMotion = false;             // clip.HasMotion()
     };
     struct FlashTrigger {
         std::string name;
@@ -90,6 +97,17 @@ class Animator : public Component {
     float _flashSeconds = 0.0f;
     bool _finished = false;
     bool _motionApplied = false;
+    // The picture this animator last gave its sprite: while the frame stays, the sprite (in
+    // another part of memory) is not touched.
+    PictureHandle _shown;
+    const Renderer* _shownOn = nullptr;
+    // The playing clip as the last Apply found it, so that Update can tell without reading
+    // the clip whether anything would change.
+    float _length = 0.0f;
+    float _frameRate = 0.0f;
+    long _rawFrame = -1;  // frame index before wrapping
+    bool _loop = true;
+    bool _still = false;  // nothing to do while the frame index stays
 };
 
 }  // namespace brimble::platform

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/PictureHandle.h"
 #include "platform/render/Renderer.h"
 
 namespace brimble::platform {
@@ -14,11 +15,17 @@ class SpriteRenderer : public Renderer {
     SpriteRenderer() : Renderer(RenderKind::Sprite) {}
     explicit SpriteRenderer(std::string picture, Vec2 size = {1.0f, 1.0f},
                             Vec2 pivot = {0.5f, 0.5f})
-        : Renderer(RenderKind::Sprite), _picture(std::move(picture)), _size(size), _pivot(pivot) {}
+        : Renderer(RenderKind::Sprite),
+          _picture(PictureHandle::Of(picture)),
+          _size(size),
+          _pivot(pivot) {}
 
     /// Picture id: the art file name without ".svg".
-    const std::string& Picture() const { return _picture; }
-    void SetPicture(std::string_view picture) { _picture.assign(picture); }
+    const std::string& Picture() const { return _picture.Id(); }
+    void SetPicture(std::string_view picture) { _picture = PictureHandle::Of(picture); }
+    /// The same picture as a handle (cheap to compare and to set).
+    PictureHandle Handle() const { return _picture; }
+    void SetPicture(PictureHandle picture) { _picture = picture; }
     /// Horizontal mirror.
     bool FlipX() const { return _flipX; }
     void SetFlipX(bool flip) { _flipX = flip; }
@@ -31,7 +38,7 @@ class SpriteRenderer : public Renderer {
     void SetPivot(Vec2 pivot) { _pivot = pivot; }
 
   private:
-    std::string _picture;
+    PictureHandle _picture;
     Vec2 _size{1.0f, 1.0f};
     Vec2 _pivot{0.5f, 0.5f};
     bool _flipX = false;

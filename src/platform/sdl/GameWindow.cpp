@@ -9,6 +9,7 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/PointerRouter.h"
+#include "platform/sdl/RendererChooser.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/UIPainter.h"
@@ -49,23 +50,17 @@ bool GameWindow::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(_window, 320, 180);
-    if (!_options.software) {
-        _renderer =
-            SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!_renderer)
-            Log::Info(std::string("window: no accelerated renderer (") + SDL_GetError() +
-                      "); drawing in software");
-    }
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    const RendererChooser::Choice choice = RendererChooser::Create(_window, _options.renderer);
+    _renderer = choice.renderer;
     if (!_renderer) {
         Log::Error(std::string("window: cannot create a renderer: ") + SDL_GetError());
         return false;
     }
+    _software = choice.software;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
-        _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        Log::Info(std::string("window: drawing with the ") + info.name + " renderer");
-    }
+    if (SDL_GetRendererInfo(_renderer, &info) == 0)
+        Log::Info(std::string("window: drawing with the ") + info.name +
+                  " renderer: " + choice.reason);
     _pictures = std::make_unique<PictureCache>(_renderer, _options.artDir);
     _texts = std::make_unique<TextCache>(_renderer);
     _painter = std::make_unique<Painter>(_renderer, *_pictures, *_texts);
@@ -294,6 +289,8 @@ void GameWindow::Run(int maxFrames) {
         }
         const double dt = _pacer.NextDelta(fps);
         if (!Frame(dt)) break;
+        if (_afterPresent) _afterPresent();
+        if (_quit) break;  // asked from the hook: no need to sleep out the frame
         _pacer.Wait(fps);
     }
 }

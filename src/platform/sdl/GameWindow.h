@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,8 +38,9 @@ struct WindowOptions {
     /// Logical size (points); high-DPI screens draw it with more pixels.
     int width = 960;
     int height = 540;
-    /// SDL's software renderer instead of the accelerated (OpenGL) one.
-    bool software = false;
+    /// The renderer: empty picks the cheapest that draws correctly (RendererChooser);
+    /// "software" or an SDL render driver name forces one.
+    std::string renderer;
     /// Folder of the pictures (content/art).
     std::filesystem::path artDir;
 };
@@ -61,8 +63,8 @@ class GameWindow : public Backend {
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    /// Creates the window and renderer (the accelerated one, else software) and opens the audio
-    /// device (silent without one). False, with a log line, when no window can be made.
+    /// Creates the window and renderer (RendererChooser; the log says which and why) and opens the
+    /// audio device (silent without one). False, with a log line, when no window can be made.
     bool Open();
     /// Drives `engine` from now on (input, drawing, pauses); it must stay alive until Detach.
     void Attach(Engine& engine) override;
@@ -80,6 +82,10 @@ class GameWindow : public Backend {
     bool Capture(const std::filesystem::path& file);
     /// Draws the frame without presenting it (read it with Screenshot, then present).
     void Draw();
+
+    /// Called after every presented frame of Run (benchmarks watch for the first lobby frame
+    /// there); null for none.
+    void SetAfterPresent(std::function<void()> hook) { _afterPresent = std::move(hook); }
 
     bool Paused() const { return _minimized || _focusLost || _background; }
     bool QuitRequested() const { return _quit; }
@@ -138,6 +144,7 @@ class GameWindow : public Backend {
     bool _focusLost = false;
     bool _background = false;
     bool _quit = false;
+    std::function<void()> _afterPresent;
 };
 
 }  // namespace brimble::platform::sdl

@@ -1,5 +1,7 @@
 #include "platform/services/AnalyticsJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // The JSON forms shared by the local analytics clients; only their sources include this.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/services/AnalyticsParams.h"
 

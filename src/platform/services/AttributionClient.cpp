@@ -1,5 +1,7 @@
 #include "platform/services/AttributionClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 
 #include "platform/core/Log.h"

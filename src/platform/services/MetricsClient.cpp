@@ -1,5 +1,7 @@
 #include "platform/services/MetricsClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 

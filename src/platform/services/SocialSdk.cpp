@@ -1,5 +1,7 @@
 #include "platform/services/SocialSdk.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <utility>
 

@@ -1,5 +1,7 @@
 #include "platform/store/ResourceStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cassert>
 #include <fstream>
 #include <sstream>

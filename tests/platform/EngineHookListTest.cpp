@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+using namespace brimble::platform;
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+// Records its Update and runs an action from it, once.
+class Actor : public Component {
+  public:
+    explicit Actor(std::string name) : _name(std::move(name)) {}
+    std::function<void()> onUpdate;
+
+  protected:
+    void Update() override {
+        gCalls.push_back(_name);
+        if (auto action = std::exchange(onUpdate, nullptr)) action();
+    }
+
+  private:
+    std::string _name;
+};
+
+// A component with no per-frame work at all.
+class Idle : public Component {};
+
+class EngineHookListTest : public ::testing::Test {
+  protected:
+    void SetUp() override { gCalls.clear(); }
+    Actor& Add(const std::string& name) {
+        return engine.CreateObject(name).AddComponent<Actor>(name);
+    }
+    std::vector<std::string> Frame() {
+        gCalls.clear();
+        engine.Step(1.0 / 60.0);
+        return gCalls;
+    }
+    Engine engine;
+};
+
+using Calls = std::vector<std::string>;
+
+// Changes made from inside an Update: who runs in the same frame keeps to the frame order,
+// nobody runs twice and nobody is skipped.
+TEST_F(EngineHookListTest, ChangesDuringTheWalkKeepTheFrameOrder) {
+    Actor& a = Add("a");
+    Actor& b = Add("b");
+    Actor& c = Add("c");
+    Actor& d = Add("d");
+    engine.Step(1.0 / 60.0);  // every one started
+
+    b.onUpdate = [&] { b.SetEnabled(false); };  // switches itself off: c still runs
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c", "d"}));
+    EXPECT_EQ(Frame(), (Calls{"a", "c", "d"}));
+
+    c.onUpdate = [&] { b.SetEnabled(true); };  // b is behind c: it runs from the next frame
+    EXPECT_EQ(Frame(), (Calls{"a", "c", "d"}));
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c", "d"}));
+
+    a.onUpdate = [&] { c.Object().SetActive(false); };  // ahead of the walk: not run
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "d"}));
+    a.onUpdate = [&] { c.Object().SetActive(true); };  // ahead again: runs in this frame
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c", "d"}));
+
+    d.onUpdate = [&] { engine.DestroyImmediate(a.Object()); };  // behind: gone next frame
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c", "d"}));
+    c.onUpdate = [&] { engine.DestroyImmediate(c.Object()); };  // itself: d still runs
+    EXPECT_EQ(Frame(), (Calls{"b", "c", "d"}));
+    EXPECT_EQ(Frame(), (Calls{"b", "d"}));
+}
+
+// A component switched off before its Start waits for it until it is on again, and one added
+// in a frame starts in the next frame, in its place in the order.
+TEST_F(EngineHookListTest, StartWaitsForTheComponentToBeOn) {
+    Actor& a = Add("a");
+    Actor& b = Add("b");
+    b.SetEnabled(false);
+    EXPECT_EQ(Frame(), (Calls{"a"}));
+    EXPECT_EQ(Frame(), (Calls{"a"}));
+    b.SetEnabled(true);
+    a.onUpdate = [&] { Add("c"); };
+    EXPECT_EQ(Frame(), (Calls{"a", "b"}));
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c"}));
+}
+
+// The walks hold only what works: components without the hook leave after their first call,
+// and those switched off are not visited, however many frames pass.
+TEST_F(EngineHookListTest, OnlyWorkingComponentsAreVisited) {
+    for (int i = 0; i < 3; ++i) engine.CreateObject("idle").AddComponent<Idle>();
+    Actor& off = Add("off");
+    off.Object().SetActive(false);
+    Add("on");
+    for (int f = 0; f < 3; ++f) EXPECT_EQ(Frame(), (Calls{"on"}));
+    EXPECT_EQ(engine.ComponentCount(), 5u);
+    EXPECT_EQ(engine.UpdateWalkSize(), 1u);
+    EXPECT_EQ(engine.FixedUpdateWalkSize(), 0u);
+    off.Object().SetActive(true);
+    EXPECT_EQ(Frame(), (Calls{"off", "on"}));
+    EXPECT_EQ(engine.UpdateWalkSize(), 2u);
+}
+
+}  // namespace
