@@ -57,6 +57,21 @@ TEST_F(EngineLifecycleTest, ComponentLifecycleRunsInOrder) {
     EXPECT_EQ(engine.FindObject("o"), nullptr);
 }
 
+TEST_F(EngineLifecycleTest, FindObjectsListsTheLiveOnesWithTheNameInCreationOrder) {
+    SceneObject& first = engine.CreateObject("twin");
+    engine.CreateObject("other");
+    SceneObject& second = engine.CreateObject("twin", &first.GetTransform());
+    SceneObject& third = engine.CreateObject("twin");
+    second.SetActive(false);  // switched off, still live
+    engine.DestroyImmediate(third);
+    std::vector<SceneObject*> found;
+    engine.FindObjects("twin", found);
+    EXPECT_EQ(found, (std::vector<SceneObject*>{&first, &second}));
+    found.clear();
+    engine.FindObjects("nobody", found);
+    EXPECT_TRUE(found.empty());
+}
+
 TEST_F(EngineLifecycleTest, TemplateWakesAfterItIsBuiltInCreationOrder) {
     ObjectTemplate tmpl = [](Engine& e) -> SceneObject& {
         SceneObject& root = e.CreateObject("root");

@@ -1,5 +1,5 @@
 // The page in headless chromium, as a phone player meets it: a landscape phone with touch
-// loads the page, taps into a level, drops until the level ends, leaves the page hidden,
+// loads the page, taps into a level, wins it by aimed drops, leaves the page hidden,
 // reloads and finds the saved game, then goes offline and starts again from the cache.
 //   node tests/web/page-test.mjs URL SERVED_DIR [SCREENSHOT_DIR]
 // SERVED_DIR is the folder the server at URL serves (a copy of build/web): the test puts a new
@@ -98,6 +98,7 @@ const lobby = () => waitFor('the lobby', () => control('LobbyStartButton'), 6000
 await page.goto(url, {waitUntil: 'load'});
 await lobby();
 await shot('1-lobby');
+const coinsAtStart = await label('LobbyCoinsText');
 const shape = await page.evaluate(() => ({
     css: [Module.canvas.clientWidth, Module.canvas.clientHeight],
     pixels: [Module.canvas.width, Module.canvas.height],
@@ -128,33 +129,99 @@ await shot('2-game');
 const started = events(await outbox(), 'level_started');
 if (started.length !== 1) fail(`one tap started ${started.length} levels`);
 const level = started[0].params.level;
+if (level !== 1) fail(`a new player's first level is ${level}`);
 step(`level ${level} started by one tap`);
 
-// 3. Drop until the level ends. Drops at random moments miss often: a lost level is played
-// again a few times, so that the saved game most likely has a win in it (the checks below
-// hold for a loss too).
-let ended = null;
-for (let attempt = 1; attempt <= 3 && ended !== 'won'; ++attempt) {
-    if (ended === 'failed') {
-        await tap('LoseRestartButton');
-        await waitFor('the game screen again', () => control('GameShootButton'));
-    }
-    ended = null;
-    for (let i = 0; i < 600 && !ended; ++i) {
-        const drop = await control('GameShootButton');
-        if (drop) await page.touchscreen.tap(drop.x, drop.y);
-        await sleep(120);
-        if (await control('WinNextButton')) ended = 'won';
-        else if (await control('LoseRestartButton')) ended = 'failed';
-    }
-    if (!ended) fail('the level never ended');
-    step(`level ${level}, attempt ${attempt}: ${ended}`);
+// 3. Play the level as a player aims: drop when a pedestrian the goal wants (the arrow over
+// its head) will be under the landing shadow as the projectile comes down, and turn when the
+// nearest such pedestrian is behind the bird. Level 1 is won this way every time.
+// One reading of the street: every object named so that is drawn, in world units.
+async function street() {
+    return page.evaluate(() => {
+        const places = (name) => {
+            const most = 64;
+            const out = Module._malloc(16 * most);
+            const n = Module.ccall('brimble_object_places', 'number', ['string', 'number', 'number'],
+                                   [name, out, most]);
+            const f = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4 * n));
+            Module._free(out);
+            return Array.from({length: n}, (_, i) => ({x: f[4 * i], y: f[4 * i + 1]}));
+        };
+        const rect = Module._malloc(16);
+        const shown = (name) => !!Module.ccall('brimble_control_rect', 'number', ['string', 'number'],
+                                               [name, rect]);
+        const reading = {time: performance.now(), bird: places('BirdSpawnRoot')[0],
+                         landing: places('LandingMarker')[0], targets: places('Pointer'),
+                         won: shown('WinNextButton'), lost: shown('LoseRestartButton')};
+        Module._free(rect);
+        return reading;
+    });
 }
-await shot('3-' + ended);
-const won = ended === 'won';
-await tap(won ? 'WinCloseButton' : 'LoseCloseButton');
+// From a reading to the projectile coming down: the tap's way into the game (a frame or two)
+// and the fall from the bird to a pedestrian's head (0.16 s) or feet (0.24 s).
+const kTapLag = 0.04;
+const kFall = 0.2;
+// A projectile strikes up to about 0.55 either side of a pedestrian's middle.
+const kReach = 0.3;
+const kTurnBehind = 2;
+const dropButton = await control('GameShootButton');
+const turnButton = await control('GameTurnButton');
+let ended = null;
+// Speeds are measured over a tenth of a second: many readings fall in the same frame.
+const kSpan = 100;
+const readings = [];
+let direction = 0;
+let lastDrop = 0;
+let lastTurn = 0;
+let drops = 0;
+for (const end = Date.now() + 120000; !ended && Date.now() < end; await sleep(5)) {
+    const now = await street();
+    if (now.won) ended = 'won';
+    else if (now.lost) ended = 'failed';
+    if (ended || !now.bird) break;
+    readings.push(now);
+    while (readings.length > 2 && now.time - readings[1].time >= kSpan) readings.shift();
+    const last = readings[0];
+    const dt = (now.time - last.time) / 1000;
+    if (dt * 1000 < kSpan) continue;
+    const birdSpeed = (now.bird.x - last.bird.x) / dt;
+    if (Math.abs(birdSpeed) > 0.1) direction = Math.sign(birdSpeed);
+    // Each target's speed, from the nearest one in the last reading.
+    const speedOf = (t) => {
+        let prev = null;
+        for (const p of last.targets)
+            if (!prev || Math.abs(p.x - t.x) < Math.abs(prev.x - t.x)) prev = p;
+        return prev && Math.abs(prev.x - t.x) < 0.5 ? (t.x - prev.x) / dt : 0;
+    };
+    const targets = now.targets.map((t) => t.x + speedOf(t) * (kTapLag + kFall));
+    const sinceDrop = now.time - lastDrop;
+    if (now.landing && sinceDrop > 300) {
+        const landing = now.landing.x + birdSpeed * kTapLag;
+        if (targets.some((x) => Math.abs(x - landing) < kReach)) {
+            await page.touchscreen.tap(dropButton.x, dropButton.y);
+            lastDrop = now.time;
+            ++drops;
+        }
+    }
+    let nearest = null;
+    for (const x of targets)
+        if (nearest === null || Math.abs(x - now.bird.x) < Math.abs(nearest - now.bird.x)) nearest = x;
+    if (nearest !== null && direction && (nearest - now.bird.x) * direction < -kTurnBehind &&
+        now.time - lastTurn > 1500) {
+        await page.touchscreen.tap(turnButton.x, turnButton.y);
+        lastTurn = now.time;
+    }
+}
+await shot('3-' + (ended || 'unfinished'));
+if (ended !== 'won')
+    fail(`level ${level} was not won by aimed drops: ${ended || 'still playing after 2 minutes'}, ` +
+         `${drops} drops`);
+step(`level ${level} won in ${drops} aimed drops`);
+await tap('WinCloseButton');
 await lobby();
 const coinsInLobby = await label('LobbyCoinsText');
+if (!(Number(coinsInLobby) > Number(coinsAtStart)))
+    fail(`a won level brought no coins: ${coinsAtStart} before, ${coinsInLobby} after`);
 
 // 4. Hidden (another app on a phone): the game saves, and the save reaches IndexedDB.
 const savesBefore = await page.evaluate(() => Module.brimbleStorage.saves);
@@ -188,8 +255,7 @@ if (events(lines, 'first_start').length !== 1)
 await tap('LobbyStartButton');
 await waitFor('the goal screen', () => control('GoalImage'));
 const again = events(await outbox(), 'level_started').at(-1).params.level;
-const expected = won ? level + 1 : level;
-if (again !== expected) fail(`after the reload the next level is ${again}, not ${expected}`);
+if (again !== level + 1) fail(`after the reload the next level is ${again}, not ${level + 1}`);
 step(`reloaded: ${coinsReloaded} coins kept, level ${again} next, first_start once`);
 
 // 6. Offline: the service worker's cache starts the game with no network.

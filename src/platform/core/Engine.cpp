@@ -245,6 +245,11 @@ SceneObject* Engine::FindObject(std::string_view name) const {
     return nullptr;
 }
 
+void Engine::FindObjects(std::string_view name, std::vector<SceneObject*>& out) const {
+    for (const auto& o : _objects)
+        if (!o->_destroyed && o->_name == name) out.push_back(o.get());
+}
+
 void Engine::RunStarts() {
     if (_startQueue.empty()) return;
     for (std::size_t i = 0; i < _startQueue.size(); ++i) {

@@ -87,6 +87,8 @@ class Engine {
 
     /// First live object with this name, in creation order.
     SceneObject* FindObject(std::string_view name) const;
+    /// Every live object with this name, in creation order, appended to `out`.
+    void FindObjects(std::string_view name, std::vector<SceneObject*>& out) const;
     /// First live component of type T (creation order), on an active object unless asked.
     template <class T>
     T* FindComponent(bool includeInactive = false) const {

@@ -2,11 +2,15 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/sdl/WorldPainter.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRect.h"
 #include "platform/web/BrowserStorage.h"
@@ -65,6 +69,24 @@ void WebPage::Detach() {
 SceneObject* WebPage::ShownObject(std::string_view name) const {
     SceneObject* object = _engine ? _engine->FindObject(name) : nullptr;
     return object && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+void WebPage::DrawnObjects(std::string_view name, std::vector<SceneObject*>& out) const {
+    if (!_engine) return;
+    const std::size_t from = out.size();
+    _engine->FindObjects(name, out);
+    out.erase(std::remove_if(out.begin() + std::ptrdiff_t(from), out.end(),
+                             [](const SceneObject* o) {
+                                 const auto* drawn = o->GetComponent<Renderer>();
+                                 return !o->ActiveInHierarchy() || (drawn && !drawn->Enabled());
+                             }),
+              out.end());
+}
+
+std::optional<Vec2> WebPage::OnCanvas(Vec3 world) const {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr || camera->IsDestroyed()) return std::nullopt;
+    return sdl::WorldView::Of(*camera, _window.OutputSize()).ToScreen(world.XY());
 }
 
 void WebPage::SetControls(const ControlBindings& controls) {
@@ -135,6 +157,29 @@ EMSCRIPTEN_KEEPALIVE int brimble_control_rect(const char* name, float* out) {
     out[2] = r.width;
     out[3] = r.height;
     return 1;
+}
+
+// For the page's tests, which aim as a player does: every object `name` on screen's world
+// (switched on and drawn), as world x, y then canvas x, y (pixels); writes up to `most` of
+// them and returns how many.
+EMSCRIPTEN_KEEPALIVE int brimble_object_places(const char* name, float* out, int most) {
+    auto* page = brimble::platform::web::WebPage::Current();
+    if (!page) return 0;
+    std::vector<brimble::platform::SceneObject*> objects;
+    page->DrawnObjects(name, objects);
+    int n = 0;
+    for (const brimble::platform::SceneObject* object : objects) {
+        if (n == most) break;
+        const brimble::platform::Vec3 at = object->GetTransform().Position();
+        const auto canvas = page->OnCanvas(at);
+        if (!canvas) break;
+        float* place = out + 4 * n++;
+        place[0] = at.x;
+        place[1] = at.y;
+        place[2] = canvas->x;
+        place[3] = canvas->y;
+    }
+    return n;
 }
 
 // The benchmark's reading of the last frames' work times (milliseconds, oldest first): writes

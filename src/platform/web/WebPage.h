@@ -5,9 +5,12 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/core/Math.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/web/WebDevice.h"
 
@@ -61,6 +64,12 @@ class WebPage : public Backend {
     const std::deque<float>& FrameTimes() const { return _frameMs; }
     /// The object `name` of the attached engine when it is switched on; null otherwise.
     SceneObject* ShownObject(std::string_view name) const;
+    /// Every object `name` of the attached engine that is switched on and drawn (its renderer,
+    /// when it has one, switched on too), appended to `out` in creation order.
+    void DrawnObjects(std::string_view name, std::vector<SceneObject*>& out) const;
+    /// Where the world point `world` is drawn on the canvas (pixels, y down); nothing without
+    /// a main camera.
+    std::optional<Vec2> OnCanvas(Vec3 world) const;
 
   private:
     static void BrowserFrame(void* self);
