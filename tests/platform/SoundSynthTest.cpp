@@ -118,6 +118,25 @@ TEST(SoundSynthTest, ThemeLoopsWithoutASeam) {
     }
 }
 
+TEST(SoundSynthTest, MakerSpreadsOnlyTheThemeOverSeveralPieces) {
+    struct Case {
+        std::string_view id;
+        int pieces;
+    };
+    // The theme a bar at a time (16), then its levels; every other sound at once.
+    for (const Case& c : {Case{"main_theme", 17}, Case{"win_sting", 1}, Case{"shot_9", 1}}) {
+        SCOPED_TRACE(std::string(c.id));
+        SoundSynth::Maker maker(c.id);
+        int pieces = 1;
+        while (!maker.Step()) ++pieces;
+        EXPECT_EQ(pieces, c.pieces);
+        EXPECT_TRUE(maker.Step()) << "a complete maker stays complete";
+        const AudioClip clip = maker.Take();
+        EXPECT_EQ(clip.Id(), c.id);
+        EXPECT_EQ(clip.Samples(), SoundSynth::Make(c.id).Samples());
+    }
+}
+
 TEST(SoundSynthTest, SameSamplesEveryTimeAndTheGameRandomIsUntouched) {
     Random::Seed(5);
     const std::uint64_t draws = Random::DrawCount();

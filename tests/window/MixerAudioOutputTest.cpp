@@ -99,6 +99,29 @@ TEST_F(MixerAudioOutputTest, ClipsComeFromTheirFilesElseFromTheSynthesiser) {
     EXPECT_EQ(output.ConvertedCount(), 1);
 }
 
+TEST_F(MixerAudioOutputTest, DeferredClipsAreMadeInPiecesAndTheWaitingMusicStartsOnceMade) {
+    const auto click = WriteClip("ui_click");  // a file needs no making
+    output.DeferSynthesis();
+    output.Play(*music, AudioClip("main_theme"), true, 0.8f);
+    output.PlayOneShot(*fx, AudioClip("shot_0"), 1.0f, 0.0f);
+    EXPECT_TRUE(output.IsPlaying(*music)) << "waiting for its clip counts as playing";
+    EXPECT_EQ(output.ConvertedCount(), 0) << "nothing made or converted when asked";
+    output.Stop(*fx);
+    output.Play(*fx, AudioClip("hit"), true, 1.0f);
+    output.Stop(*fx);  // a stopped sound no longer waits
+    EXPECT_FALSE(output.IsPlaying(*fx));
+
+    int calls = 1;
+    while (output.MakeClips(0.0)) ++calls;
+    EXPECT_GT(calls, 16) << "with no time to spare, one piece a call: the theme a bar at a time";
+    EXPECT_TRUE(output.IsPlaying(*music));
+    EXPECT_FALSE(output.IsPlaying(*fx));
+    EXPECT_EQ(output.ConvertedCount(), 1) << "only the music was waiting";
+    EXPECT_EQ(output.LoadClip("main_theme").Samples(), SoundSynth::MainTheme());
+    EXPECT_EQ(output.LoadClip("ui_click").Samples(), click);
+    EXPECT_FALSE(output.MakeClips(10.0));
+}
+
 TEST_F(MixerAudioOutputTest, AShortClipEndsByItself) {
     output.Play(*fx, AudioClip("blip", std::vector<std::int16_t>(441, 1000)), false, 1.0f);
     EXPECT_TRUE(output.IsPlaying(*fx));

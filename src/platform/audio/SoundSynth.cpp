@@ -306,12 +306,14 @@ std::vector<std::int16_t> SoundSynth::Shot(int variant) {
     return MakeSplot(kSplots[((variant % count) + count) % count]);
 }
 
-std::vector<std::int16_t> SoundSynth::MainTheme() {
-    const double barLength = 4 * kBeat;
-    const double eighth = kBeat / 2;
-    LoopMix mix(At(kBars * barLength));
-    Noise noise(7u);
-    for (int bar = 0; bar < kBars; ++bar) {
+struct SoundSynth::Maker::Theme {
+    LoopMix mix{At(kBars * 4 * kBeat)};
+    Noise noise{7u};
+    int bar = 0;
+
+    void AddBar() {
+        const double barLength = 4 * kBeat;
+        const double eighth = kBeat / 2;
         const double t0 = bar * barLength;
         const Chord& chord = kChords[bar];
         // Melody: each note lasts until the next note or rest.
@@ -334,8 +336,41 @@ std::vector<std::int16_t> SoundSynth::MainTheme() {
             Hat(mix, t0 + q * kBeat, noise, 0.05);
             Hat(mix, t0 + q * kBeat + eighth, noise, 0.08);
         }
+        ++bar;
     }
-    return ToPcm(mix.Samples(), 0.8);
+};
+
+SoundSynth::Maker::Maker(std::string_view id) : _id(id) {
+    if (id == "main_theme") _theme = std::make_unique<Theme>();
+}
+SoundSynth::Maker::~Maker() = default;
+SoundSynth::Maker::Maker(Maker&&) noexcept = default;
+SoundSynth::Maker& SoundSynth::Maker::operator=(Maker&&) noexcept = default;
+
+bool SoundSynth::Maker::Step() {
+    if (_complete) return true;
+    if (!_theme) {
+        _done = Make(_id);
+        _complete = true;
+    } else if (_theme->bar < kBars) {
+        _theme->AddBar();
+    } else {
+        _done = AudioClip(_id, ToPcm(_theme->mix.Samples(), 0.8));
+        _theme.reset();
+        _complete = true;
+    }
+    return _complete;
+}
+
+AudioClip SoundSynth::Maker::Take() {
+    return std::move(_done);
+}
+
+std::vector<std::int16_t> SoundSynth::MainTheme() {
+    Maker maker("main_theme");
+    while (!maker.Step()) {
+    }
+    return maker.Take().Samples();
 }
 
 std::vector<std::int16_t> SoundSynth::Click() {

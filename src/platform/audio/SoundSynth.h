@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +32,28 @@ class SoundSynth {
     static bool Knows(std::string_view id);
     /// The clip `id` with its samples; an unknown id gives a clip with the id and no samples.
     static AudioClip Make(std::string_view id);
+
+    /// Makes the clip `id` a piece at a time (the theme a bar at a time, the others at once),
+    /// so that its making can be spread over several frames: the same samples as `Make`.
+    class Maker {
+      public:
+        explicit Maker(std::string_view id);
+        ~Maker();
+        Maker(Maker&&) noexcept;
+        Maker& operator=(Maker&&) noexcept;
+        const std::string& Id() const { return _id; }
+        /// Makes the next piece; true once the clip is complete.
+        bool Step();
+        /// The complete clip (Step has returned true); the maker is spent.
+        AudioClip Take();
+
+      private:
+        struct Theme;
+        std::string _id;
+        std::unique_ptr<Theme> _theme;
+        AudioClip _done;
+        bool _complete = false;
+    };
 
     /// The drop sound `variant` (0..2; others wrap).
     static std::vector<std::int16_t> Shot(int variant);

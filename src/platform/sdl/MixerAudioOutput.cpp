@@ -66,12 +66,51 @@ std::filesystem::path MixerAudioOutput::DefaultClipDir() {
 AudioClip MixerAudioOutput::LoadClip(std::string_view id) const {
     // Only the game's own ids name files: an id is never a path.
     if (!SoundSynth::Knows(id)) return AudioClip(std::string(id));
+    for (const AudioClip& made : _made)
+        if (made.Id() == id) return made;
     const std::filesystem::path file = _clipDir / (std::string(id) + ".wav");
     if (auto samples = ClipFile::Read(file)) return AudioClip(std::string(id), std::move(*samples));
     std::error_code ec;
     if (std::filesystem::exists(file, ec))
         Log::Info("sound: " + file.string() + " is not one of the game's clips; synthesising it");
     return SoundSynth::Make(id);
+}
+
+void MixerAudioOutput::DeferSynthesis() {
+    if (_deferred) return;
+    _deferred = true;
+    for (std::string_view id : SoundSynth::Ids()) {
+        std::error_code ec;
+        if (!std::filesystem::exists(_clipDir / (std::string(id) + ".wav"), ec))
+            _toMake.emplace_back(id);
+    }
+}
+
+bool MixerAudioOutput::MakeClips(double budgetMs) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
+    while (!_toMake.empty()) {
+        if (_toMake.front().Step()) {
+            _made.push_back(_toMake.front().Take());
+            _toMake.pop_front();
+            const std::string& id = _made.back().Id();
+            std::vector<Waiting> ready;
+            std::erase_if(_waiting, [&](Waiting& w) {
+                if (w.clip.Id() != id) return false;
+                ready.push_back(std::move(w));
+                return true;
+            });
+            for (const Waiting& w : ready) Play(*w.source, w.clip, w.loop, w.volume);
+        }
+        if (double(SDL_GetPerformanceCounter() - start) * msPerTick >= budgetMs) break;
+    }
+    return !_toMake.empty();
+}
+
+bool MixerAudioOutput::Unmade(const AudioClip& clip) const {
+    if (!_deferred || clip.HasSamples()) return false;
+    return std::any_of(_toMake.begin(), _toMake.end(),
+                       [&](const SoundSynth::Maker& m) { return m.Id() == clip.Id(); });
 }
 
 void SDLCALL MixerAudioOutput::PostMix(void* self, Uint8* stream, int length) {
@@ -142,6 +181,7 @@ Mix_Chunk* MixerAudioOutput::ChunkFor(const AudioClip& clip) {
     const void* key = own ? static_cast<const void*>(&clip.Samples()) : nullptr;
     for (auto& c : _chunks)
         if (own ? c->key == key : (c->key == nullptr && c->clip.Id() == clip.Id())) return c->chunk;
+    if (Unmade(clip)) return nullptr;
     AudioClip source = own ? clip : LoadClip(clip.Id());
     if (!source.HasSamples()) return nullptr;
     const auto& samples = source.Samples();
@@ -240,6 +280,11 @@ void MixerAudioOutput::Play(const AudioSource& source, const AudioClip& clip, bo
         Halt(p);
         return true;
     });
+    std::erase_if(_waiting, [&](const Waiting& w) { return w.source == &source; });
+    if (Unmade(clip)) {
+        _waiting.push_back({&source, clip, loop, volume});
+        return;
+    }
     if (Mix_Music* music = loop && !_streaming ? StreamFor(clip) : nullptr;
         music && Mix_PlayMusic(music, -1) == 0) {
         _streaming = music;
@@ -256,6 +301,7 @@ void MixerAudioOutput::Play(const AudioSource& source, const AudioClip& clip, bo
 
 void MixerAudioOutput::Stop(const AudioSource& source) {
     if (!_open) return;
+    std::erase_if(_waiting, [&](const Waiting& w) { return w.source == &source; });
     std::erase_if(_playing, [&](const Playing& p) {
         if (p.source != &source) return false;
         Halt(p);
@@ -265,6 +311,8 @@ void MixerAudioOutput::Stop(const AudioSource& source) {
 
 bool MixerAudioOutput::IsPlaying(const AudioSource& source) const {
     if (!_open) return false;
+    for (const Waiting& w : _waiting)
+        if (w.source == &source) return true;
     return std::any_of(_playing.begin(), _playing.end(), [&](const Playing& p) {
         return p.source == &source && p.own && StillPlaying(p);
     });
@@ -272,6 +320,8 @@ bool MixerAudioOutput::IsPlaying(const AudioSource& source) const {
 
 void MixerAudioOutput::SetVolume(const AudioSource& source, float volume) {
     if (!_open) return;
+    for (Waiting& w : _waiting)
+        if (w.source == &source) w.volume = volume;
     for (const Playing& p : _playing) {
         if (p.source != &source || !p.own || !StillPlaying(p)) continue;
         if (p.chunk)

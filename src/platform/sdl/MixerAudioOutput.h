@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/Limiter.h"
+#include "platform/audio/SoundSynth.h"
 
 namespace brimble::platform::sdl {
 
@@ -66,6 +68,14 @@ class MixerAudioOutput : public AudioOutput {
     /// synthesised; without samples when no sound has that id. Works without a device.
     AudioClip LoadClip(std::string_view id) const;
 
+    /// From now on the clips that would be synthesised when first played are made by
+    /// `MakeClips` instead, a piece at a time, in `SoundSynth::Ids` order. Until its clip is
+    /// made a one-shot is silent, and a source's own sound waits and starts once it is made.
+    void DeferSynthesis();
+    /// Makes clips (and starts the sounds waiting for them) for about `budgetMs` at most, past
+    /// one piece; false once every clip is made.
+    bool MakeClips(double budgetMs);
+
     /// Clips converted so far (tests see that a clip is converted once).
     int ConvertedCount() const { return int(_chunks.size()); }
     /// The id of the clip streamed from its file right now; empty when none is.
@@ -90,12 +100,21 @@ class MixerAudioOutput : public AudioOutput {
         std::string id;
         Mix_Music* music;
     };
+    // A source's own sound asked for before its clip was made.
+    struct Waiting {
+        const AudioSource* source;
+        AudioClip clip;
+        bool loop;
+        float volume;
+    };
     struct Playing {
         const AudioSource* source;
         int channel;       // -1 for the stream
         Mix_Chunk* chunk;  // null for the stream
         bool own;
     };
+    // Whether `clip` is still to be made by MakeClips.
+    bool Unmade(const AudioClip& clip) const;
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     Mix_Music* StreamFor(const AudioClip& clip);
     void Halt(const Playing& p);
@@ -115,6 +134,10 @@ class MixerAudioOutput : public AudioOutput {
     std::vector<Stream> _streams;
     Mix_Music* _streaming = nullptr;  // the stream playing (or paused), if any
     std::vector<Playing> _playing;
+    bool _deferred = false;
+    std::deque<SoundSynth::Maker> _toMake;
+    std::vector<AudioClip> _made;
+    std::vector<Waiting> _waiting;
     // Made for the device's format when it opens; touched only on the audio thread then.
     std::optional<Limiter> _limiter;
     std::atomic<float> _mixedPeak{0.0f};

@@ -30,6 +30,9 @@ WebPage*& OpenPage() {
 // The analytics outbox is appended to between saves of the game: it reaches IndexedDB with
 // the next save, or at the latest after this many frames.
 constexpr int kOutboxSaveFrames = 600;
+// What making the sounds may add to a frame past its first piece: nothing, as the dearest
+// pieces (a bar of the theme, the win fanfare) take 10 to 20 ms each in the browser.
+constexpr double kClipMakingMs = 0.0;
 
 }  // namespace
 
@@ -47,6 +50,9 @@ WebPage* WebPage::Current() {
 
 bool WebPage::Open() {
     brimble_keep_audio_runtime();
+    // The sounds are made after the first frame, a piece a frame: the browser plays none
+    // before the player's first tap anyway.
+    _window.Audio().DeferSynthesis();
     return _window.Open();
 }
 
@@ -99,6 +105,7 @@ bool WebPage::Frame(double dt) {
         _window.Messages().Show(kNotKeptMessage, 8.0);
     }
     const bool going = _window.Frame(dt);
+    if (_makingClips && _frames > 0) _makingClips = _window.Audio().MakeClips(kClipMakingMs);
     if (++_frames % kOutboxSaveFrames == 0) BrowserStorage::Save();
     return going;
 }

@@ -83,6 +83,7 @@ class WebPage : public Backend {
     int _framesLeft = 0;
     std::uint64_t _frames = 0;
     bool _hidden = false;
+    bool _makingClips = true;
     bool _toldNotKept = false;
 };
 
