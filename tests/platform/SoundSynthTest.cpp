@@ -118,13 +118,15 @@ TEST(SoundSynthTest, ThemeLoopsWithoutASeam) {
     }
 }
 
-TEST(SoundSynthTest, MakerSpreadsOnlyTheThemeOverSeveralPieces) {
+TEST(SoundSynthTest, MakerSpreadsTheDearSoundsOverSeveralPieces) {
     struct Case {
         std::string_view id;
         int pieces;
     };
-    // The theme a bar at a time (16), then its levels; every other sound at once.
-    for (const Case& c : {Case{"main_theme", 17}, Case{"win_sting", 1}, Case{"shot_9", 1}}) {
+    // The theme a bar at a time (16) and the fanfare a note at a time (8), then their levels;
+    // every other sound at once.
+    for (const Case& c :
+         {Case{"main_theme", 17}, Case{"win_sting", 9}, Case{"lose_sting", 1}, Case{"shot_9", 1}}) {
         SCOPED_TRACE(std::string(c.id));
         SoundSynth::Maker maker(c.id);
         int pieces = 1;

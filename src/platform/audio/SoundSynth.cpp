@@ -306,12 +306,24 @@ std::vector<std::int16_t> SoundSynth::Shot(int variant) {
     return MakeSplot(kSplots[((variant % count) + count) % count]);
 }
 
-struct SoundSynth::Maker::Theme {
+// A sound made a piece at a time: the pieces in order, then the finish.
+struct SoundSynth::Maker::Pieces {
+    virtual ~Pieces() = default;
+    virtual int Count() const = 0;
+    virtual void Make(int piece) = 0;
+    virtual std::vector<std::int16_t> Finish() = 0;
+    int next = 0;
+};
+
+namespace {
+
+// The theme, a bar a piece.
+struct ThemePieces : SoundSynth::Maker::Pieces {
     LoopMix mix{At(kBars * 4 * kBeat)};
     Noise noise{7u};
-    int bar = 0;
 
-    void AddBar() {
+    int Count() const override { return kBars; }
+    void Make(int bar) override {
         const double barLength = 4 * kBeat;
         const double eighth = kBeat / 2;
         const double t0 = bar * barLength;
@@ -336,12 +348,39 @@ struct SoundSynth::Maker::Theme {
             Hat(mix, t0 + q * kBeat, noise, 0.05);
             Hat(mix, t0 + q * kBeat + eighth, noise, 0.08);
         }
-        ++bar;
+    }
+    std::vector<std::int16_t> Finish() override { return ToPcm(mix.Samples(), 0.8); }
+};
+
+// The win fanfare, a brass note a piece: up the chord in quick steps, then the chord held
+// (C5 E5 G5, C6 over a C major chord), then its bells.
+struct WinStingPieces : SoundSynth::Maker::Pieces {
+    static constexpr int kRun[] = {72, 76, 79};
+    static constexpr int kHeld[] = {72, 76, 79, 84};
+    std::vector<double> mix = std::vector<double>(At(1.5), 0.0);
+
+    int Count() const override { return 3 + 4 + 1; }
+    void Make(int piece) override {
+        if (piece < 3) {
+            Brass(mix, 0.11 * piece, 0.12, MidiHz(kRun[piece]), 0.25, 0.0);
+        } else if (piece < 7) {
+            Brass(mix, 0.33, 1.17, MidiHz(kHeld[piece - 3]), 0.16, 0.004);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                Bell(mix, 0.33 + 0.06 * i, 0.9, MidiHz(84 + 4 * (i % 2)), 0.15);
+        }
+    }
+    std::vector<std::int16_t> Finish() override {
+        FadeEnd(mix, 0.3);
+        return ToPcm(mix, 0.85);
     }
 };
 
+}  // namespace
+
 SoundSynth::Maker::Maker(std::string_view id) : _id(id) {
-    if (id == "main_theme") _theme = std::make_unique<Theme>();
+    if (id == "main_theme") _pieces = std::make_unique<ThemePieces>();
+    if (id == "win_sting") _pieces = std::make_unique<WinStingPieces>();
 }
 SoundSynth::Maker::~Maker() = default;
 SoundSynth::Maker::Maker(Maker&&) noexcept = default;
@@ -349,14 +388,14 @@ SoundSynth::Maker& SoundSynth::Maker::operator=(Maker&&) noexcept = default;
 
 bool SoundSynth::Maker::Step() {
     if (_complete) return true;
-    if (!_theme) {
+    if (!_pieces) {
         _done = Make(_id);
         _complete = true;
-    } else if (_theme->bar < kBars) {
-        _theme->AddBar();
+    } else if (_pieces->next < _pieces->Count()) {
+        _pieces->Make(_pieces->next++);
     } else {
-        _done = AudioClip(_id, ToPcm(_theme->mix.Samples(), 0.8));
-        _theme.reset();
+        _done = AudioClip(_id, _pieces->Finish());
+        _pieces.reset();
         _complete = true;
     }
     return _complete;
@@ -366,11 +405,19 @@ AudioClip SoundSynth::Maker::Take() {
     return std::move(_done);
 }
 
-std::vector<std::int16_t> SoundSynth::MainTheme() {
-    Maker maker("main_theme");
+namespace {
+
+std::vector<std::int16_t> MadeWhole(std::string_view id) {
+    SoundSynth::Maker maker(id);
     while (!maker.Step()) {
     }
     return maker.Take().Samples();
+}
+
+}  // namespace
+
+std::vector<std::int16_t> SoundSynth::MainTheme() {
+    return MadeWhole("main_theme");
 }
 
 std::vector<std::int16_t> SoundSynth::Click() {
@@ -465,14 +512,7 @@ std::vector<std::int16_t> SoundSynth::SwatHit() {
 }
 
 std::vector<std::int16_t> SoundSynth::WinSting() {
-    // Up the chord in quick steps, then the chord held: C5 E5 G5, C6 over a C major chord.
-    std::vector<double> mix(At(1.5), 0.0);
-    const int run[] = {72, 76, 79};
-    for (int i = 0; i < 3; ++i) Brass(mix, 0.11 * i, 0.12, MidiHz(run[i]), 0.25, 0.0);
-    for (int note : {72, 76, 79, 84}) Brass(mix, 0.33, 1.17, MidiHz(note), 0.16, 0.004);
-    for (int i = 0; i < 4; ++i) Bell(mix, 0.33 + 0.06 * i, 0.9, MidiHz(84 + 4 * (i % 2)), 0.15);
-    FadeEnd(mix, 0.3);
-    return ToPcm(mix, 0.85);
+    return MadeWhole("win_sting");
 }
 
 std::vector<std::int16_t> SoundSynth::LoseSting() {

@@ -33,10 +33,12 @@ class SoundSynth {
     /// The clip `id` with its samples; an unknown id gives a clip with the id and no samples.
     static AudioClip Make(std::string_view id);
 
-    /// Makes the clip `id` a piece at a time (the theme a bar at a time, the others at once),
-    /// so that its making can be spread over several frames: the same samples as `Make`.
+    /// Makes the clip `id` a piece at a time (the theme a bar at a time, the win fanfare a
+    /// note at a time, the others at once), so that its making can be spread over several
+    /// frames: the same samples as `Make`.
     class Maker {
       public:
+        struct Pieces;
         explicit Maker(std::string_view id);
         ~Maker();
         Maker(Maker&&) noexcept;
@@ -48,9 +50,8 @@ class SoundSynth {
         AudioClip Take();
 
       private:
-        struct Theme;
         std::string _id;
-        std::unique_ptr<Theme> _theme;
+        std::unique_ptr<Pieces> _pieces;
         AudioClip _done;
         bool _complete = false;
     };
