@@ -212,10 +212,14 @@ void Animator::Apply() {
     float progress = 1.0f;
     if (length > 0.0f)
         progress = clip.loop ? std::fmod(_time, length) / length : std::min(_time / length, 1.0f);
-    const float y = clip.rise * progress + clip.bobAmplitude * Wave(_time, clip.bobPeriod);
-    r->SetMotionOffset({0.0f, y});
+    // A motion a clip does not have costs no sine (the crowd's pointers bob every frame).
+    const float bob =
+        clip.bobAmplitude != 0.0f ? clip.bobAmplitude * Wave(_time, clip.bobPeriod) : 0.0f;
+    const float pulse =
+        clip.pulseAmount != 0.0f ? clip.pulseAmount * Wave(_time, clip.pulsePeriod) : 0.0f;
+    r->SetMotionOffset({0.0f, clip.rise * progress + bob});
     r->SetMotionAlpha(clip.fadeOut ? FadeAlpha(progress, clip.fadeStart) : 1.0f);
-    r->SetMotionScale(1.0f + clip.pulseAmount * Wave(_time, clip.pulsePeriod));
+    r->SetMotionScale(1.0f + pulse);
     _motionApplied = true;
 }
 
