@@ -59,6 +59,10 @@ EXCEPTIONS = {
 }
 # A backend keeps to its own folder: the headless one never reaches into the window's.
 OWN_FOLDER_BACKENDS = ("platform/sdl/", "platform/headless/", "platform/web/")
+# Except the browser page, which is the window's SDL code on a canvas: it builds the window's
+# plain-SDL parts again and puts the browser's own in place of the desktop's (librsvg,
+# fontconfig, cairo, posix_spawn), so it includes the window's headers.
+BUILT_ON = {"platform/web/": {"platform/sdl/"}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -101,7 +105,8 @@ def check(src):
             if included not in MAY_INCLUDE[layer]:
                 problems.append(f"{where}: {layer} code includes {included} code ({target})")
             elif layer == "backend" and included == "backend":
-                if backend_folder(rel) != backend_folder(target):
+                own, other = backend_folder(rel), backend_folder(target)
+                if own != other and other not in BUILT_ON.get(own, ()):
                     problems.append(f"{where}: one backend includes another ({target})")
     return problems
 

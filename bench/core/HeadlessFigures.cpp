@@ -198,6 +198,7 @@ Figure SaveFigure(const HeadlessOptions& options, int level) {
 }  // namespace
 
 OneCoreScope::OneCoreScope() {
+#if defined(__linux__)  // elsewhere (the simulator under Node) the figures run where they are
     cpu_set_t previous;
     if (sched_getaffinity(0, sizeof previous, &previous) != 0) return;
     // The CPU it runs on now: the scheduler chose it as the least busy one.
@@ -210,13 +211,16 @@ OneCoreScope::OneCoreScope() {
     _cpu = cpu;
     const auto* bytes = reinterpret_cast<const unsigned char*>(&previous);
     _previous.assign(bytes, bytes + sizeof previous);
+#endif
 }
 
 OneCoreScope::~OneCoreScope() {
+#if defined(__linux__)
     if (_cpu < 0) return;
     cpu_set_t previous;
     std::memcpy(&previous, _previous.data(), sizeof previous);
     sched_setaffinity(0, sizeof previous, &previous);
+#endif
 }
 
 std::vector<Figure> MeasureHeadless(const HeadlessOptions& options) {

@@ -72,16 +72,23 @@ TEST_F(SimPlayTest, ThreeLevelsOnANewDataDirAreWonAndLeftInTheStoreAndOutbox) {
 }
 
 TEST_F(SimPlayTest, TheSameSeedPlaysTheSameGame) {
-    const auto play = [&](const std::string& dir) {
-        return RunSim(
-            {"play", "--data-dir", (_scratch / dir).string(), "--levels", "2", "--seed", "42"},
-            _scratch);
+    const auto play = [&](const std::string& dir, std::vector<std::string> player) {
+        std::vector<std::string> args = {
+            "play", "--data-dir", (_scratch / dir).string(), "--levels", "2", "--seed", "42"};
+        args.insert(args.end(), player.begin(), player.end());
+        return RunSim(args, _scratch);
     };
-    const SimRun first = play("a");
-    const SimRun second = play("b");
+    const SimRun first = play("a", {});
+    const SimRun second = play("b", {});
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_FALSE(first.out.empty());
     EXPECT_EQ(first.out, second.out);
+    // The perfect bot is the default player; the human-like one is as repeatable.
+    EXPECT_EQ(play("c", {"--player", "perfect"}).out, first.out);
+    const SimRun human = play("d", {"--player", "human"});
+    ASSERT_EQ(human.status, 0) << human.err;
+    EXPECT_EQ(Reports(human).size(), 2u) << human.out;
+    EXPECT_EQ(play("e", {"--player", "human"}).out, human.out);
 }
 
 TEST_F(SimPlayTest, TheDoubleRewardIsTakenOnlyWhenTheAdvertFinishes) {
@@ -135,8 +142,13 @@ TEST_F(SimPlayTest, ABadCommandLineGetsOneLineAndStatusTwo) {
         {"play", "--data-dir", dir, "--rate", "later"},
         {"play", "--data-dir", dir, "--start-level", "51"},
         {"play", "--data-dir", dir, "--turbo"},
+        {"play", "--data-dir", dir, "--player", "robot"},
         {"balance", "--runs", "0"},
+        {"balance", "--player", "everyone"},
+        {"balance", "--workers", "0"},
+        {"balance", "--continues", "-1"},
         {"attempt", "--seed", "3"},
+        {"attempt", "--level", "3", "--continues", "0"},
     };
     for (const std::vector<std::string>& args : cases) {
         std::string shown;

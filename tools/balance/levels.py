@@ -8,13 +8,18 @@ stand, walk and run, how many other ordinary pedestrians, police and SWAT share 
 The others' kinds and states follow from the level number: kinds join the street as the game
 goes on, and later crowds run more and stand less.
 
-What moves the bot's win rate most: the goal count against the pigeon's 12 projectiles (a
+The curve is tuned for the human-like player of `brimble-sim balance` (docs/balance.md), who
+hits with some 70 % of its drops on the first levels and fewer on busy streets and fast
+targets. What moves its win rate most: the goal count against the pigeon's 12 projectiles (a
 zombie takes three hits, a police hit costs two), then the crowd: in a zombie level every
 ordinary pedestrian is a target, so a stray hit spreads the work and a busier street is much
-harder; zombie levels therefore keep a quieter street than their neighbours. Running goal
-pedestrians and the fast kinds (man4, woman4) cost a few points more.
+harder; zombie levels therefore ask for two zombies (three would need 9 of the 12 drops to hit)
+and grow harder by a busier street. Police as the goal cost a projectile a hit, so those levels
+ask for four or five. Running goal pedestrians and the fast kinds (man4, woman4) cost a few
+points more; fewer ordinary pedestrians make a hit level easier (fewer stand in the way).
 
-Tune here, write, then measure with `brimble-sim balance` (balance_run.py reads its table back).
+Tune here, write, then measure with `brimble-sim balance --player human` (balance_run.py
+reads its table back; pool seeds with --pool, since 50 runs a level wobble by some 7 points).
 """
 import argparse
 import json
@@ -34,56 +39,56 @@ KIND_FROM = {"man1": 1, "woman1": 1, "man2": 3, "woman2": 3, "man3": 7, "woman3"
 H, Z = "hit", "zombies"
 LEVELS = [
     # n  goal              count goal_row    others police swat  why
-    (1, (H, "man1"),        3, (2, 1, 0),   2,  0, 0, "one kind to hit, most of them standing"),
-    (2, (H, "woman1"),      3, (2, 1, 0),   3,  0, 0, None),
-    (3, (H, "man2"),        4, (1, 1, 0),   5,  0, 0, None),
-    (4, (H, "woman2"),      4, (1, 1, 0),   6,  0, 0, None),
-    (5, (H, "man1"),        5, (1, 1, 0),   6,  1, 0, "first police: a hit on them costs a projectile"),
-    (6, (H, "woman1"),      5, (1, 1, 0),   7,  1, 0, None),
-    (7, (H, "man3"),        5, (1, 1, 0),   7,  1, 0, None),
-    (8, (Z,),               1, None,       10,  1, 0, "first zombie goal: three hits on one pedestrian"),
-    (9, (H, "woman3"),      6, (1, 1, 0),   8,  1, 0, None),
-    (10, (H, "man2"),       6, (1, 1, 0),   9,  1, 0, None),
-    (11, (Z,),              1, None,       11,  1, 0, None),
-    (12, (H, "woman2"),     6, (1, 2, 0),  10,  1, 1, "first SWAT: hitting one fails the level"),
-    (13, (H, "man4"),       7, (1, 2, 0),  10,  1, 1, None),
-    (14, (H, "woman4"),     7, (1, 2, 0),  10,  2, 1, None),
-    (15, (Z,),              2, None,       13,  2, 1, None),
-    (16, (H, "man3"),       7, (1, 2, 0),  11,  2, 1, None),
-    (17, (H, "woman1"),     8, (1, 2, 0),  12,  2, 1, None),
-    (18, (H, "man1"),       8, (1, 2, 1),  12,  2, 1, None),
-    (19, (Z,),              2, None,       16,  2, 1, None),
-    (20, (H, "policeman"),  4, (0, 2, 0),  16,  1, 1, "police as the goal: two projectiles a hit"),
-    (21, (H, "woman3"),     8, (0, 2, 2),  15,  2, 1, None),
-    (22, (H, "man4"),       8, (0, 2, 2),  16,  2, 1, None),
-    (23, (Z,),              2, None,       21,  3, 1, None),
-    (24, (H, "woman2"),     8, (0, 1, 3),  18,  3, 1, None),
-    (25, (H, "man2"),       9, (0, 3, 1),  16,  3, 2, None),
-    (26, (H, "policewoman"), 5, (0, 2, 0), 19,  1, 2, None),
-    (27, (Z,),              2, None,       24,  3, 2, None),
-    (28, (H, "man3"),       9, (1, 3, 1),  17,  3, 2, None),
-    (29, (H, "woman4"),     9, (1, 3, 1),  18,  3, 2, None),
-    (30, (Z,),              3, None,       14,  2, 1, "three zombies, on a quieter street"),
-    (31, (H, "policeman"),  5, (0, 0, 2),  22,  1, 2, None),
-    (32, (H, "man4"),       9, (1, 3, 1),  20,  4, 2, None),
-    (33, (Z,),              3, None,       17,  3, 1, None),
-    (34, (H, "woman3"),     9, (0, 1, 3),  22,  4, 2, None),
-    (35, (H, "woman1"),     9, (0, 1, 4),  22,  4, 2, None),
-    (36, (H, "woman4"),     9, (0, 0, 5),  21,  4, 2, None),
-    (37, (Z,),              3, None,       18,  3, 2, None),
-    (38, (H, "man2"),       9, (0, 0, 5),  23,  4, 3, None),
-    (39, (H, "woman2"),    10, (4, 1, 0),  21,  4, 3, None),
-    (40, (Z,),              3, None,       21,  3, 2, None),
-    (41, (H, "man1"),      10, (3, 2, 0),  24,  5, 3, None),
-    (42, (H, "man3"),      10, (2, 3, 1),  23,  5, 3, None),
-    (43, (Z,),              3, None,       20,  4, 2, None),
-    (44, (H, "man4"),      10, (2, 3, 1),  24,  5, 3, None),
-    (45, (H, "woman3"),    10, (0, 2, 4),  23,  5, 3, None),
-    (46, (Z,),              3, None,       24,  4, 3, None),
-    (47, (H, "woman4"),    10, (0, 3, 5),  23,  5, 3, None),
-    (48, (H, "policewoman"), 6, (0, 2, 0), 12,  1, 2, "six police hits and not one projectile to spare, on a quiet street"),
-    (49, (Z,),              3, None,       23,  5, 3, None),
-    (50, (H, "woman2"),    10, (0, 1, 6),  24,  6, 3, "the densest street"),
+    (1, (H, "man1"),         3, (2, 1, 0),    2,  0, 0, "one kind to hit, most of them standing"),
+    (2, (H, "woman1"),       3, (2, 1, 0),    3,  0, 0, None),
+    (3, (H, "man2"),         4, (1, 1, 0),    5,  0, 0, None),
+    (4, (H, "woman2"),       4, (1, 1, 0),    6,  0, 0, None),
+    (5, (H, "man1"),         5, (1, 1, 0),    6,  1, 0, "first police: a hit on them costs a projectile"),
+    (6, (H, "woman1"),       5, (1, 1, 0),    7,  1, 0, None),
+    (7, (H, "man3"),         6, (1, 1, 0),    7,  1, 0, None),
+    (8, (Z,),                2, None,         4,  1, 0, "first zombie goal: three hits turn a pedestrian into one"),
+    (9, (H, "woman3"),       6, (1, 1, 0),   10,  1, 0, None),
+    (10, (H, "man2"),         6, (1, 1, 0),    9,  1, 0, None),
+    (11, (Z,),                2, None,        10,  1, 1, None),
+    (12, (H, "woman2"),       6, (1, 2, 0),   10,  1, 1, "first SWAT: hitting one fails the level"),
+    (13, (H, "man4"),         6, (1, 1, 1),   14,  1, 1, None),
+    (14, (H, "woman4"),       7, (1, 2, 0),    7,  2, 1, None),
+    (15, (Z,),                2, None,        14,  2, 1, None),
+    (16, (H, "man3"),         7, (1, 1, 1),    7,  2, 1, None),
+    (17, (H, "woman1"),       7, (1, 2, 0),   12,  2, 1, None),
+    (18, (H, "man1"),         7, (1, 1, 2),    8,  2, 1, None),
+    (19, (Z,),                2, None,        17,  2, 1, None),
+    (20, (H, "policeman"),    4, (0, 0, 2),   20,  1, 3, "police as the goal: two projectiles a hit"),
+    (21, (H, "woman3"),       7, (0, 2, 2),   11,  2, 1, None),
+    (22, (H, "man4"),         7, (0, 1, 3),   14,  2, 1, None),
+    (23, (Z,),                2, None,        20,  3, 2, None),
+    (24, (H, "woman2"),       7, (0, 1, 3),   14,  3, 1, None),
+    (25, (H, "man2"),         7, (0, 3, 1),   20,  3, 2, None),
+    (26, (H, "policewoman"),  5, (1, 2, 0),   12,  1, 2, None),
+    (27, (Z,),                2, None,        24,  3, 2, None),
+    (28, (H, "man3"),         7, (1, 2, 2),   17,  3, 2, None),
+    (29, (H, "woman4"),       7, (1, 2, 2),   26,  3, 2, None),
+    (30, (Z,),                2, None,        27,  2, 2, None),
+    (31, (H, "policeman"),    5, (1, 1, 0),   12,  1, 2, None),
+    (32, (H, "man4"),         7, (1, 3, 1),   24,  4, 2, None),
+    (33, (Z,),                2, None,        28,  3, 2, None),
+    (34, (H, "woman3"),       7, (0, 2, 3),   26,  4, 2, None),
+    (35, (H, "woman1"),       7, (0, 2, 3),   26,  4, 2, None),
+    (36, (H, "woman4"),       8, (0, 0, 5),   13,  4, 2, None),
+    (37, (Z,),                2, None,        30,  3, 3, None),
+    (38, (H, "man2"),         8, (0, 0, 5),   15,  4, 3, None),
+    (39, (H, "woman2"),       8, (2, 2, 1),   16,  4, 3, None),
+    (40, (Z,),                2, None,        32,  3, 3, None),
+    (41, (H, "man1"),         8, (2, 2, 1),   17,  5, 3, None),
+    (42, (H, "man3"),         8, (1, 3, 1),   25,  5, 3, None),
+    (43, (Z,),                2, None,        36,  2, 2, None),
+    (44, (H, "man4"),         8, (1, 2, 3),   25,  5, 3, None),
+    (45, (H, "woman3"),       8, (0, 1, 5),   21,  5, 3, None),
+    (46, (Z,),                2, None,        36,  2, 2, None),
+    (47, (H, "woman4"),       8, (0, 3, 4),   25,  5, 3, None),
+    (48, (Z,),                2, None,        37,  1, 2, "the busiest street: every ordinary pedestrian a target"),
+    (49, (H, "policewoman"),  5, (0, 0, 3),   20,  2, 4, "running police as the goal, with SWAT about"),
+    (50, (H, "woman2"),       8, (0, 1, 6),   24,  6, 3, "the densest street, the goal kind running"),
 ]
 
 

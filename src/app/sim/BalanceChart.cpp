@@ -17,6 +17,7 @@ constexpr double kBottom = 60.0;
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
 constexpr double kPlotHeight = kHeight - kTop - kBottom;
 constexpr const char* kRateColour = "#2a6fdb";
+constexpr const char* kPerfectColour = "#8a8a8a";
 constexpr const char* kDropsColour = "#e07b24";
 constexpr int kGridLines = 4;
 
@@ -39,7 +40,9 @@ std::string Line(double x1, double y1, double x2, double y2, const std::string& 
 
 }  // namespace
 
-std::string BalanceChart::Svg(const std::vector<LevelTally>& levels, int runs) {
+std::string BalanceChart::Svg(const std::vector<BalanceReport>& reports, int runs) {
+    static const std::vector<LevelTally> kNone;
+    const std::vector<LevelTally>& levels = reports.empty() ? kNone : reports.front().Levels();
     const int last = levels.empty() ? 1 : levels.back().level;
     double maxDrops = 0.0;
     for (const LevelTally& t : levels) maxDrops = std::max(maxDrops, t.MeanDrops());
@@ -58,8 +61,8 @@ std::string BalanceChart::Svg(const std::vector<LevelTally>& levels, int runs) {
            "\" font-family=\"sans-serif\" font-size=\"13\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     svg += Text(kWidth / 2.0, 28.0, "middle",
-                "Level balance: the bot's win rate and mean drops, " + std::to_string(runs) +
-                    " runs per level",
+                "Level balance: win rate and mean drops, " + std::to_string(runs) +
+                    " runs per level and player",
                 " font-size=\"16\" font-weight=\"bold\"");
 
     for (int i = 0; i <= kGridLines; ++i) {
@@ -87,36 +90,57 @@ std::string BalanceChart::Svg(const std::vector<LevelTally>& levels, int runs) {
                 std::string(" fill=\"") + kDropsColour + "\" transform=\"rotate(90 " +
                     Num(kWidth - 18.0) + " " + Num(kTop + kPlotHeight / 2.0) + ")\"");
 
-    std::string ratePoints;
-    std::string dropsPoints;
+    std::string curves;
     std::string dots;
-    for (const LevelTally& t : levels) {
-        const double lx = x(t.level);
-        ratePoints += Num(lx) + "," + Num(yRate(t.WinRate())) + " ";
-        dropsPoints += Num(lx) + "," + Num(yDrops(t.MeanDrops())) + " ";
-        dots += "<circle cx=\"" + Num(lx) + "\" cy=\"" + Num(yRate(t.WinRate())) +
-                "\" r=\"3\" fill=\"" + kRateColour + "\"><title>level " + std::to_string(t.level) +
-                ": " + std::to_string(int(std::lround(t.WinRate() * 100))) + " %, " +
-                Num(t.MeanDrops()) + " drops</title></circle>\n";
+    // The first player's curve is drawn last, over the others.
+    for (std::size_t r = reports.size(); r-- > 0;) {
+        const BalanceReport& report = reports[r];
+        const std::string colour =
+            report.Player() == PlayerKind::Human ? kRateColour : kPerfectColour;
+        std::string points;
+        for (const LevelTally& t : report.Levels()) {
+            const double lx = x(t.level);
+            points += Num(lx) + "," + Num(yRate(t.WinRate())) + " ";
+            dots += "<circle cx=\"" + Num(lx) + "\" cy=\"" + Num(yRate(t.WinRate())) +
+                    "\" r=\"3\" fill=\"" + colour + "\"><title>" + report.Heading() + ", level " +
+                    std::to_string(t.level) + ": " +
+                    std::to_string(int(std::lround(t.WinRate() * 100))) + " %, " +
+                    Num(t.MeanDrops()) + " drops</title></circle>\n";
+        }
+        curves += "<polyline fill=\"none\" stroke=\"" + colour +
+                  "\" stroke-width=\"2.5\" points=\"" + points + "\"/>\n";
     }
+    std::string dropsPoints;
+    for (const LevelTally& t : levels)
+        dropsPoints += Num(x(t.level)) + "," + Num(yDrops(t.MeanDrops())) + " ";
     svg += "<polyline fill=\"none\" stroke=\"" + std::string(kDropsColour) +
            "\" stroke-width=\"2\" stroke-dasharray=\"6 4\" points=\"" + dropsPoints + "\"/>\n";
-    svg += "<polyline fill=\"none\" stroke=\"" + std::string(kRateColour) +
-           "\" stroke-width=\"2.5\" points=\"" + ratePoints + "\"/>\n";
+    svg += curves;
     svg += dots;
 
+    // The legend: a line per player, then the drops.
     const double lx = kLeft + 12.0;
-    const double ly = kTop + kPlotHeight - 36.0;
+    const double rowHeight = 20.0;
+    const double rows = double(reports.size()) + 1.0;
+    const double ly = kTop + kPlotHeight - 16.0 - rowHeight * (rows - 1.0);
     svg += "<rect x=\"" + Num(lx - 6.0) + "\" y=\"" + Num(ly - 14.0) +
-           "\" width=\"150\" height=\"44\" fill=\"#ffffff\" fill-opacity=\"0.85\" "
-           "stroke=\"#cccccc\"/>\n";
-    svg += Line(lx, ly - 4.0, lx + 24.0, ly - 4.0,
-                std::string("stroke=\"") + kRateColour + "\" stroke-width=\"2.5\"");
-    svg += Text(lx + 30.0, ly, "start", "win rate");
+           "\" width=\"290\" height=\"" + Num(rowHeight * rows + 4.0) +
+           "\" fill=\"#ffffff\" fill-opacity=\"0.85\" stroke=\"#cccccc\"/>\n";
+    double row = ly;
+    for (const BalanceReport& report : reports) {
+        const std::string colour =
+            report.Player() == PlayerKind::Human ? kRateColour : kPerfectColour;
+        svg += Line(lx, row - 4.0, lx + 24.0, row - 4.0,
+                    "stroke=\"" + colour + "\" stroke-width=\"2.5\"");
+        svg += Text(lx + 30.0, row, "start", "win rate, " + report.Heading());
+        row += rowHeight;
+    }
     svg += Line(
-        lx, ly + 16.0, lx + 24.0, ly + 16.0,
+        lx, row - 4.0, lx + 24.0, row - 4.0,
         std::string("stroke=\"") + kDropsColour + "\" stroke-width=\"2\" stroke-dasharray=\"6 4\"");
-    svg += Text(lx + 30.0, ly + 20.0, "start", "mean drops");
+    svg +=
+        Text(lx + 30.0, row, "start",
+             "mean drops" + (reports.empty() ? std::string() : ", " + reports.front().Heading()));
     svg += "</svg>\n";
     return svg;
 }

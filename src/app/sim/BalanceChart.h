@@ -7,11 +7,11 @@
 
 namespace brimble::sim {
 
-/// balance.svg: the win rate (left axis) and the mean drops (right axis) against the level
-/// number, as a self-contained SVG document.
+/// balance.svg: each player's win rate (left axis) and the first player's mean drops (right
+/// axis) against the level number, as a self-contained SVG document.
 class BalanceChart {
   public:
-    static std::string Svg(const std::vector<LevelTally>& levels, int runs);
+    static std::string Svg(const std::vector<BalanceReport>& reports, int runs);
 };
 
 }  // namespace brimble::sim

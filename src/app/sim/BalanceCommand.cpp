@@ -1,5 +1,6 @@
 #include "app/sim/BalanceCommand.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -50,13 +51,35 @@ class ProgressBar {
     std::size_t _shown = 0;
 };
 
-/// The report line of a worker: its last line of output.
-std::optional<AttemptReport> LastReport(const std::string& out) {
-    std::size_t end = out.find_last_not_of('\n');
-    if (end == std::string::npos) return std::nullopt;
-    const std::size_t start = out.rfind('\n', end);
-    const std::size_t from = start == std::string::npos ? 0 : start + 1;
-    return AttemptReport::FromJsonLine(std::string_view(out).substr(from, end + 1 - from));
+/// A worker's run: its first line is the first attempt; with continues its last line is
+/// {"continues":N}, and the attempt line before that says how the run ended.
+std::optional<BalanceRun> ReadRun(const std::string& out, bool withContinues) {
+    constexpr std::string_view kContinuesKey = "{\"continues\":";
+    std::optional<BalanceRun> run;
+    std::optional<AttemptReport> last;
+    std::size_t from = 0;
+    while (from < out.size()) {
+        std::size_t end = out.find('\n', from);
+        if (end == std::string::npos) end = out.size();
+        const std::string_view line = std::string_view(out).substr(from, end - from);
+        from = end + 1;
+        if (line.rfind(kContinuesKey, 0) == 0) {
+            if (!run) return std::nullopt;
+            const std::string_view number = line.substr(kContinuesKey.size());
+            const auto [ptr, ec] =
+                std::from_chars(number.data(), number.data() + number.size(), run->continues);
+            if (ec != std::errc() || ptr == number.data() || *ptr != '}') return std::nullopt;
+            run->wonInTheEnd = last && last->won;
+            return run;
+        }
+        if (std::optional<AttemptReport> report = AttemptReport::FromJsonLine(line)) {
+            if (!run) run = BalanceRun{*report};
+            last = report;
+        }
+    }
+    if (run && withContinues) return std::nullopt;
+    if (run) run->wonInTheEnd = run->first.won;
+    return run;
 }
 
 bool WriteFile(const std::filesystem::path& file, const std::string& text) {
@@ -73,19 +96,34 @@ bool WriteFile(const std::filesystem::path& file, const std::string& text) {
 int BalanceCommand::Run(const BalanceOptions& options) {
     const int levels = data::ConfigProvider::MaxLevelNumber;
     std::vector<std::vector<std::string>> jobs;
-    std::vector<int> jobLevel;
+    struct Job {
+        std::size_t report;
+        int level;
+    };
+    std::vector<Job> jobOf;
+    std::vector<BalanceReport> reports;
+    for (PlayerKind player : options.players) reports.emplace_back(levels, player);
+    // Both players meet the same games: a run's seed depends on the level and the run only.
     for (int run = 0; run < options.runs; ++run) {
-        for (int level = 1; level <= levels; ++level) {
-            jobs.push_back({"attempt", "--level", std::to_string(level), "--seed",
-                            std::to_string(RunSeed(options.seed, level, run))});
-            jobLevel.push_back(level);
+        for (std::size_t p = 0; p < reports.size(); ++p) {
+            for (int level = 1; level <= levels; ++level) {
+                jobs.push_back({"attempt", "--level", std::to_string(level), "--seed",
+                                std::to_string(RunSeed(options.seed, level, run)), "--player",
+                                std::string(ToString(reports[p].Player()))});
+                if (options.continues > 0) {
+                    jobs.back().push_back("--continues");
+                    jobs.back().push_back(std::to_string(options.continues));
+                }
+                jobOf.push_back({p, level});
+            }
         }
     }
 
     std::vector<WorkerPool::Result> results(jobs.size());
     {
         ProgressBar progress(jobs.size());
-        WorkerPool(WorkerPool::CoreCount()).Run(jobs, [&](const WorkerPool::Result& result) {
+        const int workers = options.workers > 0 ? options.workers : WorkerPool::CoreCount();
+        WorkerPool(workers).Run(jobs, [&](const WorkerPool::Result& result) {
             results[result.job] = result;
             progress.Tick();
         });
@@ -93,24 +131,28 @@ int BalanceCommand::Run(const BalanceOptions& options) {
     }
 
     // Added in job order, so the same seed writes the same report however the runs interleaved.
-    BalanceReport report(levels);
+    int errors = 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
-        if (std::optional<AttemptReport> line = LastReport(results[i].out))
-            report.Add(jobLevel[i], *line);
+        BalanceReport& report = reports[jobOf[i].report];
+        if (std::optional<BalanceRun> run = ReadRun(results[i].out, options.continues > 0))
+            report.Add(jobOf[i].level, *run);
         else
-            report.AddError(jobLevel[i]);
+            report.AddError(jobOf[i].level);
     }
+    for (const BalanceReport& report : reports) errors += report.Errors();
 
     std::error_code error;
     std::filesystem::create_directories(options.outDir, error);
     const bool written =
-        WriteFile(options.outDir / "balance.md", report.Markdown(options.runs, options.seed)) &&
-        WriteFile(options.outDir / "balance.svg", BalanceChart::Svg(report.Levels(), options.runs));
+        WriteFile(
+            options.outDir / "balance.md",
+            BalanceReport::Markdown(reports, options.runs, options.seed, options.continues)) &&
+        WriteFile(options.outDir / "balance.svg", BalanceChart::Svg(reports, options.runs));
     if (!written) return 1;
     platform::Log::Info("brimble-sim balance: wrote " + (options.outDir / "balance.md").string() +
                         " and balance.svg");
-    if (report.Errors() > 0) {
-        platform::Log::Error("brimble-sim balance: " + std::to_string(report.Errors()) +
+    if (errors > 0) {
+        platform::Log::Error("brimble-sim balance: " + std::to_string(errors) +
                              " runs ended without a report");
         return 1;
     }

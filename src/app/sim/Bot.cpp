@@ -14,7 +14,7 @@ constexpr double kResultThink = 0.5;
 }  // namespace
 
 Bot::Bot(HeadlessGame& game, const Settings& settings)
-    : _game(game), _settings(settings), _pilot(settings.seed) {}
+    : _game(game), _settings(settings), _pilot(settings.seed, settings.player) {}
 
 double Bot::OnScreenFor() const {
     return _game.GameTime() - _screenSince;
@@ -37,6 +37,7 @@ void Bot::Act() {
     const data::GameScreen screen = manager->CurrentScreen();
     if (!_screenKnown || screen != _screen) {
         if (_screen == data::GameScreen::Game) _pilot.Land(_game.Input());
+        if (_screen == data::GameScreen::Lose && screen == data::GameScreen::Game) ++_continues;
         _screen = screen;
         _screenKnown = true;
         _screenSince = _game.GameTime();

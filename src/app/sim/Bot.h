@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/sim/BotPilot.h"
+#include "app/sim/PlayerKind.h"
 #include "app/sim/SimOptions.h"
 #include "data/Enums.h"
 
@@ -22,6 +23,7 @@ class Bot {
         platform::AdPolicy ads = platform::AdPolicy::Finished;
         RateAnswer rate = RateAnswer::Close;
         std::uint64_t seed = 1;
+        PlayerKind player = PlayerKind::Perfect;
     };
 
     Bot(HeadlessGame& game, const Settings& settings);
@@ -34,6 +36,8 @@ class Bot {
     /// The bot is done and the game may close.
     bool ReadyToQuit() const { return _readyToQuit; }
     int Drops() const { return _pilot.Drops(); }
+    /// Failed levels taken up again through a continue advert.
+    int Continues() const { return _continues; }
 
   private:
     void OnLobby();
@@ -55,6 +59,7 @@ class Bot {
     bool _triedAdvert = false;
     bool _stopAtResult = false;
     bool _readyToQuit = false;
+    int _continues = 0;
 };
 
 }  // namespace brimble::sim

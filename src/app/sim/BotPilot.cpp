@@ -47,20 +47,11 @@ bool IsZombieLevel(const gameplay::GameController& game) {
 
 }  // namespace
 
-BotPilot::BotPilot(std::uint64_t seed) : _state(seed ^ 0x9E3779B97F4A7C15ull) {}
-
-double BotPilot::Uniform() {
-    // splitmix64: the bot's own draws, so the game's random sequence is the game's alone.
-    std::uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return double(z >> 11) * (1.0 / 9007199254740992.0);
-}
-
-double BotPilot::Gaussian() {
-    const double u = std::max(Uniform(), 1e-12);
-    return std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * 3.141592653589793 * Uniform());
+BotPilot::BotPilot(std::uint64_t seed, PlayerKind player) : _random(seed ^ 0x9E3779B97F4A7C15ull) {
+    if (player == PlayerKind::Human) {
+        _human.emplace(seed);
+        _sightDelay = _human->DrawSightDelay();
+    }
 }
 
 void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, double now) {
@@ -69,6 +60,7 @@ void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, doub
     const platform::Vec3 gravity = game->GetEngine().GetSystem<platform::PhysicsWorld>().Gravity();
     BotWorld world;
     world.Read(*game, *scene.humanSpawnRoot, gravity);
+    if (_human) world = _sight.Look(world, now, _sightDelay);
     _zombieLevel = IsZombieLevel(*game);
     const BirdView& bird = world.Bird();
     auto* shoot = input.Find<platform::Button>("GameShootButton");
@@ -90,11 +82,14 @@ void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, doub
     // How far ahead of the drop the player believes the target is: the truth, off by their
     // misjudgement. They steer and press by that belief.
     const float ahead = (BotWorld::WalkerXAt(target, at.time) - at.x) * float(bird.direction) -
-                        AimError(world, target);
+                        AimError(world, target, at.time);
 
     if (ahead < -kBehind && now - _lastTurn > kTurnPause && turn != nullptr && input.Press(*turn)) {
         _lastTurn = now;
         _vetoedThisPass = false;
+        // A person judges each pass afresh; kept, a large misjudgement would hold the bird
+        // turning to and fro over its target.
+        if (_human) _aimDrawn = false;
         SetBoost(input, boost, false);
         return;
     }
@@ -105,7 +100,11 @@ void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, doub
     else if (ahead < kBoostUntil && (gaining >= kSlowGain || ahead <= 0.0f))
         SetBoost(input, boost, false);
 
-    const bool inWindow = ahead <= 0.0f && ahead > -kLateWindow;
+    bool inWindow = ahead <= 0.0f && ahead > -kLateWindow;
+    // A person's error is a time, so its distance jumps when the boost is let go; whoever saw
+    // the moment come and go in one look presses at once, late.
+    if (_human && _lastAhead && *_lastAhead > 0.0f && ahead <= 0.0f) inWindow = true;
+    _lastAhead = ahead;
     if (!inWindow) {
         _vetoedThisPass = false;
         return;
@@ -130,6 +129,8 @@ void BotPilot::Land(platform::UIInput& input) {
     _target = {};
     _aimDrawn = false;
     _vetoedThisPass = false;
+    _sight.Forget();
+    _lastAhead.reset();
 }
 
 int BotPilot::ChooseTarget(const BotWorld& world, double now) {
@@ -159,6 +160,7 @@ int BotPilot::ChooseTarget(const BotWorld& world, double now) {
     _target = {best >= 0 ? world.Walkers()[std::size_t(best)].id : 0, now, 0};
     _aimDrawn = false;
     _vetoedThisPass = false;
+    _lastAhead.reset();
     return best;
 }
 
@@ -205,14 +207,22 @@ void BotPilot::SetBoost(platform::UIInput& input, platform::Selectable* boost, b
 }
 
 void BotPilot::DrawAimError() {
-    _aimSigmas = std::clamp(Gaussian(), -kMaxAimSigmas, kMaxAimSigmas);
     _aimDrawn = true;
+    if (_human) {
+        // Each drop is a new look and a new press.
+        _sightDelay = _human->DrawSightDelay();
+        _human->DrawPress();
+        return;
+    }
+    _aimSigmas = std::clamp(_random.Gaussian(), -kMaxAimSigmas, kMaxAimSigmas);
 }
 
-float BotPilot::AimError(const BotWorld& world, const Walker& target) const {
+float BotPilot::AimError(const BotWorld& world, const Walker& target, float fallTime) const {
     // A timing error shows as a distance in proportion to how fast bird and target close.
     const BirdView& bird = world.Bird();
     const double closing = std::fabs(bird.speed * float(bird.direction) - target.velocity);
+    if (_human)
+        return _human->PressError(float(closing), target.velocity, fallTime + float(_sightDelay));
     const double lead = kLeadSigma * std::fabs(target.velocity);
     return float(_aimSigmas * std::sqrt(kTimingSigma * closing * kTimingSigma * closing +
                                         lead * lead + kJudgeSigma * kJudgeSigma));

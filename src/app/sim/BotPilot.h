@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "app/sim/BotWorld.h"
+#include "app/sim/HumanModel.h"
+#include "app/sim/HumanSight.h"
+#include "app/sim/PlayerKind.h"
+#include "app/sim/SimRandom.h"
 
 namespace brimble::actors {
 class HumanController;
@@ -19,12 +24,15 @@ struct GameScene;
 namespace brimble::sim {
 
 /// The bot's hands on the game screen: it picks a target, turns and boosts towards it, and
-/// presses the drop button when the projectile should come down on it, with a human's
-/// timing error. It avoids SWAT, and police unless they are the goal; in a zombie level it
-/// keeps hitting the same pedestrian until it turns.
+/// presses the drop button when the projectile should come down on it. It avoids SWAT, and
+/// police unless they are the goal; in a zombie level it keeps hitting the same pedestrian
+/// until it turns. The perfect player sees the street as it is, where each pedestrian will
+/// turn included, and presses with a small timing error; the human-like one acts on what it
+/// saw a reaction time ago, cannot know a turn before it shows, and presses with a person's
+/// errors (HumanModel).
 class BotPilot {
   public:
-    explicit BotPilot(std::uint64_t seed);
+    explicit BotPilot(std::uint64_t seed, PlayerKind player = PlayerKind::Perfect);
 
     /// One frame on the game screen.
     void Fly(const scene::GameScene& scene, platform::UIInput& input, double now);
@@ -40,8 +48,6 @@ class BotPilot {
         int vetoes = 0;
     };
 
-    double Uniform();
-    double Gaussian();
     int ChooseTarget(const BotWorld& world, double now);
     float Cost(const BotWorld& world, const Walker& walker) const;
     /// Someone the bot must not hit is near the drop, or an innocent stands in the way.
@@ -49,9 +55,13 @@ class BotPilot {
                 bool bold) const;
     void SetBoost(platform::UIInput& input, platform::Selectable* boost, bool on);
     void DrawAimError();
-    float AimError(const BotWorld& world, const Walker& target) const;
+    float AimError(const BotWorld& world, const Walker& target, float fallTime) const;
 
-    std::uint64_t _state;
+    SimRandom _random;
+    std::optional<HumanModel> _human;
+    HumanSight _sight;
+    double _sightDelay = 0.0;
+    std::optional<float> _lastAhead;
     Target _target;
     bool _boosting = false;
     double _lastTurn = -1.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "actors/BirdController.h"
 #include "actors/HumanController.h"
@@ -169,6 +170,21 @@ DropForecast BotWorld::ForecastAt(const Walker& walker) const {
     const float head = walker.y + walker.bottom + walker.height + ProjectileRadius;
     return Fly(
         [head](platform::Vec2 p, const std::vector<Pace>&, DropForecast&) { return p.y <= head; });
+}
+
+}  // namespace brimble::sim
+
+namespace brimble::sim {
+
+void BotWorld::Recall(const std::vector<Walker>& earlier, float seconds) {
+    constexpr float kNever = std::numeric_limits<float>::max();
+    _walkers = earlier;
+    _lowestBottom = _bird.dropPoint.y;
+    for (Walker& w : _walkers) {
+        w.x += w.velocity * seconds;
+        w.targetX = w.velocity >= 0.0f ? kNever : -kNever;
+        _lowestBottom = std::min(_lowestBottom, w.y + w.bottom);
+    }
 }
 
 }  // namespace brimble::sim

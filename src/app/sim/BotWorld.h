@@ -79,6 +79,11 @@ class BotWorld {
     /// The drop's x and time when it comes down to `walker`'s head height.
     DropForecast ForecastAt(const Walker& walker) const;
 
+    /// The street as someone who saw `earlier` walkers `seconds` ago believes it now: each
+    /// carried on in a straight line, since where it turns next is not on screen. The bird
+    /// stays as read.
+    void Recall(const std::vector<Walker>& earlier, float seconds);
+
   private:
     template <class StopFn>
     DropForecast Fly(StopFn stop) const;

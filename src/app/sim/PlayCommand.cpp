@@ -57,7 +57,7 @@ int PlayCommand::Run(const PlayOptions& options, std::FILE* out) {
     }
 
     HeadlessGame game({dataDir, options.seed, options.ads, options.startLevel});
-    Bot bot(game, {options.ads, options.rate, options.seed});
+    Bot bot(game, {options.ads, options.rate, options.seed, options.player});
     AttemptRecorder recorder;
     int wins = 0;
     int attempts = 0;
@@ -95,6 +95,10 @@ int PlayCommand::Run(const PlayOptions& options, std::FILE* out) {
         bot.Act();
     }
     if (std::optional<AttemptReport> last = recorder.Finish()) Print(out, *last);
+    if (options.continues > 0) {
+        std::fprintf(out, "{\"continues\":%d}\n", bot.Continues());
+        std::fflush(out);
+    }
     game.Close();
     return status;
 }

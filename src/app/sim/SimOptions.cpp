@@ -12,12 +12,15 @@ namespace {
 
 constexpr int kMaxLevels = 100000;
 constexpr int kMaxRuns = 100000;
+constexpr int kMaxContinues = 10;
+constexpr int kMaxWorkers = 1024;
 
 constexpr std::string_view kUsage =
     R"(Usage: brimble-sim play --data-dir DIR [OPTION]...
-  or:  brimble-sim balance [--runs R] [--seed S] [--out DIR]
+  or:  brimble-sim balance [--runs R] [--seed S] [--out DIR] [--player human|perfect|both]
+                           [--workers N] [--continues C]
   or:  brimble-sim bench [--repetitions N] [--seed S] [--work-dir DIR] [--out FILE] [--no-window]
-  or:  brimble-sim attempt --level L [--seed S] [--data-dir DIR]
+  or:  brimble-sim attempt --level L [--seed S] [--data-dir DIR] [--player P] [--continues N]
   or:  brimble-sim --help | --version
 The game headless, played by a bot through the on-screen buttons, as fast as the CPU allows:
 for tests, the level-balance report and the benchmarks. Log lines go to standard error.
@@ -29,24 +32,40 @@ Commands:
                      attempt on standard output, as
                      {"level":1,"result":"won","reason":"None","hits":5,"reward":85,
                      "coins":185,"drops":7,"time":21.4}
-  balance            Every level from a clean state R times (default 50), on every core;
-                     writes DIR/balance.md and DIR/balance.svg (default DIR: the current
-                     folder).
+  balance            Every level from a clean state R times (default 50) for each player, N
+                     games at once; writes DIR/balance.md and DIR/balance.svg (default DIR:
+                     the current folder).
   bench              The benchmark figures, each measured against its floor, as a Markdown
                      table. The window figures need the build's brimble-bench-window beside
                      the program; --no-window measures the headless ones only.
   attempt            (a balance worker) One attempt at level L from a clean state, without
                      adverts; prints its line. Without --data-dir a fresh folder is used and
-                     removed.
+                     removed. --player as for play; with --continues N (1-10) a failed level
+                     is continued through an advert, and restarted when its continue is
+                     spent, until it is won or N continues are used; then {"continues":N}
+                     is printed last.
 
 Options of play:
   --data-dir DIR     the folder of the game's files (required)
   --levels N         how many levels to win (default 1)
   --seed S           the game's random seed (default 1); the same seed plays the same game
+  --player P         who plays: perfect (the bot, default) or human (the human-like model of
+                     docs/balance.md)
   --ads P            how every advert ends: finished, skipped, failed or unavailable
                      (default finished)
   --rate A           the bot's answer on the rate screen: rate or close (default close)
   --start-level L    (for balance runs) store "LevelNumber" L (1-50) before the launch
+
+Options of balance:
+  --runs R           runs a level and player (default 50)
+  --seed S           the first of the runs' seeds (default 1)
+  --out DIR          where the report goes (default: the current folder)
+  --player P         human, perfect or both (default both: the human-like player, whose
+                     curve heads the report, and the perfect bot)
+  --workers N        games at once (default one per core)
+  --continues C      after a failed first attempt a run continues through adverts,
+                     restarting when a continue is spent, until it wins or has used C
+                     continues (default 2; 0: first attempts only)
 
 Exit status:
   0 when it ran, 1 when the game failed (stuck, broken content), 2 for a bad command line.
@@ -89,8 +108,21 @@ std::string ParseDir(std::string_view name, std::string_view text, std::filesyst
     return {};
 }
 
+std::string ParsePlayer(std::string_view text, PlayerKind& out) {
+    std::optional<PlayerKind> player = ParsePlayerKind(text);
+    if (!player) return "--player wants human or perfect, not '" + std::string(text) + "'";
+    out = *player;
+    return {};
+}
+
+OptionSpec PlayerSpec() {
+    return {"--player",
+            [](std::string_view v, SimOptions& o) { return ParsePlayer(v, o.play.player); }};
+}
+
 std::vector<OptionSpec> PlaySpecs() {
     return {
+        PlayerSpec(),
         {"--data-dir", [](std::string_view v,
                           SimOptions& o) { return ParseDir("--data-dir", v, o.play.dataDir); }},
         {"--levels",
@@ -142,6 +174,11 @@ std::vector<OptionSpec> AttemptSpecs() {
         {"--seed", [](std::string_view v, SimOptions& o) { return ParseSeed(v, o.play.seed); }},
         {"--data-dir", [](std::string_view v,
                           SimOptions& o) { return ParseDir("--data-dir", v, o.play.dataDir); }},
+        PlayerSpec(),
+        {"--continues",
+         [](std::string_view v, SimOptions& o) {
+             return ParseInt("--continues", v, 1, kMaxContinues, o.play.continues);
+         }},
     };
 }
 
@@ -154,6 +191,26 @@ std::vector<OptionSpec> BalanceSpecs() {
         {"--seed", [](std::string_view v, SimOptions& o) { return ParseSeed(v, o.balance.seed); }},
         {"--out",
          [](std::string_view v, SimOptions& o) { return ParseDir("--out", v, o.balance.outDir); }},
+        {"--player",
+         [](std::string_view v, SimOptions& o) -> std::string {
+             if (v == "both") {
+                 o.balance.players = {PlayerKind::Human, PlayerKind::Perfect};
+                 return {};
+             }
+             std::optional<PlayerKind> player = ParsePlayerKind(v);
+             if (!player)
+                 return "--player wants human, perfect or both, not '" + std::string(v) + "'";
+             o.balance.players = {*player};
+             return {};
+         }},
+        {"--workers",
+         [](std::string_view v, SimOptions& o) {
+             return ParseInt("--workers", v, 1, kMaxWorkers, o.balance.workers);
+         }},
+        {"--continues",
+         [](std::string_view v, SimOptions& o) {
+             return ParseInt("--continues", v, 0, kMaxContinues, o.balance.continues);
+         }},
     };
 }
 
@@ -211,6 +268,11 @@ ParseResult ParseSimOptions(std::span<const std::string_view> args) {
         return Fail("play wants --data-dir DIR");
     if (options.command == SimCommand::Attempt && !options.play.startLevel)
         return Fail("attempt wants --level L");
+    if (options.play.continues > 0) {
+        // Each continue spent leads to a restart, which may be continued again.
+        options.play.ads = platform::AdPolicy::Finished;
+        options.play.maxAttempts = 2 * options.play.continues;
+    }
     return {options, {}};
 }
 

@@ -6,7 +6,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/sim/PlayerKind.h"
 #include "platform/services/LocalAdNetwork.h"
 
 namespace brimble::sim {
@@ -28,12 +30,22 @@ struct PlayOptions {
     std::optional<int> startLevel;
     /// Stop after this many attempts (0: until `levels` are won).
     int maxAttempts = 0;
+    PlayerKind player = PlayerKind::Perfect;
+    /// (`attempt`) Continue a failed level through an advert up to this many times, restarting
+    /// it when a continue is spent, and print {"continues":N} last; 0: one attempt, no adverts.
+    int continues = 0;
 };
 
 struct BalanceOptions {
     int runs = 50;
     std::uint64_t seed = 1;
     std::filesystem::path outDir = ".";
+    /// The players measured, each a table of the report; the first one's curve is the summary.
+    std::vector<PlayerKind> players = {PlayerKind::Human, PlayerKind::Perfect};
+    /// How many games run at once (0: one per core).
+    int workers = 0;
+    /// How many continue adverts a run may use after a failed first attempt (0: none).
+    int continues = 2;
 };
 
 struct SimOptions {

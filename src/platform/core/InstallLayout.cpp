@@ -21,6 +21,11 @@ bool IsWithin(const fs::path& path, const fs::path& dir) {
 }
 
 std::optional<fs::path> RunningProgram() {
+#if defined(__EMSCRIPTEN__)
+    // A page, or the simulator under Node (whose /proc/self/exe is node itself), has no
+    // program file of its own to find the content from: it runs from the build.
+    return std::nullopt;
+#endif
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec || exe.empty()) return std::nullopt;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <vector>
+#include "platform/core/Coroutine.h"
 
 #include "platform/core/Task.h"
 
@@ -43,7 +43,7 @@ class TaskScheduler {
 
   private:
     struct Entry {
-        std::coroutine_handle<> handle;
+        coro::coroutine_handle<> handle;
         std::function<void()> callback;
         const Component* owner = nullptr;
         double wakeTime = 0.0;

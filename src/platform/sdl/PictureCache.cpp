@@ -165,7 +165,9 @@ void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t coun
     const SDL_Rect& a = raster.tiles[first].area;
     const SDL_Rect& b = raster.tiles[first + count - 1].area;
     const SDL_Rect area{a.x, a.y, b.x + b.w - a.x, a.h};
-    raster.picture->Paint(raster.width, raster.height, area, raster.style.mirrored, _scratch);
+    // Not ready yet (a browser decoding it): the tiles stay empty and are asked for again.
+    if (!raster.picture->Paint(raster.width, raster.height, area, raster.style.mirrored, _scratch))
+        return;
     for (std::size_t i = first; i < first + count; ++i) {
         Tile& tile = raster.tiles[i];
         const SDL_Rect part{tile.area.x - area.x, 0, tile.area.w, tile.area.h};

@@ -20,8 +20,9 @@ struct PictureStyle {
     bool operator==(const PictureStyle&) const = default;
 };
 
-/// One SVG file opened with librsvg, drawn at any pixel size one area at a time (so a large
-/// picture can be cut into tiles), and made into textures. Owned by the picture cache.
+/// One SVG file, drawn at any pixel size one area at a time (so a large picture can be cut into
+/// tiles), and made into textures. Owned by the picture cache. The desktop draws it with
+/// librsvg (sdl/SvgPicture.cpp), a page with the browser (web/SvgPicture.cpp).
 class SvgPicture {
   public:
     /// Opens `file`; null, with the reason in `error`, when it cannot be read or has no size.
@@ -35,8 +36,9 @@ class SvgPicture {
     /// Draws `area` of the picture stretched to `width` x `height` pixels (mirrored left to
     /// right when asked) into `pixels`: `area.w` x `area.h`, rows packed, alpha premultiplied
     /// as cairo leaves it. `pixels` grows as needed; reused from call to call, it spares the
-    /// system handing out fresh memory for every picture.
-    void Paint(int width, int height, const SDL_Rect& area, bool mirrored,
+    /// system handing out fresh memory for every picture. False when the picture cannot be
+    /// drawn yet (a browser still decoding it): ask again on a later frame.
+    bool Paint(int width, int height, const SDL_Rect& area, bool mirrored,
                std::vector<std::uint32_t>& pixels) const;
 
     struct Texture {
@@ -52,7 +54,7 @@ class SvgPicture {
   private:
     SvgPicture(void* handle, Vec2 natural) : _handle(handle), _natural(natural) {}
 
-    void* _handle;  // RsvgHandle
+    void* _handle;  // RsvgHandle, or the browser's number for its image
     Vec2 _natural;
 };
 

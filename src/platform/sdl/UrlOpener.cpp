@@ -3,7 +3,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -19,17 +18,6 @@ const char* UrlOpener::DefaultProgram() {
 #else
     return "xdg-open";
 #endif
-}
-
-bool UrlOpener::LooksLikeUrl(std::string_view url) {
-    const std::size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0) return false;
-    if (!std::isalpha(static_cast<unsigned char>(url[0]))) return false;
-    for (std::size_t i = 1; i < colon; ++i) {
-        const auto ch = static_cast<unsigned char>(url[i]);
-        if (!std::isalnum(ch) && ch != '+' && ch != '-' && ch != '.') return false;
-    }
-    return true;
 }
 
 UrlOpener::~UrlOpener() {

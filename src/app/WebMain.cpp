@@ -1,0 +1,88 @@
+// brimble in a browser page: the same launch as the window game, on the page's backend. The
+// page's script has mounted the save folder before main() runs; main() starts the game and
+// returns, and the browser's animation frames run it from then on.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/core/AppPaths.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/NotInstalled.h"
+#include "platform/web/BrowserStorage.h"
+#include "platform/web/WebPage.h"
+#include "scene/GameLaunch.h"
+
+// The page's side, in tools/web/page/library.js.
+extern "C" {
+void brimble_page_failed(const char* why);
+int brimble_page_width();
+int brimble_page_height();
+char* brimble_page_query(const char* name);
+}
+
+namespace {
+
+using namespace brimble;
+
+// The page address's `?name=value`, if it has one.
+std::optional<std::string> Query(const char* name) {
+    char* value = brimble_page_query(name);
+    if (value == nullptr) return std::nullopt;
+    std::string text = value;
+    std::free(value);
+    return text;
+}
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "brimble: %s\n", why.c_str());
+    brimble_page_failed(why.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Brimble");
+    // The page's canvas takes the keys; the rest of the page (the turn-the-phone note) none.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return Fail(std::string("no canvas to draw on: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();
+
+    platform::AppPaths::SetContentDir("/content");
+    const std::filesystem::path dataDir = platform::web::BrowserStorage::Folder();
+    platform::AppPaths::SetDataDir(dataDir);
+
+    platform::sdl::WindowOptions options;
+    options.width = std::max(160, brimble_page_width());
+    options.height = std::max(90, brimble_page_height());
+    options.artDir = "/content/art";
+    // For measuring against the desktop: "?software" draws as SDL's software renderer does.
+    if (Query("software")) options.renderer = "software";
+    // Both live as long as the page: the browser runs the frames after main() has returned.
+    auto* page = new platform::web::WebPage(options);
+    if (!page->Open()) return Fail("the browser gave the game no canvas to draw on");
+
+    scene::GameLaunch::Settings settings;
+    settings.dataDir = dataDir;
+    settings.seed = std::uint64_t(emscripten_get_now() * 1000.0) ^
+                    std::uint64_t(emscripten_random() * 4294967296.0);
+    settings.backend = page;
+    // For the benchmarks: "?level=N" saves level N as the one to play before the game loads.
+    if (const auto level = Query("level"))
+        settings.startLevel = std::max(1, std::atoi(level->c_str()));
+    try {
+        new scene::GameLaunch(settings);
+    } catch (const platform::ContentError& e) {
+        return Fail(e.what());
+    } catch (const platform::NotInstalled& e) {
+        return Fail(e.what());
+    }
+    page->Run();
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The coroutine library types under one name: the standard header where the library has it,
+// the Technical Specification's header where it is older (libc++ 13, which emscripten uses).
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace brimble::platform::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace brimble::platform::coro
+#else
+#include <experimental/coroutine>
+namespace brimble::platform::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace brimble::platform::coro
+#endif

@@ -1,0 +1,310 @@
+// The page in headless chromium, as a phone player meets it: a landscape phone with touch
+// loads the page, taps into a level, drops until the level ends, leaves the page hidden,
+// reloads and finds the saved game, then goes offline and starts again from the cache.
+//   node tests/web/page-test.mjs URL SERVED_DIR [SCREENSHOT_DIR]
+// SERVED_DIR is the folder the server at URL serves (a copy of build/web): the test puts a new
+// build there to see it replace the cached one.
+import puppeteer from 'puppeteer-core';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const url = process.argv[2];
+const served = process.argv[3];
+const shots = process.argv[4] || '';
+const chromium = process.env.BRIMBLE_CHROMIUM || '/usr/bin/chromium';
+
+function fail(message) {
+    console.error('page test: FAIL: ' + message);
+    process.exit(1);
+}
+const step = (message) => console.log('page test: ' + message);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A phone's autoplay rule: no sound before the player's first tap.
+const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+              '--autoplay-policy=user-gesture-required'];
+// Chromium's sandbox refuses to run as root; anyone else keeps it.
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+let browser;
+try {
+    browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
+} catch (e) {
+    fail(`the browser (${chromium}) could not start: ${e.message.split('\n')[0]}`);
+}
+const timer = setTimeout(() => fail('timed out'), 240000);
+
+const phone = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+               isLandscape: true};
+const page = await browser.newPage();
+await page.emulate({viewport: phone, userAgent:
+    'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+    'Chrome/126.0 Mobile Safari/537.36'});
+const errors = [];
+page.on('pageerror', (e) => errors.push(e.message));
+page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+
+async function shot(name) {
+    if (!shots) return;
+    fs.mkdirSync(shots, {recursive: true});
+    await page.screenshot({path: path.join(shots, name + '.png')});
+}
+// Where a control is, in the page's CSS pixels; null when it is not on screen.
+async function control(name, on = page) {
+    return on.evaluate((name) => {
+        if (!window.Module || !Module._brimble_control_rect) return null;
+        const out = Module._malloc(16);
+        const shown = Module.ccall('brimble_control_rect', 'number', ['string', 'number'],
+                                   [name, out]);
+        const r = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4));
+        Module._free(out);
+        if (!shown) return null;
+        const scale = Module.canvas.width / Module.canvas.clientWidth;
+        return {x: (r[0] + r[2] / 2) / scale, y: (r[1] + r[3] / 2) / scale};
+    }, name);
+}
+async function label(name) {
+    return page.evaluate((name) => Module.ccall('brimble_label_text', 'string', ['string'], [name]),
+                         name);
+}
+async function waitFor(what, test, ms = 30000) {
+    const end = Date.now() + ms;
+    for (;;) {
+        const value = await test().catch(() => null);
+        if (value) return value;
+        if (Date.now() > end) {
+            await shot('failed-' + what.replace(/\W+/g, '-'));
+            fail('waited in vain for ' + what + (errors.length ? ' (page errors: ' + errors.join('; ') + ')' : ''));
+        }
+        await sleep(100);
+    }
+}
+async function tap(name) {
+    const at = await waitFor(name + ' on screen', () => control(name));
+    await page.touchscreen.tap(at.x, at.y);
+}
+async function outbox() {
+    return page.evaluate(() => {
+        try {
+            return Module.FS.readFile('/save/analytics/metrics.jsonl', {encoding: 'utf8'});
+        } catch (e) {
+            return '';
+        }
+    }).then((text) => text.split('\n').filter(Boolean).map((l) => JSON.parse(l)));
+}
+const events = (lines, name) => lines.filter((l) => l.type === 'event' && l.name === name);
+const lobby = () => waitFor('the lobby', () => control('LobbyStartButton'), 60000);
+
+// 1. The first visit.
+await page.goto(url, {waitUntil: 'load'});
+await lobby();
+await shot('1-lobby');
+const shape = await page.evaluate(() => ({
+    css: [Module.canvas.clientWidth, Module.canvas.clientHeight],
+    pixels: [Module.canvas.width, Module.canvas.height],
+    scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+}));
+if (shape.css[0] !== phone.width || shape.css[1] !== phone.height)
+    fail(`the canvas does not fill the screen: ${shape.css} CSS pixels`);
+if (shape.pixels[0] !== phone.width * 3 || shape.pixels[1] !== phone.height * 3)
+    fail(`the canvas is not drawn at the device's pixel ratio: ${shape.pixels}`);
+if (shape.scroll[0] > phone.width || shape.scroll[1] > phone.height)
+    fail(`the page scrolls: ${shape.scroll}`);
+step('the lobby fills the phone at its pixel ratio');
+
+const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                          Module.SDL2.audioContext.state);
+// Headless chromium lets sound start before any tap whatever its autoplay flag says, so the
+// rule itself is not seen here; what is checked is that sound runs once the player has tapped.
+const soundBefore = await sound();
+
+// 2. Into a level: one tap is one press (no second one from the browser's mouse events), and
+// the first tap starts the sound.
+await tap('LobbyStartButton');
+await waitFor('the sound to start after the first tap', async () => (await sound()) === 'running');
+step(`sound ${soundBefore} before the first tap, running after it`);
+await waitFor('the goal screen', () => control('GoalImage'));
+await waitFor('the game screen', () => control('GameShootButton'));
+await shot('2-game');
+const started = events(await outbox(), 'level_started');
+if (started.length !== 1) fail(`one tap started ${started.length} levels`);
+const level = started[0].params.level;
+step(`level ${level} started by one tap`);
+
+// 3. Drop until the level ends. Drops at random moments miss often: a lost level is played
+// again a few times, so that the saved game most likely has a win in it (the checks below
+// hold for a loss too).
+let ended = null;
+for (let attempt = 1; attempt <= 3 && ended !== 'won'; ++attempt) {
+    if (ended === 'failed') {
+        await tap('LoseRestartButton');
+        await waitFor('the game screen again', () => control('GameShootButton'));
+    }
+    ended = null;
+    for (let i = 0; i < 600 && !ended; ++i) {
+        const drop = await control('GameShootButton');
+        if (drop) await page.touchscreen.tap(drop.x, drop.y);
+        await sleep(120);
+        if (await control('WinNextButton')) ended = 'won';
+        else if (await control('LoseRestartButton')) ended = 'failed';
+    }
+    if (!ended) fail('the level never ended');
+    step(`level ${level}, attempt ${attempt}: ${ended}`);
+}
+await shot('3-' + ended);
+const won = ended === 'won';
+await tap(won ? 'WinCloseButton' : 'LoseCloseButton');
+await lobby();
+const coinsInLobby = await label('LobbyCoinsText');
+
+// 4. Hidden (another app on a phone): the game saves, and the save reaches IndexedDB.
+const savesBefore = await page.evaluate(() => Module.brimbleStorage.saves);
+const other = await browser.newPage();
+await other.bringToFront();
+let hidden = await page.evaluate(() => document.visibilityState);
+step(`hidden by another tab: ${hidden === 'hidden'}`);
+if (hidden !== 'hidden') {
+    // Some headless builds keep every tab visible: tell the page as the browser would.
+    await page.evaluate(() => {
+        Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+    });
+}
+await waitFor('the save to reach IndexedDB',
+              () => page.evaluate((n) => Module.brimbleStorage.saves > n, savesBefore));
+await other.close();
+await page.bringToFront();
+step('hidden, the game saved to IndexedDB');
+
+// 5. Reload: the same coins and level, and no second first start.
+await page.reload({waitUntil: 'load'});
+await lobby();
+await shot('4-reloaded');
+const coinsReloaded = await label('LobbyCoinsText');
+if (coinsReloaded !== coinsInLobby) fail(`coins were ${coinsInLobby}, after the reload ${coinsReloaded}`);
+const lines = await outbox();
+if (events(lines, 'level_started').length < 1) fail('the analytics outbox of the first visit is gone');
+if (events(lines, 'first_start').length !== 1)
+    fail(`first_start reported ${events(lines, 'first_start').length} times over two visits`);
+await tap('LobbyStartButton');
+await waitFor('the goal screen', () => control('GoalImage'));
+const again = events(await outbox(), 'level_started').at(-1).params.level;
+const expected = won ? level + 1 : level;
+if (again !== expected) fail(`after the reload the next level is ${again}, not ${expected}`);
+step(`reloaded: ${coinsReloaded} coins kept, level ${again} next, first_start once`);
+
+// 6. Offline: the service worker's cache starts the game with no network.
+await page.evaluate(() => navigator.serviceWorker.ready);
+await waitFor('the service worker to control the page',
+              () => page.evaluate(() => !!navigator.serviceWorker.controller));
+await page.setOfflineMode(true);
+await page.reload({waitUntil: 'load'});
+await lobby();
+await shot('5-offline');
+if ((await label('LobbyCoinsText')) !== coinsReloaded) fail('offline, the coins differ');
+step('offline: started from the cache with the saved game');
+
+await page.setOfflineMode(false);
+
+// 6b. A new build on the server replaces the cached one on the next visit.
+const marker = '<!-- a newer build -->';
+fs.writeFileSync(path.join(served, 'index.html'),
+                 fs.readFileSync(path.join(served, 'index.html'), 'utf8') + marker + '\n');
+const worker = fs.readFileSync(path.join(served, 'sw.js'), 'utf8');
+const oldBuild = worker.match(/const BUILD = '([^']+)'/)[1];
+fs.writeFileSync(path.join(served, 'sw.js'), worker.replace(oldBuild, oldBuild + '-next'));
+await page.reload({waitUntil: 'load'});
+await waitFor('the new build in the cache, the old one gone', () => page.evaluate(
+    (name) => caches.keys().then((k) => k.length === 1 && k[0] === name), oldBuild + '-next'));
+await page.reload({waitUntil: 'load'});
+const html = await page.content();
+if (!html.includes(marker.slice(5, -4))) fail('after the new build was cached, the page is still the old one');
+await lobby();
+step('a new build replaced the cached one on the next visit');
+
+// 7. Several fingers at once, each its own pointer: boost held by one, drops by another.
+await tap('LobbyStartButton');
+const drop = await waitFor('the game screen', () => control('GameShootButton'));
+const boost = await control('GameBoostButton');
+const ammo = Number(await label('GameAmmoText'));
+const cdp = await page.createCDPSession();
+const finger = (id, at) => ({x: at.x, y: at.y, id, radiusX: 5, radiusY: 5, force: 1});
+await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [finger(1, boost)]});
+await sleep(100);
+await cdp.send('Input.dispatchTouchEvent',
+               {type: 'touchStart', touchPoints: [finger(1, boost), finger(2, drop)]});
+await sleep(100);
+await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [finger(1, boost)]});
+await sleep(100);
+await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+await waitFor('a drop by the second finger', async () => Number(await label('GameAmmoText')) === ammo - 1);
+step('a second finger drops while the first holds the boost');
+
+// 8. Turned upright: the game asks to be turned, and follows the new shape at once.
+await page.emulate({viewport: {...phone, width: 390, height: 844, isLandscape: false},
+                    userAgent: await browser.userAgent()});
+await sleep(300);
+const upright = await page.evaluate(() => ({
+    prompt: getComputedStyle(document.getElementById('rotate')).display,
+    css: [Module.canvas.clientWidth, Module.canvas.clientHeight],
+}));
+await shot('6-portrait');
+if (upright.prompt === 'none') fail('upright, the page does not ask to turn the phone');
+if (upright.css[0] !== 390 || upright.css[1] !== 844) fail(`the canvas did not follow: ${upright.css}`);
+await page.emulate({viewport: {...phone, width: 932, height: 430}, userAgent: await browser.userAgent()});
+await sleep(300);
+const wide = await page.evaluate(() => [Module.canvas.clientWidth, Module.canvas.clientHeight,
+                                        getComputedStyle(document.getElementById('rotate')).display]);
+if (wide[0] !== 932 || wide[1] !== 430 || wide[2] !== 'none') fail(`turned back: ${wide}`);
+await shot('7-wider-phone');
+step('upright it asks to be turned; a wider phone is filled at once');
+
+// 9. A desktop browser that refuses storage: the game plays on, from the keyboard and mouse.
+const desk = await browser.newPage();
+desk.on('pageerror', (e) => errors.push(e.message));
+await desk.setViewport({width: 1280, height: 720});
+await desk.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', {value: undefined});
+});
+await desk.goto(url, {waitUntil: 'load'});
+const deskControl = (name) => control(name, desk);
+const deskWait = async (what, test) => {
+    for (let i = 0; i < 300; ++i) {
+        if (await test().catch(() => null)) return;
+        await sleep(100);
+    }
+    await desk.screenshot({path: path.join(shots || '/tmp', 'failed-desktop.png')});
+    fail('desktop: waited in vain for ' + what);
+};
+await deskWait('the lobby', () => deskControl('LobbyStartButton'));
+if (await desk.evaluate(() => Module.brimbleStorage.kept)) fail('storage was refused, yet kept');
+if (shots) await desk.screenshot({path: path.join(shots, '8-not-kept.png')});
+await desk.focus('#canvas');
+await desk.keyboard.press('Enter');
+await deskWait('the goal screen from Enter', () => deskControl('GoalImage'));
+await deskWait('the game screen', () => deskControl('GameSettingsButton'));
+const settings = await deskControl('GameSettingsButton');
+await desk.mouse.click(settings.x, settings.y);
+await deskWait('the settings from a click', async () => !!(await deskControl('SettingsShareButton')));
+step('storage refused: the game plays on, from the keyboard and the mouse');
+
+// A desktop browser has no share sheet: the text goes to the clipboard, as on the desktop.
+await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
+                                                                 'clipboard-sanitized-write']);
+const share = await deskControl('SettingsShareButton');
+await desk.mouse.click(share.x, share.y);
+await deskWait('the shared text on the clipboard', () => desk.evaluate(
+    () => navigator.clipboard.readText().then((t) => t.includes('http'))));
+if (shots) await desk.screenshot({path: path.join(shots, '9-shared.png')});
+step('share copied the text to the clipboard');
+
+// 10. Opened as a file: it says it must be served.
+const file = await browser.newPage();
+await file.goto(new URL('../../build/web/index.html', import.meta.url).href, {waitUntil: 'load'});
+const servedNote = await file.evaluate(() => getComputedStyle(document.getElementById('served')).display);
+if (servedNote === 'none') fail('opened from file://, the page does not say it must be served');
+step('opened from a file, it says it must be served');
+
+if (errors.length) fail('the page reported errors: ' + errors.join('; '));
+clearTimeout(timer);
+await browser.close();
+step('ok');

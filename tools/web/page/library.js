@@ -1,0 +1,138 @@
+// The page's side of the game's browser backend (src/platform/web), linked into brimble.js.
+// Each function here is declared extern "C" where the game calls it.
+mergeInto(LibraryManager.library, {
+    // What SDL's browser audio needs from Emscripten's runtime but does not ask for itself:
+    // without them the page throws "autoResumeAudioContext is not defined" when sound starts.
+    brimble_keep_audio_runtime: function () {},
+    brimble_keep_audio_runtime__deps: ['$autoResumeAudioContext', '$dynCall'],
+
+    // --- pictures: the browser draws the SVG files -----------------------------------------
+
+    // Opens the file from the page's file system and starts decoding it; writes its size.
+    // 0 when it cannot be read or has no size.
+    brimble_svg_open: function (path, size) {
+        const file = UTF8ToString(path);
+        let text;
+        try {
+            text = FS.readFile(file, {encoding: 'utf8'});
+        } catch (e) {
+            return 0;
+        }
+        const root = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+        let w = parseFloat(root.getAttribute('width'));
+        let h = parseFloat(root.getAttribute('height'));
+        if (!(w > 0 && h > 0)) {
+            const box = String(root.getAttribute('viewBox')).split(/[\s,]+/).map(parseFloat);
+            w = box[2];
+            h = box[3];
+        }
+        if (!(w > 0 && h > 0)) return 0;
+        HEAPF32[size >> 2] = w;
+        HEAPF32[(size >> 2) + 1] = h;
+        const pictures = Module.brimblePictures || (Module.brimblePictures = [null]);
+        const entry = {image: new Image(), ready: false};
+        entry.image.onload = () => { entry.ready = true; };
+        entry.image.onerror = () => console.warn('brimble: picture failed to decode: ' + file);
+        entry.image.src = URL.createObjectURL(new Blob([text], {type: 'image/svg+xml'}));
+        pictures.push(entry);
+        return pictures.length - 1;
+    },
+
+    // Draws the area (ax, ay, aw, ah) of the picture stretched to width x height, mirrored
+    // when asked, into pixels as premultiplied 0xAARRGGBB. 0 while the image is decoding.
+    brimble_svg_paint: function (handle, width, height, ax, ay, aw, ah, mirrored, pixels) {
+        const entry = Module.brimblePictures[handle];
+        if (!entry || !entry.ready) return 0;
+        let canvas = Module.brimblePaintCanvas;
+        if (!canvas) {
+            canvas = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(aw, ah)
+                                                            : document.createElement('canvas');
+            Module.brimblePaintCanvas = canvas;
+        }
+        if (canvas.width < aw) canvas.width = aw;
+        if (canvas.height < ah) canvas.height = ah;
+        const ctx = canvas.getContext('2d', {willReadFrequently: true});
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.clearRect(0, 0, aw, ah);
+        if (mirrored) ctx.setTransform(-1, 0, 0, 1, width - ax, -ay);
+        else ctx.setTransform(1, 0, 0, 1, -ax, -ay);
+        ctx.drawImage(entry.image, 0, 0, width, height);
+        const rgba = ctx.getImageData(0, 0, aw, ah).data;
+        const out = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + aw * ah);
+        for (let i = 0, p = 0; i < out.length; ++i, p += 4) {
+            const a = rgba[p + 3];
+            if (a === 0) {
+                out[i] = 0;
+            } else if (a === 255) {
+                out[i] = (0xff000000 | (rgba[p] << 16) | (rgba[p + 1] << 8) | rgba[p + 2]) >>> 0;
+            } else {
+                const m = a / 255;
+                out[i] = ((a << 24) | (Math.round(rgba[p] * m) << 16) |
+                          (Math.round(rgba[p + 1] * m) << 8) | Math.round(rgba[p + 2] * m)) >>> 0;
+            }
+        }
+        return 1;
+    },
+
+    brimble_svg_close: function (handle) {
+        const entry = Module.brimblePictures && Module.brimblePictures[handle];
+        if (entry) URL.revokeObjectURL(entry.image.src);
+        if (Module.brimblePictures) Module.brimblePictures[handle] = null;
+    },
+
+    // --- device services ------------------------------------------------------------------
+
+    // A new tab with no way back into the game's page.
+    brimble_open_url: function (url) {
+        window.open(UTF8ToString(url), '_blank', 'noopener');
+    },
+
+    brimble_vibrate: function (milliseconds) {
+        if (navigator.vibrate) navigator.vibrate(milliseconds);
+    },
+
+    // 1: the share sheet was asked for; 2: copied to the clipboard; 0: neither is there.
+    brimble_share: function (text) {
+        const t = UTF8ToString(text);
+        if (navigator.share) {
+            navigator.share({text: t}).catch(() => {});
+            return 1;
+        }
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+            navigator.clipboard.writeText(t).catch(() => {});
+            return 2;
+        }
+        return 0;
+    },
+
+    // --- the save folder (storage.js mounts it) ------------------------------------------
+
+    brimble_storage_kept: function () {
+        return Module.brimbleStorage && Module.brimbleStorage.kept ? 1 : 0;
+    },
+
+    brimble_storage_save: function () {
+        if (Module.brimbleStorage) Module.brimbleStorage.save();
+    },
+
+    // --- the page -------------------------------------------------------------------------
+
+    brimble_page_width: function () { return window.innerWidth; },
+    brimble_page_height: function () { return window.innerHeight; },
+
+    // The value of `name` in the page address's query ("?software&level=50"); "" when the
+    // name stands alone, null (0) when it is not there. The caller frees it.
+    brimble_page_query: function (name) {
+        const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+        if (value === null) return 0;
+        const size = lengthBytesUTF8(value) + 1;
+        const text = _malloc(size);
+        stringToUTF8(value, text, size);
+        return text;
+    },
+    brimble_page_query__deps: ['malloc'],
+
+    brimble_page_failed: function (why) {
+        if (Module.brimbleFailed) Module.brimbleFailed(UTF8ToString(why));
+    },
+});
