@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,29 @@ TEST(AnimatorMotionTest, AFadeCanWaitWhileTheTextRises) {
         EXPECT_NEAR(text.DrawnTint().a, c.alpha, 0.03f);
         // The rise goes on evenly through the hold and the fade.
         EXPECT_NEAR(text.MotionOffset().y, float(c.frames * kFrame), 0.03f);
+    }
+}
+
+TEST(AnimatorMotionTest, ABobAndAPulseMoveEveryFrameWhileThePictureHolds) {
+    Engine engine;
+    SceneObject& pointer = engine.CreateObject("pointer");
+    auto& sprite = pointer.AddComponent<SpriteRenderer>();
+    AnimationClip clip = Cycle("pointer", 2, 2.0f);
+    clip.bobAmplitude = 0.12f;
+    clip.bobPeriod = 1.0f;
+    clip.pulseAmount = 0.1f;
+    clip.pulsePeriod = 0.5f;
+    pointer.AddComponent<Animator>().AddState("Point", clip);
+
+    const float twoPi = 2.0f * 3.14159265f;
+    for (int frame = 1; frame <= 45; ++frame) {
+        engine.Step(kFrame);
+        SCOPED_TRACE(frame);
+        const float t = float(frame * kFrame);
+        EXPECT_EQ(sprite.Picture(), t < 0.5f ? "pointer_0" : "pointer_1");
+        EXPECT_NEAR(sprite.MotionOffset().y, 0.12f * std::sin(twoPi * t), 1e-4f);
+        EXPECT_NEAR(sprite.MotionScale(), 1.0f + 0.1f * std::sin(twoPi * t / 0.5f), 1e-4f);
+        EXPECT_FLOAT_EQ(sprite.DrawnTint().a, sprite.Tint().a);
     }
 }
 

@@ -8,12 +8,6 @@
 
 namespace brimble::platform {
 
-Vec3 Transform::Position() const {
-    Vec3 p = _local;
-    for (const Transform* t = _parent; t != nullptr; t = t->_parent) p = p + t->_local;
-    return p;
-}
-
 void Transform::SetPosition(Vec3 world) {
     _local = _parent ? world - _parent->Position() : world;
 }

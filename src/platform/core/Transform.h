@@ -23,7 +23,12 @@ class Transform {
     Vec3 LocalPosition() const { return _local; }
     void SetLocalPosition(Vec3 p) { _local = p; }
     /// World position (walks up the parents).
-    Vec3 Position() const;
+    Vec3 Position() const {
+        // Inline: physics reads every body's position before and after each step.
+        Vec3 p = _local;
+        for (const Transform* t = _parent; t != nullptr; t = t->_parent) p = p + t->_local;
+        return p;
+    }
     void SetPosition(Vec3 world);
     /// Moves by `dx` along the object's own x axis (no rotation: the parent's x axis).
     void TranslateX(float dx) { _local.x += dx; }

@@ -52,12 +52,16 @@ struct PhysicsWorldImpl {
     std::vector<PendingContact> pending;
     ContactRecorder recorder{pending};
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    // Kept as bodies are configured, so a step visits only what it needs.
+    std::vector<PhysicsBody*> withRigidbody;  // the bodies physics moves and writes back
+    int dynamicBodies = 0;
 };
 
 PhysicsWorld::PhysicsWorld(Engine& /*engine*/) : _impl(std::make_unique<PhysicsWorldImpl>()) {
     _impl->world.SetContactListener(&_impl->recorder);
     _impl->pending.reserve(64);
     _impl->bodies.reserve(64);
+    _impl->withRigidbody.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -122,6 +126,7 @@ void PhysicsWorld::Release(PhysicsBody& body) {
         Configure(body);
         return;
     }
+    Track(body, false, false);
     _impl->world.DestroyBody(body.body);
     auto& bodies = _impl->bodies;
     auto it = std::find_if(bodies.begin(), bodies.end(),
@@ -144,6 +149,7 @@ void PhysicsWorld::Configure(PhysicsBody& body) {
         // Bodies the game moves stay awake: a still body must still notice what moves into it.
         b.SetSleepingAllowed(false);
         b.SetAwake(true);
+        Track(body, true, !rb->_kinematic);
     } else {
         b.SetType(b2_kinematicBody);
         b.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
@@ -151,7 +157,17 @@ void PhysicsWorld::Configure(PhysicsBody& body) {
         // body costs the simulation nothing (the crowd is most of the bodies).
         b.SetSleepingAllowed(true);
         b.SetAwake(false);
+        Track(body, false, false);
     }
+}
+
+void PhysicsWorld::Track(PhysicsBody& body, bool withRigidbody, bool dynamic) {
+    auto& list = _impl->withRigidbody;
+    const auto it = std::find(list.begin(), list.end(), &body);
+    if (withRigidbody && it == list.end()) list.push_back(&body);
+    if (!withRigidbody && it != list.end()) list.erase(it);
+    _impl->dynamicBodies += int(dynamic) - int(body.dynamic);
+    body.dynamic = dynamic;
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -170,9 +186,8 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 bool PhysicsWorld::AnyDynamicBody() const {
-    const auto& bodies = _impl->bodies;
-    return std::any_of(bodies.begin(), bodies.end(),
-                       [](const auto& owned) { return owned->body->GetType() == b2_dynamicBody; });
+    assert(_impl->dynamicBodies >= 0);
+    return _impl->dynamicBodies > 0;
 }
 
 void PhysicsWorld::SyncBeforeStep() {
@@ -188,9 +203,8 @@ void PhysicsWorld::SyncBeforeStep() {
 }
 
 void PhysicsWorld::SyncAfterStep() {
-    for (auto& owned : _impl->bodies) {
-        PhysicsBody& body = *owned;
-        if (!body.rigidbody) continue;
+    for (PhysicsBody* moved : _impl->withRigidbody) {
+        PhysicsBody& body = *moved;
         const b2Vec2 p = body.body->GetPosition();
         if (p.x == body.synced.x && p.y == body.synced.y) continue;
         Transform& t = body.object->GetTransform();

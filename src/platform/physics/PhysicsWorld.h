@@ -79,6 +79,8 @@ class PhysicsWorld : public EngineSystem {
     void Release(PhysicsBody& body);
     /// Applies the object's Rigidbody2D settings (or the hidden kinematic ones) to the body.
     void Configure(PhysicsBody& body);
+    /// Keeps the world's lists of bodies with a Rigidbody2D and its count of dynamic ones.
+    void Track(PhysicsBody& body, bool withRigidbody, bool dynamic);
     bool AnyDynamicBody() const;
     void SyncBeforeStep();
     void SyncAfterStep();

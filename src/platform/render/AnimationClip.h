@@ -31,7 +31,11 @@ struct AnimationClip {
     float pulsePeriod = 1.0f;
 
     /// The clip's length in seconds.
-    float Length() const;
+    float Length() const {
+        if (duration > 0.0f) return duration;
+        if (frames.empty() || frameRate <= 0.0f) return 0.0f;
+        return float(frames.size()) / frameRate;
+    }
     /// Any motion at all (offset, alpha or scale).
     bool HasMotion() const;
 };

@@ -164,10 +164,13 @@ void Animator::Update() {
     }
     if (_current < 0) return;
     _time = std::max(0.0f, _time + dt * _speed);
-    // Most frames nothing shows the difference: the same picture and no motion. Then the
-    // clip and the renderer (elsewhere in memory) are not touched at all.
-    const bool same = _still && long(std::floor(_time * _frameRate + kTimeEpsilon)) == _rawFrame;
-    if (!same) Apply();
+    // Most frames show the same picture: then a clip without motion touches neither the clip
+    // nor the renderer (elsewhere in memory), and one with motion only moves the renderer.
+    const bool sameFrame = long(std::floor(_time * _frameRate + kTimeEpsilon)) == _rawFrame;
+    if (!sameFrame || !(_still || _moving))
+        Apply();
+    else if (_moving)
+        ApplyMotion(_states[std::size_t(_current)].clip, *Target());
     if (_loop || _finished || _time + kTimeEpsilon < _length) return;
     const State& state = _states[std::size_t(_current)];
     _finished = true;
@@ -186,6 +189,7 @@ void Animator::Apply() {
     _frameRate = clip.frameRate;
     _rawFrame = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
     _still = false;
+    _moving = false;
     Renderer* r = Target();
     if (!r) return;
 
@@ -209,13 +213,24 @@ void Animator::Apply() {
         _still = true;
         return;
     }
+    ApplyMotion(clip, *r);
+    _moving = true;
+}
+
+void Animator::ApplyMotion(const AnimationClip& clip, Renderer& r) {
+    // Only a rise and a fade follow the progress through the clip.
     float progress = 1.0f;
-    if (length > 0.0f)
+    const float length = _length;
+    if (length > 0.0f && (clip.rise != 0.0f || clip.fadeOut))
         progress = clip.loop ? std::fmod(_time, length) / length : std::min(_time / length, 1.0f);
-    const float y = clip.rise * progress + clip.bobAmplitude * Wave(_time, clip.bobPeriod);
-    r->SetMotionOffset({0.0f, y});
-    r->SetMotionAlpha(clip.fadeOut ? FadeAlpha(progress, clip.fadeStart) : 1.0f);
-    r->SetMotionScale(1.0f + clip.pulseAmount * Wave(_time, clip.pulsePeriod));
+    // A motion a clip does not have costs no sine (the crowd's pointers bob every frame).
+    const float bob =
+        clip.bobAmplitude != 0.0f ? clip.bobAmplitude * Wave(_time, clip.bobPeriod) : 0.0f;
+    const float pulse =
+        clip.pulseAmount != 0.0f ? clip.pulseAmount * Wave(_time, clip.pulsePeriod) : 0.0f;
+    r.SetMotionOffset({0.0f, clip.rise * progress + bob});
+    r.SetMotionAlpha(clip.fadeOut ? FadeAlpha(progress, clip.fadeStart) : 1.0f);
+    r.SetMotionScale(1.0f + pulse);
     _motionApplied = true;
 }
 

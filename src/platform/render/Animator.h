@@ -39,6 +39,7 @@ class Animator : public Component {
     void SetTarget(Renderer* renderer) {
         _target = renderer;
         _still = false;
+        _moving = false;
     }
 
     /// Starts `state` at `normalizedTime` (0..1 of its clip; looping clips wrap). Only layer 0
@@ -82,6 +83,8 @@ class Animator : public Component {
     int FindState(std::string_view name) const;
     void Enter(int state, float normalizedTime);
     void Apply();
+    /// The clip's motion (offset, alpha, scale) at the current time, on `r`.
+    void ApplyMotion(const AnimationClip& clip, Renderer& r);
     void EndFlash();
     Renderer* Target();
 
@@ -107,7 +110,8 @@ class Animator : public Component {
     float _frameRate = 0.0f;
     long _rawFrame = -1;  // frame index before wrapping
     bool _loop = true;
-    bool _still = false;  // nothing to do while the frame index stays
+    bool _still = false;   // nothing to do while the frame index stays
+    bool _moving = false;  // only the motion to apply while the frame index stays
 };
 
 }  // namespace brimble::platform

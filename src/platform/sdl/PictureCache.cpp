@@ -183,7 +183,7 @@ void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t coun
 }
 
 void PictureCache::Prepare(Raster& raster, std::span<const std::size_t> indices) {
-    // The scratch stays small enough to keep: no pass wider than a few tiles.
+    // No pass wider than a few tiles, so the scratch stays small while a frame rasterises.
     constexpr int kMostPerPass = 4;
     std::size_t first = 0;
     std::size_t count = 0;
@@ -252,6 +252,9 @@ void PictureCache::FitBudget() {
 }
 
 void PictureCache::EndFrame() {
+    // New pictures come in bursts (a screen opening), each pass needing up to ~10 MB of
+    // scratch; holding it through the frames that rasterise nothing would only raise the peak.
+    if (!_scratch.empty()) std::vector<std::uint32_t>().swap(_scratch);
     if (_textureBytes > _byteBudget) FitBudget();
     ++_frame;
     if (_frame % 60 == 0) FreeIdle();
