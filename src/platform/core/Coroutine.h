@@ -1,7 +1,7 @@
 #pragma once
 
-// The coroutine library types under one name: the standard header where the library has it,
-// the Technical Specification's header where it is older (libc++ 13, which emscripten uses).
+// The coroutine library types under one name: the standard header where the library has
+// it, the older <experimental/coroutine> where it predates that (libc++ 13, in emscripten).
 #if __has_include(<coroutine>)
 #include <coroutine>
 namespace brimble::platform::coro {
