@@ -176,4 +176,51 @@ TEST(AnimatorMotionTest, ABobAndAPulseMoveEveryFrameWhileThePictureHolds) {
     }
 }
 
+TEST(AnimatorMotionTest, MotionReadLateIsTheLastFramesAndStaysWhenTheAnimatorStops) {
+    Engine engine;
+    auto& first = engine.CreateObject("sign").AddComponent<SpriteRenderer>();
+    auto& second = engine.CreateObject("sign2").AddComponent<SpriteRenderer>();
+    SceneObject& pointer = engine.CreateObject("pointer");
+    auto& animator = pointer.AddComponent<Animator>();
+    animator.SetTarget(&first);
+    AnimationClip clip = Cycle("pointer", 1, 1.0f);
+    clip.bobAmplitude = 0.12f;
+    clip.bobPeriod = 1.0f;
+    animator.AddState("Point", clip);
+    const auto bobAt = [](int frames) {
+        return 0.12f * std::sin(2.0f * 3.14159265f * float(frames * kFrame));
+    };
+
+    for (int i = 0; i < 20; ++i) engine.Step(kFrame);  // nobody reads in between
+    EXPECT_NEAR(first.MotionOffset().y, bobAt(20), 1e-4f);
+    // Set from outside, the motion holds until the next frame.
+    first.SetMotionOffset({0.0f, 5.0f});
+    EXPECT_FLOAT_EQ(first.DrawnPosition().y, first.GetTransform().Position().y + 5.0f);
+    first.ClearMotion();
+    EXPECT_FLOAT_EQ(first.MotionOffset().y, 0.0f);
+    engine.Step(kFrame);
+    EXPECT_NEAR(first.MotionOffset().y, bobAt(21), 1e-4f);
+
+    // Switched off, the animator leaves its last motion; switched on, it goes on from there.
+    for (int i = 0; i < 4; ++i) engine.Step(kFrame);
+    animator.SetEnabled(false);
+    for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+    EXPECT_NEAR(first.MotionOffset().y, bobAt(25), 1e-4f);
+    animator.SetEnabled(true);
+    engine.Step(kFrame);
+    EXPECT_NEAR(first.MotionOffset().y, bobAt(26), 1e-4f);
+
+    // A new target: the old one keeps what it had.
+    animator.SetTarget(&second);
+    engine.Step(kFrame);
+    EXPECT_NEAR(first.MotionOffset().y, bobAt(26), 1e-4f);
+    EXPECT_NEAR(second.MotionOffset().y, bobAt(27), 1e-4f);
+
+    engine.Step(kFrame);
+    engine.Destroy(pointer);
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+    EXPECT_NEAR(second.MotionOffset().y, bobAt(29), 1e-4f);
+}
+
 }  // namespace

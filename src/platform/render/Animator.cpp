@@ -38,6 +38,8 @@ std::vector<PictureHandle> HandlesOf(const AnimationClip& clip) {
 
 void Animator::AddState(std::string name, AnimationClip clip) {
     if (const int i = FindState(name); i >= 0) {
+        // The renderer keeps the motion of the clip being replaced.
+        if (i == _current) UnlinkMotion();
         State& state = _states[std::size_t(i)];
         state.frames = HandlesOf(clip);
         state.hasMotion = clip.HasMotion();
@@ -115,6 +117,7 @@ float Animator::NormalizedTime() const {
 void Animator::Enter(int state, float normalizedTime) {
     const AnimationClip& clip = _states[std::size_t(state)].clip;
     if (_motionApplied && !clip.HasMotion()) {
+        UnlinkMotion();
         if (Renderer* r = Target()) {
             r->SetMotionOffset({});
             r->SetMotionScale(1.0f);
@@ -145,6 +148,14 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     EndFlash();
+    UnlinkMotion();
+}
+
+void Animator::SetTarget(Renderer* renderer) {
+    UnlinkMotion();
+    _target = renderer;
+    _still = false;
+    _moving = false;
 }
 
 void Animator::EndFlash() {
@@ -154,7 +165,8 @@ void Animator::EndFlash() {
 }
 
 void Animator::Update() {
-    const float dt = GetEngine().DeltaTime();
+    // Not GetEngine(): that reads the object, another cache line per animator.
+    const float dt = Engine::Current().DeltaTime();
     if (_flashLeft > 0.0f) {
         _flashLeft -= dt;
         if (_flashLeft <= kTimeEpsilon)
@@ -170,7 +182,7 @@ void Animator::Update() {
     if (!sameFrame || !(_still || _moving))
         Apply();
     else if (_moving)
-        ApplyMotion(_states[std::size_t(_current)].clip, *Target());
+        ++_motionTick;  // the renderer works it out if it is drawn
     if (_loop || _finished || _time + kTimeEpsilon < _length) return;
     const State& state = _states[std::size_t(_current)];
     _finished = true;
@@ -187,7 +199,8 @@ void Animator::Apply() {
     _length = length;
     _loop = clip.loop;
     _frameRate = clip.frameRate;
-    _rawFrame = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
+    const long rawFrame = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
+    _rawFrame = int(rawFrame);
     _still = false;
     _moving = false;
     Renderer* r = Target();
@@ -195,7 +208,7 @@ void Animator::Apply() {
 
     if (!state.frames.empty()) {
         const auto n = long(state.frames.size());
-        long i = _rawFrame;
+        long i = rawFrame;
         i = clip.loop ? i % n : std::min(i, n - 1);
         _frame = int(i);
         const PictureHandle frame = state.frames[std::size_t(i)];
@@ -213,11 +226,37 @@ void Animator::Apply() {
         _still = true;
         return;
     }
-    ApplyMotion(clip, *r);
+    LinkMotion(*r);
     _moving = true;
 }
 
-void Animator::ApplyMotion(const AnimationClip& clip, Renderer& r) {
+void Animator::LinkMotion(Renderer& r) {
+    ++_motionTick;
+    _motionApplied = true;
+    if (r._motionSource == this) return;
+    if (Animator* other = r._motionSource) {
+        // Two animators on one renderer: the later one this frame wins, as it would writing.
+        r.ResolveMotion();
+        other->_moving = false;
+        other->_motionOn = nullptr;
+    }
+    UnlinkMotion();
+    r._motionSource = this;
+    r._motionTick = _motionTick - 1;
+    _motionOn = &r;
+}
+
+void Animator::UnlinkMotion() {
+    if (!_motionOn) return;
+    if (_motionOn->_motionSource == this) {
+        _motionOn->ResolveMotion();
+        _motionOn->_motionSource = nullptr;
+    }
+    _motionOn = nullptr;
+}
+
+void Animator::WriteMotion(Renderer& r) const {
+    const AnimationClip& clip = _states[std::size_t(_current)].clip;
     // Only a rise and a fade follow the progress through the clip.
     float progress = 1.0f;
     const float length = _length;
@@ -228,10 +267,10 @@ void Animator::ApplyMotion(const AnimationClip& clip, Renderer& r) {
         clip.bobAmplitude != 0.0f ? clip.bobAmplitude * Wave(_time, clip.bobPeriod) : 0.0f;
     const float pulse =
         clip.pulseAmount != 0.0f ? clip.pulseAmount * Wave(_time, clip.pulsePeriod) : 0.0f;
-    r.SetMotionOffset({0.0f, clip.rise * progress + bob});
-    r.SetMotionAlpha(clip.fadeOut ? FadeAlpha(progress, clip.fadeStart) : 1.0f);
-    r.SetMotionScale(1.0f + pulse);
-    _motionApplied = true;
+    // The fields, not the setters: those read the motion first.
+    r._motionOffset = {0.0f, clip.rise * progress + bob};
+    r._motionAlpha = clip.fadeOut ? FadeAlpha(progress, clip.fadeStart) : 1.0f;
+    r._motionScale = 1.0f + pulse;
 }
 
 Renderer* Animator::Target() {

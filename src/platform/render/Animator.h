@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,15 +16,15 @@ class Renderer;
 
 /// Plays named states, each an AnimationClip, on a renderer: the SpriteRenderer on its own
 /// object by default (frames set its picture when a state starts or the frame changes; motion
-/// sets the renderer's offset, scale and
-/// alpha). Frames advance in Update by the frame time times `Speed()`. The first state added
-/// plays when the animator is first enabled, unless a state was played before.
+/// sets the renderer's offset, scale and alpha, worked out when the renderer's motion is read).
+/// Frames advance in Update by the frame time times `Speed()`. The first state added plays when
+/// the animator is first enabled, unless a state was played before.
 ///
 /// Triggers act at once: a trigger named after a state moves to that state (from its start;
 /// nothing happens if it is the state already playing); a flash trigger (AddFlashTrigger)
 /// makes the renderer white-hot for a moment and fades back, leaving the state and the tint as
 /// they were. Unknown triggers are ignored.
-class Animator : public Component {
+class alignas(64) Animator : public Component {
   public:
     Animator() = default;
 
@@ -36,11 +37,7 @@ class Animator : public Component {
     void AddFlashTrigger(std::string name, float seconds = 0.15f);
     /// Draws on `renderer` instead of the one on this object (it must outlive the animator,
     /// or be on this object or below it). Null goes back to the default.
-    void SetTarget(Renderer* renderer) {
-        _target = renderer;
-        _still = false;
-        _moving = false;
-    }
+    void SetTarget(Renderer* renderer);
 
     /// Starts `state` at `normalizedTime` (0..1 of its clip; looping clips wrap). Only layer 0
     /// exists. Returns false, changing nothing, when there is no such state.
@@ -59,10 +56,6 @@ class Animator : public Component {
     int CurrentFrame() const { return _frame; }
     /// A non-looping clip reached its end (until another state starts).
     bool IsFinished() const { return _finished; }
-
-    /// Raised once with the state's name when a non-looping clip reaches its end (effects
-    /// destroy themselves from it). Handlers may destroy the object.
-    Event<const std::string&> ClipFinished;
 
   protected:
     void OnEnable() override;
@@ -83,35 +76,51 @@ class Animator : public Component {
     int FindState(std::string_view name) const;
     void Enter(int state, float normalizedTime);
     void Apply();
-    /// The clip's motion (offset, alpha, scale) at the current time, on `r`.
-    void ApplyMotion(const AnimationClip& clip, Renderer& r);
+    friend class Renderer;
+    /// Makes `r` take its motion from this animator when it is next read.
+    void LinkMotion(Renderer& r);
+    /// Leaves the motion as it is now on the renderer and stops giving it more.
+    void UnlinkMotion();
+    /// The playing clip's motion (offset, alpha, scale) at the current time, on `r`.
+    void WriteMotion(Renderer& r) const;
     void EndFlash();
     Renderer* Target();
 
+    // What Update reads every frame shares one cache line with the component's own fields
+    // (the class is aligned to a line): the crowd's animators are far apart in memory.
+    float _time = 0.0f;  // seconds into the current state, at speed
+    float _speed = 1.0f;
+    float _flashLeft = 0.0f;
+    // The playing clip as the last Apply found it, so that Update can tell without reading
+    // the clip whether anything would change.
+    float _frameRate = 0.0f;
+    int _rawFrame = -1;  // frame index before wrapping
+    int _current = -1;
+    std::uint32_t _motionTick = 0;  // a new motion to read each time it grows
+    bool _loop = true;
+    bool _finished = false;
+    bool _still = false;   // nothing to do while the frame index stays
+    bool _moving = false;  // only a new motion while the frame index stays
+
+    float _length = 0.0f;
+    float _flashSeconds = 0.0f;
+    int _frame = 0;
+    bool _motionApplied = false;
     std::vector<State> _states;
     std::vector<FlashTrigger> _flashTriggers;
     Renderer* _target = nullptr;
     Renderer* _ownRenderer = nullptr;
-    int _current = -1;
-    float _time = 0.0f;  // seconds into the current state, at speed
-    int _frame = 0;
-    float _speed = 1.0f;
-    float _flashLeft = 0.0f;
-    float _flashSeconds = 0.0f;
-    bool _finished = false;
-    bool _motionApplied = false;
     // The picture this animator last gave its sprite: while the frame stays, the sprite (in
     // another part of memory) is not touched.
     PictureHandle _shown;
     const Renderer* _shownOn = nullptr;
-    // The playing clip as the last Apply found it, so that Update can tell without reading
-    // the clip whether anything would change.
-    float _length = 0.0f;
-    float _frameRate = 0.0f;
-    long _rawFrame = -1;  // frame index before wrapping
-    bool _loop = true;
-    bool _still = false;   // nothing to do while the frame index stays
-    bool _moving = false;  // only the motion to apply while the frame index stays
+    Renderer* _motionOn = nullptr;  // the renderer linked by LinkMotion
+
+  public:
+    // Declared last: the fields above come first in memory.
+    /// Raised once with the state's name when a non-looping clip reaches its end (effects
+    /// destroy themselves from it). Handlers may destroy the object.
+    Event<const std::string&> ClipFinished;
 };
 
 }  // namespace brimble::platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Animator.h"
 #include "platform/render/RenderWorld.h"
 
 namespace brimble::platform {
@@ -17,6 +18,11 @@ Renderer::Renderer(RenderKind kind) : _kind(kind), _sequence(NextSequence()) {}
 
 Renderer::~Renderer() {
     if (_world) _world->Remove(*this);
+    // The animator is still enabled (it unlinks when disabled): it must not write here.
+    if (_motionSource) {
+        _motionSource->_motionOn = nullptr;
+        _motionSource->_moving = false;
+    }
 }
 
 void Renderer::SetSortingLayer(std::string_view name) {
@@ -24,7 +30,14 @@ void Renderer::SetSortingLayer(std::string_view name) {
     if (_world) _layerIndex = _world->Layers().IndexOf(name);
 }
 
+void Renderer::ResolveMotion() const {
+    if (_motionTick == _motionSource->_motionTick) return;
+    _motionTick = _motionSource->_motionTick;
+    _motionSource->WriteMotion(*const_cast<Renderer*>(this));
+}
+
 void Renderer::ClearMotion() {
+    Resolve();
     _motionOffset = {};
     _motionScale = 1.0f;
     _motionAlpha = 1.0f;
@@ -32,12 +45,14 @@ void Renderer::ClearMotion() {
 }
 
 Color Renderer::DrawnTint() const {
+    Resolve();
     Color c = _tint;
     c.a *= _motionAlpha;
     return c;
 }
 
 Vec3 Renderer::DrawnPosition() const {
+    Resolve();
     const Vec3 p = GetTransform().Position();
     return {p.x + _motionOffset.x, p.y + _motionOffset.y, p.z};
 }

@@ -9,6 +9,7 @@
 
 namespace brimble::platform {
 
+class Animator;
 class RenderWorld;
 
 /// What a renderer draws; lets the backend pick the concrete type without a dynamic cast.
@@ -37,14 +38,32 @@ class Renderer : public Component {
     void SetTint(Color tint) { _tint = tint; }
 
     /// Animation motion: a draw offset in world units added to the object's position.
-    Vec2 MotionOffset() const { return _motionOffset; }
-    void SetMotionOffset(Vec2 offset) { _motionOffset = offset; }
+    Vec2 MotionOffset() const {
+        Resolve();
+        return _motionOffset;
+    }
+    void SetMotionOffset(Vec2 offset) {
+        Resolve();
+        _motionOffset = offset;
+    }
     /// Animation motion: a factor on the drawn size (1: as authored).
-    float MotionScale() const { return _motionScale; }
-    void SetMotionScale(float scale) { _motionScale = scale; }
+    float MotionScale() const {
+        Resolve();
+        return _motionScale;
+    }
+    void SetMotionScale(float scale) {
+        Resolve();
+        _motionScale = scale;
+    }
     /// Animation motion: a factor on the tint's alpha (1: opaque as tinted).
-    float MotionAlpha() const { return _motionAlpha; }
-    void SetMotionAlpha(float alpha) { _motionAlpha = alpha; }
+    float MotionAlpha() const {
+        Resolve();
+        return _motionAlpha;
+    }
+    void SetMotionAlpha(float alpha) {
+        Resolve();
+        _motionAlpha = alpha;
+    }
     /// How white-hot the drawing is, 0 (not at all) to 1 (pure white); the hit flash.
     float Flash() const { return _flash; }
     void SetFlash(float amount) { _flash = amount; }
@@ -64,15 +83,25 @@ class Renderer : public Component {
     void OnDisable() override;
 
   private:
+    friend class Animator;
     friend class RenderWorld;
+    // An animator with motion leaves it here only when it is read: nobody reads the motion
+    // of what is not drawn (the headless game draws nothing).
+    void Resolve() const {
+        if (_motionSource) ResolveMotion();
+    }
+    void ResolveMotion() const;
+
     RenderKind _kind;
     std::string _layerName = "Default";
     int _layerIndex = 0;
     int _order = 0;
     Color _tint = Color::White();
-    Vec2 _motionOffset;
-    float _motionScale = 1.0f;
-    float _motionAlpha = 1.0f;
+    mutable Vec2 _motionOffset;
+    mutable float _motionScale = 1.0f;
+    mutable float _motionAlpha = 1.0f;
+    Animator* _motionSource = nullptr;
+    mutable std::uint32_t _motionTick = 0;  // the source's tick the motion above is from
     float _flash = 0.0f;
     std::uint64_t _sequence;
     RenderWorld* _world = nullptr;
