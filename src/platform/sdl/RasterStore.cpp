@@ -174,6 +174,10 @@ bool RasterStore::Read(const RasterKey& key, std::vector<std::uint32_t>& pixels)
 
 void RasterStore::Write(const RasterKey& key, std::span<const std::uint32_t> pixels) {
     if (_dir.empty() || pixels.size() != std::size_t(key.w) * std::size_t(key.h)) return;
+    {
+        std::lock_guard lock(_mutex);
+        if (_pending + pixels.size_bytes() > kMostPending) return;
+    }
     const RasterHeader header = HeaderOf(key);
     std::vector<std::uint8_t> bytes(sizeof header + pixels.size_bytes());
     std::memcpy(bytes.data(), &header, sizeof header);
@@ -203,6 +207,7 @@ void RasterStore::WriteSize(std::uint64_t source, Vec2 size) {
 void RasterStore::Queue(Job job) {
     {
         std::lock_guard lock(_mutex);
+        _pending += job.bytes.size();
         _jobs.push_back(std::move(job));
         if (!_writer.joinable()) _writer = std::thread([this] { WriteLoop(); });
     }
@@ -221,6 +226,7 @@ void RasterStore::WriteLoop() {
         if (_jobs.empty()) return;
         Job job = std::move(_jobs.front());
         _jobs.pop_front();
+        _pending -= job.bytes.size();
         _busy = true;
         lock.unlock();
         if (job.raster) {

@@ -42,6 +42,9 @@ std::uint64_t SvgSourceHash(std::string_view bytes);
 class RasterStore {
   public:
     static constexpr std::uint64_t kDefaultByteBudget = 192ull << 20;
+    /// Pixels waiting to be written are held in memory up to this; past it a raster is not
+    /// stored this time (a later launch stores it), so a burst of drawing does not raise the peak.
+    static constexpr std::uint64_t kMostPending = 16ull << 20;
 
     /// Keeps its files in `dir` (made when first written); an empty `dir` keeps nothing.
     explicit RasterStore(std::filesystem::path dir, std::uint64_t byteBudget = kDefaultByteBudget);
@@ -60,7 +63,8 @@ class RasterStore {
     /// Reads the raster of `key` into `pixels` (`key.w` x `key.h`, grown as needed). False,
     /// with `pixels` to be drawn afresh, when there is none or it fails its checks.
     bool Read(const RasterKey& key, std::vector<std::uint32_t>& pixels);
-    /// Stores `pixels` (`key.w` x `key.h`) as the raster of `key`, later, on the writing thread.
+    /// Stores `pixels` (`key.w` x `key.h`) as the raster of `key`, later, on the writing thread
+    /// (unless `kMostPending` bytes are already waiting).
     void Write(const RasterKey& key, std::span<const std::uint32_t> pixels);
     /// A picture's own size, stored beside its rasters so it is known without parsing the file.
     std::optional<Vec2> ReadSize(std::uint64_t source);
@@ -83,6 +87,7 @@ class RasterStore {
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Job> _jobs;
+    std::uint64_t _pending = 0;  // bytes in `_jobs`
     bool _busy = false;
     bool _stopping = false;
     std::thread _writer;

@@ -36,23 +36,29 @@ std::optional<Vec2> IntrinsicSize(RsvgHandle* handle) {
     return std::nullopt;
 }
 
-// The file's bytes, parsed by librsvg only when a raster of it is not in the store.
+// A picture parsed by librsvg only when a raster of it is not in the store; until then only
+// the hash of its bytes is kept.
 struct Document {
     std::filesystem::path file;
-    std::string bytes;  // until parsed
     std::uint64_t source = 0;
     RsvgHandle* handle = nullptr;
     bool broken = false;  // failed to parse once: said once, drawn as nothing
 };
 
-// Parses the bytes read, as librsvg would the file itself (relative references included).
-bool Parse(Document& doc, std::string& error) {
+bool ReadFile(const std::filesystem::path& file, std::string& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.good() || in.eof();
+}
+
+// Parses `bytes` as librsvg would the file itself (relative references included).
+bool Parse(Document& doc, const std::string& bytes, std::string& error) {
     RsvgHandle* handle = rsvg_handle_new_with_flags(RSVG_HANDLE_FLAGS_NONE);
     GFile* base = g_file_new_for_path(doc.file.c_str());
     rsvg_handle_set_base_gfile(handle, base);
     g_object_unref(base);
     GInputStream* stream =
-        g_memory_input_stream_new_from_data(doc.bytes.data(), gssize(doc.bytes.size()), nullptr);
+        g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
     GError* gerror = nullptr;
     const bool ok = rsvg_handle_read_stream_sync(handle, stream, nullptr, &gerror);
     g_object_unref(stream);
@@ -63,8 +69,18 @@ bool Parse(Document& doc, std::string& error) {
         return false;
     }
     doc.handle = handle;
-    std::string().swap(doc.bytes);
     return true;
+}
+
+// Parses the file again when first drawn; what is drawn is keyed by the bytes read now.
+bool ParseLate(Document& doc, std::string& error) {
+    std::string bytes;
+    if (!ReadFile(doc.file, bytes)) {
+        error = "cannot be read";
+        return false;
+    }
+    doc.source = SvgSourceHash(bytes);
+    return Parse(doc, bytes, error);
 }
 
 }  // namespace
@@ -73,17 +89,16 @@ std::unique_ptr<SvgPicture> SvgPicture::Open(const std::filesystem::path& file,
                                              std::string& error) {
     auto doc = std::make_unique<Document>();
     doc->file = file;
-    std::ifstream in(file, std::ios::binary);
-    doc->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::string bytes;
+    if (!ReadFile(file, bytes)) {
         error = "cannot be read";
         return nullptr;
     }
-    doc->source = SvgSourceHash(doc->bytes);
+    doc->source = SvgSourceHash(bytes);
     RasterStore& store = RasterStore::Shared();
     std::optional<Vec2> size = store.ReadSize(doc->source);
     if (!size) {
-        if (!Parse(*doc, error)) return nullptr;
+        if (!Parse(*doc, bytes, error)) return nullptr;
         size = IntrinsicSize(doc->handle);
         if (!size) {
             error = "no size or view box";
@@ -106,13 +121,13 @@ bool SvgPicture::Paint(int width, int height, const SDL_Rect& area, bool mirrore
     // ARGB32 rows are exactly four bytes a pixel, so the rows need no padding.
     const std::size_t count = std::size_t(area.w) * std::size_t(area.h);
     auto* doc = static_cast<Document*>(_handle);
-    const RasterKey key{doc->source, width, height, area.x, area.y, area.w, area.h, mirrored};
+    RasterKey key{doc->source, width, height, area.x, area.y, area.w, area.h, mirrored};
     RasterStore& store = RasterStore::Shared();
     if (store.Read(key, pixels)) return true;
     if (pixels.size() < count) pixels.resize(count);
     std::fill_n(pixels.begin(), count, 0u);
     std::string parseError;
-    if (!doc->handle && (doc->broken || !Parse(*doc, parseError))) {
+    if (!doc->handle && (doc->broken || !ParseLate(*doc, parseError))) {
         // Its size came from the store, but librsvg fails on it now: it draws nothing.
         if (!std::exchange(doc->broken, true))
             Log::Warning("picture unreadable: " + doc->file.string() + ": " + parseError);
@@ -141,6 +156,7 @@ bool SvgPicture::Paint(int width, int height, const SDL_Rect& area, bool mirrore
             auto row = pixels.begin() + std::ptrdiff_t(y) * area.w;
             std::reverse(row, row + area.w);
         }
+    key.source = doc->source;
     store.Write(key, std::span<const std::uint32_t>(pixels.data(), count));
     return true;
 }
