@@ -60,6 +60,10 @@ std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& 
     std::vector<double> gReady, fReady, gExit, fExit, gCpu, fCpu;
     std::vector<std::string> floorArgs{floor, "lobby", "--size", kDefaultWindow};
     floorArgs.insert(floorArgs.end(), renderer.begin(), renderer.end());
+    // A launch not counted first, as a player's second launch finds the pictures drawn by
+    // the first in the store on disk (the floor draws from ready pixels too).
+    RunHandshake({brimble, "--data-dir", (o.workDir / "lobby-warm").string(), "--ready-handshake"},
+                 0.0);
     for (int r = 0; r < o.repetitions; ++r) {
         const std::string dir = (o.workDir / ("lobby-" + std::to_string(r))).string();
         const HandshakeResult g =

@@ -22,7 +22,8 @@ struct PictureStyle {
 
 /// One SVG file, drawn at any pixel size one area at a time (so a large picture can be cut into
 /// tiles), and made into textures. Owned by the picture cache. The desktop draws it with
-/// librsvg (sdl/SvgPicture.cpp), a page with the browser (web/SvgPicture.cpp).
+/// librsvg (sdl/SvgPicture.cpp), parsing the file only when a raster is not already in the
+/// RasterStore on disk; a page draws it with the browser (web/SvgPicture.cpp).
 class SvgPicture {
   public:
     /// Opens `file`; null, with the reason in `error`, when it cannot be read or has no size.
@@ -54,7 +55,7 @@ class SvgPicture {
   private:
     SvgPicture(void* handle, Vec2 natural) : _handle(handle), _natural(natural) {}
 
-    void* _handle;  // RsvgHandle, or the browser's number for its image
+    void* _handle;  // the desktop's document (parsed when first drawn), or the browser's image
     Vec2 _natural;
 };
 
