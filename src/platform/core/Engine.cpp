@@ -277,7 +277,7 @@ void Engine::Step(double dt) {
 
     _fixedAccumulator += dt;
     int steps = 0;
-    while (_fixedAccumulator + kStepEpsilon >= kFixedDeltaTime && steps < _maxFixedSteps) {
+    while (_fixedAccumulator + kStepEpsilon >= kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         _fixedAccumulator -= kFixedDeltaTime;
         ++steps;
         ++_fixedSteps;
@@ -287,7 +287,7 @@ void Engine::Step(double dt) {
         _inFixedStep = false;
     }
     // A long stall drops the backlog rather than spiralling.
-    if (steps == _maxFixedSteps)
+    if (steps == kMaxFixedStepsPerFrame)
         _fixedAccumulator = std::min(_fixedAccumulator, double(kFixedDeltaTime));
 
     Walk(_updates, Component::kUpdateHook, [](Component& c) { c.Update(); });

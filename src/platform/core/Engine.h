@@ -40,7 +40,7 @@ class EngineSystem {
 /// (`Step`) runs, in order:
 ///   1. Start of components that have not started;
 ///   2. the fixed steps due (each: every FixedUpdate, then each system's FixedStep, which is
-///      where physics steps and delivers trigger callbacks), at most `MaxFixedStepsPerFrame`;
+///      where physics steps and delivers trigger callbacks), at most `kMaxFixedStepsPerFrame`;
 ///   3. every Update, then each system's AfterUpdate;
 ///   4. delayed tasks that are due;
 ///   5. objects destroyed in the frame (and delayed destroys that are due) go.
@@ -48,6 +48,8 @@ class EngineSystem {
 class Engine {
   public:
     static constexpr float kFixedDeltaTime = 0.02f;
+    /// The most fixed steps one frame runs; a longer stall drops the backlog.
+    static constexpr int kMaxFixedStepsPerFrame = 5;
 
     Engine();
     Engine(const Engine&) = delete;
@@ -123,7 +125,6 @@ class Engine {
     float DeltaTime() const { return _inFixedStep ? kFixedDeltaTime : float(_deltaTime); }
     std::uint64_t FrameCount() const { return _frame; }
     std::uint64_t FixedStepCount() const { return _fixedSteps; }
-    void SetMaxFixedStepsPerFrame(int steps) { _maxFixedSteps = steps; }
 
     /// Application settings the game asks for; the window backend honours them.
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
@@ -209,7 +210,6 @@ class Engine {
     double _fixedAccumulator = 0.0;
     std::uint64_t _frame = 0;
     std::uint64_t _fixedSteps = 0;
-    int _maxFixedSteps = 5;
     int _targetFrameRate = -1;
     bool _screenNeverSleeps = false;
     Engine* _previousCurrent = nullptr;
