@@ -1,6 +1,7 @@
 #include "platform/render/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -25,6 +26,48 @@ float FadeAlpha(float progress, float fadeStart) {
     if (progress <= fadeStart) return 1.0f;
     return std::max(0.0f, 1.0f - (progress - fadeStart) / (1.0f - fadeStart));
 }
+
+long RawFrame(float time, float frameRate) {
+    return long(std::floor(time * frameRate + kTimeEpsilon));
+}
+
+// The float next to a time (>= 0) upwards and downwards: such floats order as their bits do.
+float FloatAbove(float t) {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(t) + 1u);
+}
+float FloatBelow(float t) {
+    return t > 0.0f ? std::bit_cast<float>(std::bit_cast<std::uint32_t>(t) - 1u) : t;
+}
+
+// The first time at which `reached` holds, found exactly from a close guess by stepping one
+// float at a time (`reached` grows with the time). When the steps do not meet, the answer
+// leans to the safe side: `early` gives a time not after it (the clock is then due a little
+// too soon and Update finds nothing to do), otherwise one not before it.
+template <class Reached>
+float FirstTime(float guess, bool early, Reached reached) {
+    constexpr int kSteps = 8;
+    float t = std::max(0.0f, guess);
+    if (reached(t)) {
+        for (int i = 0; i < kSteps; ++i) {
+            const float before = FloatBelow(t);
+            if (before == t || !reached(before)) return t;
+            t = before;
+        }
+        return early ? 0.0f : t;
+    }
+    for (int i = 0; i < kSteps; ++i) {
+        const float after = FloatAbove(t);
+        if (reached(after)) return after;
+        t = after;
+    }
+    return early ? t : FrameClock::kNever;
+}
+
+// The first time showing raw frame `frame` or a later one.
+float FirstTimeOfFrame(long frame, float frameRate, bool early) {
+    return FirstTime((float(frame) - kTimeEpsilon) / frameRate, early,
+                     [&](float t) { return RawFrame(t, frameRate) >= frame; });
+}
 }  // namespace
 
 namespace {
@@ -36,6 +79,13 @@ std::vector<PictureHandle> HandlesOf(const AnimationClip& clip) {
 }
 }  // namespace
 
+Animator::Animator()
+    : _engine(Engine::Current()), _clock(_engine.AttachClock(*this)), _motionTick(_clock.frames) {}
+
+Animator::~Animator() {
+    _engine.ReleaseClock(*this);
+}
+
 void Animator::AddState(std::string name, AnimationClip clip) {
     if (const int i = FindState(name); i >= 0) {
         // The renderer keeps the motion of the clip being replaced.
@@ -44,12 +94,16 @@ void Animator::AddState(std::string name, AnimationClip clip) {
         state.frames = HandlesOf(clip);
         state.hasMotion = clip.HasMotion();
         state.clip = std::move(clip);
-        if (i == _current) Apply();
+        if (i == _current) {
+            Load(i);
+            Apply();
+        }
         return;
     }
     std::vector<PictureHandle> frames = HandlesOf(clip);
     const bool hasMotion = clip.HasMotion();
     _states.push_back({std::move(name), std::move(clip), std::move(frames), hasMotion});
+    if (_current >= 0) Load(_current);  // the states may have moved
     // The first state is the default one, also when states are added to a running animator.
     if (_current < 0 && IsActiveAndEnabled()) Enter(0, 0.0f);
 }
@@ -97,6 +151,7 @@ void Animator::SetTrigger(std::string_view name) {
         _flashSeconds = f.seconds;
         _flashLeft = f.seconds;
         if (Renderer* r = Target()) r->SetFlash(1.0f);
+        _clock.DueEveryFrame();
         return;
     }
     const int i = FindState(name);
@@ -111,7 +166,7 @@ const std::string& Animator::CurrentState() const {
 float Animator::NormalizedTime() const {
     if (_current < 0) return 0.0f;
     const float length = _states[std::size_t(_current)].clip.Length();
-    return length > 0.0f ? _time / length : 0.0f;
+    return length > 0.0f ? _clock.time / length : 0.0f;
 }
 
 void Animator::Enter(int state, float normalizedTime) {
@@ -131,10 +186,21 @@ void Animator::Enter(int state, float normalizedTime) {
     else
         t = std::clamp(t, 0.0f, 1.0f);
     _current = state;
-    _time = t * clip.Length();
+    _clock.time = t * clip.Length();
     _finished = false;
+    Load(state);
     _shown = PictureHandle();  // a state that starts sets its picture, whatever was shown
     Apply();
+}
+
+void Animator::Load(int state) {
+    const State& s = _states[std::size_t(state)];
+    _frames = s.frames.data();
+    _frameCount = int(s.frames.size());
+    _frameRate = s.clip.frameRate;
+    _length = s.clip.Length();
+    _loop = s.clip.loop;
+    _hasMotion = s.hasMotion;
 }
 
 void Animator::OnEnable() {
@@ -156,6 +222,7 @@ void Animator::SetTarget(Renderer* renderer) {
     _target = renderer;
     _still = false;
     _moving = false;
+    _clock.DueEveryFrame();
 }
 
 void Animator::EndFlash() {
@@ -165,7 +232,7 @@ void Animator::EndFlash() {
 }
 
 void Animator::Update() {
-    // Not GetEngine(): that reads the object, another cache line per animator.
+    // The clock has added this frame's time; it calls here only when something may change.
     const float dt = Engine::Current().DeltaTime();
     if (_flashLeft > 0.0f) {
         _flashLeft -= dt;
@@ -174,44 +241,38 @@ void Animator::Update() {
         else if (Renderer* r = Target())
             r->SetFlash(_flashLeft / _flashSeconds);
     }
-    if (_current < 0) return;
-    _time = std::max(0.0f, _time + dt * _speed);
-    // Most frames show the same picture: then a clip without motion touches neither the clip
-    // nor the renderer (elsewhere in memory), and one with motion only moves the renderer.
-    const bool sameFrame = long(std::floor(_time * _frameRate + kTimeEpsilon)) == _rawFrame;
-    if (!sameFrame || !(_still || _moving))
-        Apply();
-    else if (_moving)
-        ++_motionTick;  // the renderer works it out if it is drawn
-    if (_loop || _finished || _time + kTimeEpsilon < _length) return;
-    const State& state = _states[std::size_t(_current)];
+    if (_current >= 0) {
+        const bool sameFrame = RawFrame(_clock.time, _frameRate) == _rawFrame;
+        if (!sameFrame || !(_still || _moving)) Apply();
+    }
+    if (_current < 0 || _loop || _finished || _clock.time + kTimeEpsilon < _length) {
+        Reschedule();
+        return;
+    }
     _finished = true;
+    Reschedule();
     // A copy: a handler may add states or destroy this object.
-    const std::string name = state.name;
+    const std::string name = _states[std::size_t(_current)].name;
     ClipFinished.Raise(name);
 }
 
 void Animator::Apply() {
     if (_current < 0) return;
-    const State& state = _states[std::size_t(_current)];
-    const AnimationClip& clip = state.clip;
-    const float length = clip.Length();
-    _length = length;
-    _loop = clip.loop;
-    _frameRate = clip.frameRate;
-    const long rawFrame = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
-    _rawFrame = int(rawFrame);
+    _rawFrame = int(RawFrame(_clock.time, _frameRate));
     _still = false;
     _moving = false;
     Renderer* r = Target();
-    if (!r) return;
+    if (!r) {
+        Reschedule();
+        return;
+    }
 
-    if (!state.frames.empty()) {
-        const auto n = long(state.frames.size());
-        long i = rawFrame;
-        i = clip.loop ? i % n : std::min(i, n - 1);
+    if (_frameCount > 0) {
+        const long n = _frameCount;
+        long i = _rawFrame;
+        i = _loop ? i % n : std::min(i, n - 1);
         _frame = int(i);
-        const PictureHandle frame = state.frames[std::size_t(i)];
+        const PictureHandle frame = _frames[std::size_t(i)];
         if ((frame != _shown || r != _shownOn) && r->Kind() == RenderKind::Sprite) {
             auto& sprite = static_cast<SpriteRenderer&>(*r);
             if (sprite.Handle() != frame) sprite.SetPicture(frame);
@@ -222,12 +283,37 @@ void Animator::Apply() {
         _frame = 0;
     }
 
-    if (!state.hasMotion) {
+    if (_hasMotion) {
+        LinkMotion(*r);
+        _moving = true;
+    } else {
         _still = true;
+    }
+    Reschedule();
+}
+
+void Animator::Reschedule() {
+    // A flash fades every frame; without a renderer to draw on, every frame looks for one.
+    if (_flashLeft > 0.0f || _frameRate < 0.0f || (_current >= 0 && !(_still || _moving))) {
+        _clock.DueEveryFrame();
         return;
     }
-    LinkMotion(*r);
-    _moving = true;
+    float from = -FrameClock::kNever;
+    float until = FrameClock::kNever;
+    if (_current >= 0) {
+        // Only a clip of two pictures or more shows a new one when the frame index moves.
+        if (_frameCount > 1 && _frameRate > 0.0f) {
+            from = FirstTimeOfFrame(_rawFrame, _frameRate, /*early=*/false);
+            if (_loop || _rawFrame < _frameCount - 1)
+                until = FirstTimeOfFrame(long(_rawFrame) + 1, _frameRate, /*early=*/true);
+        }
+        if (!_loop && !_finished) {
+            const float length = _length;
+            until = std::min(until, FirstTime(length - kTimeEpsilon, /*early=*/true,
+                                              [&](float t) { return t + kTimeEpsilon >= length; }));
+        }
+    }
+    _clock.QuietWithin(from, until);
 }
 
 void Animator::LinkMotion(Renderer& r) {
@@ -239,6 +325,7 @@ void Animator::LinkMotion(Renderer& r) {
         r.ResolveMotion();
         other->_moving = false;
         other->_motionOn = nullptr;
+        other->_clock.DueEveryFrame();  // to take it back, as it would writing every frame
     }
     UnlinkMotion();
     r._motionSource = this;
@@ -257,16 +344,17 @@ void Animator::UnlinkMotion() {
 
 void Animator::WriteMotion(Renderer& r) const {
     const AnimationClip& clip = _states[std::size_t(_current)].clip;
+    const float time = _clock.time;
     // Only a rise and a fade follow the progress through the clip.
     float progress = 1.0f;
     const float length = _length;
     if (length > 0.0f && (clip.rise != 0.0f || clip.fadeOut))
-        progress = clip.loop ? std::fmod(_time, length) / length : std::min(_time / length, 1.0f);
+        progress = clip.loop ? std::fmod(time, length) / length : std::min(time / length, 1.0f);
     // A motion a clip does not have costs no sine (the crowd's pointers bob every frame).
     const float bob =
-        clip.bobAmplitude != 0.0f ? clip.bobAmplitude * Wave(_time, clip.bobPeriod) : 0.0f;
+        clip.bobAmplitude != 0.0f ? clip.bobAmplitude * Wave(time, clip.bobPeriod) : 0.0f;
     const float pulse =
-        clip.pulseAmount != 0.0f ? clip.pulseAmount * Wave(_time, clip.pulsePeriod) : 0.0f;
+        clip.pulseAmount != 0.0f ? clip.pulseAmount * Wave(time, clip.pulsePeriod) : 0.0f;
     // The fields, not the setters: those read the motion first.
     r._motionOffset = {0.0f, clip.rise * progress + bob};
     r._motionAlpha = clip.fadeOut ? FadeAlpha(progress, clip.fadeStart) : 1.0f;
