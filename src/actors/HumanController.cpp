@@ -51,6 +51,7 @@ HumanController::HumanController(data::HumanData humanData, data::LocationData l
 
 void HumanController::SetInitialState(HumanState state) {
     _state = state;
+    _speed = GetSpeed();
     if (platform::Random::Value() > 0.5f) {
         _direction = 1;
         _parts.human->SetFlipX(false);
@@ -65,6 +66,7 @@ void HumanController::SetInitialState(HumanState state) {
 
 void HumanController::SetState(HumanState state) {
     _state = state;
+    _speed = GetSpeed();
     UpdateTarget();
     _parts.animator->SetTrigger(data::ToString(state));
 }
@@ -122,7 +124,7 @@ void HumanController::FixedUpdate() {
     if (_state == HumanState::Stand || _state == HumanState::Angry) return;
     const float dt = platform::Time::FixedDeltaTime();
     platform::Transform& transform = GetTransform();
-    transform.TranslateX(GetSpeed() * dt * float(_direction));
+    transform.TranslateX(_speed * dt * float(_direction));
 
     const float x = transform.LocalPosition().x;
     const bool reachedTarget =
@@ -136,7 +138,7 @@ void HumanController::FixedUpdate() {
     UpdateTarget();
     Mirror();
     // The extra move keeps the pedestrian from stopping on its target.
-    transform.TranslateX(2.0f * GetSpeed() * dt * float(_direction));
+    transform.TranslateX(2.0f * _speed * dt * float(_direction));
 }
 
 void HumanController::HandleHit() {
