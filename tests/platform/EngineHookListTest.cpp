@@ -106,4 +106,31 @@ TEST_F(EngineHookListTest, OnlyWorkingComponentsAreVisited) {
     EXPECT_EQ(engine.UpdateWalkSize(), 2u);
 }
 
+// A component with a clock is called only on the frames its clock is due, in its own turn;
+// its clock runs only while the component is on (started, active, enabled).
+TEST_F(EngineHookListTest, AClockedComponentIsCalledOnlyWhenItsClockIsDue) {
+    Add("a");
+    Actor& b = Add("b");
+    Add("c");
+    FrameClock& clock = engine.AttachClock(b);
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c"})) << "a new clock is due every frame";
+    clock.time = 0.0f;
+    clock.QuietWithin(0.0f, 0.05f);
+    EXPECT_EQ(Frame(), (Calls{"a", "c"}));  // 1/60 s
+    EXPECT_EQ(Frame(), (Calls{"a", "c"}));  // 2/60 s
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c"})) << "at 3/60 s the time reaches 0.05";
+
+    clock.time = 0.0f;
+    b.SetEnabled(false);
+    for (int f = 0; f < 5; ++f) EXPECT_EQ(Frame(), (Calls{"a", "c"}));
+    EXPECT_EQ(clock.time, 0.0f) << "a component switched off stops its clock";
+    b.SetEnabled(true);
+    clock.speed = 0.0f;
+    clock.QuietWithin(0.0f, 1.0f);
+    for (int f = 0; f < 5; ++f) EXPECT_EQ(Frame(), (Calls{"a", "c"}));
+
+    engine.ReleaseClock(b);
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c"})) << "without its clock, called every frame";
+}
+
 }  // namespace
