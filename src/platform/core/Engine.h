@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/core/FrameClock.h"
-#include "platform/core/FrameClockPool.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/StablePool.h"
 #include "platform/core/TaskScheduler.h"
 
 namespace brimble::platform {
@@ -199,7 +199,7 @@ class Engine {
     void EndBuild();
 
     // Before the objects: their clocks go back to the pool as they go.
-    FrameClockPool _clockPool;
+    StablePool<FrameClock> _clockPool;
     std::unordered_map<const Component*, FrameClock*> _clocks;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _all;
