@@ -63,11 +63,17 @@ float FirstTime(float guess, bool early, Reached reached) {
     return early ? t : FrameClock::kNever;
 }
 
-// The first time showing raw frame `frame` or a later one.
+// The first time showing raw frame `frame` or a later one. floor(x) reaches a whole number
+// exactly when x does, which spares the floor.
 float FirstTimeOfFrame(long frame, float frameRate, bool early) {
-    return FirstTime((float(frame) - kTimeEpsilon) / frameRate, early,
-                     [&](float t) { return RawFrame(t, frameRate) >= frame; });
+    constexpr long kWholeFloats = 1L << 24;  // every whole number below is a float
+    if (frame <= 0) return 0.0f;
+    if (frame >= kWholeFloats) return early ? 0.0f : FrameClock::kNever;
+    const float whole = float(frame);
+    return FirstTime((whole - kTimeEpsilon) / frameRate, early,
+                     [&](float t) { return t * frameRate + kTimeEpsilon >= whole; });
 }
+
 }  // namespace
 
 namespace {
