@@ -40,11 +40,10 @@ float FloatBelow(float t) {
 }
 
 // The first time at which `reached` holds, found exactly from a close guess by stepping one
-// float at a time (`reached` grows with the time). When the steps do not meet, the answer
-// leans to the safe side: `early` gives a time not after it (the clock is then due a little
-// too soon and Update finds nothing to do), otherwise one not before it.
+// float at a time (`reached` grows with the time). When the steps do not meet, a time not
+// after it: the clock is then due a little too soon and Update finds nothing to do.
 template <class Reached>
-float FirstTime(float guess, bool early, Reached reached) {
+float FirstTime(float guess, Reached reached) {
     constexpr int kSteps = 8;
     float t = std::max(0.0f, guess);
     if (reached(t)) {
@@ -53,24 +52,24 @@ float FirstTime(float guess, bool early, Reached reached) {
             if (before == t || !reached(before)) return t;
             t = before;
         }
-        return early ? 0.0f : t;
+        return 0.0f;
     }
     for (int i = 0; i < kSteps; ++i) {
         const float after = FloatAbove(t);
         if (reached(after)) return after;
         t = after;
     }
-    return early ? t : FrameClock::kNever;
+    return t;
 }
 
 // The first time showing raw frame `frame` or a later one. floor(x) reaches a whole number
 // exactly when x does, which spares the floor.
-float FirstTimeOfFrame(long frame, float frameRate, bool early) {
+float FirstTimeOfFrame(long frame, float frameRate) {
     constexpr long kWholeFloats = 1L << 24;  // every whole number below is a float
     if (frame <= 0) return 0.0f;
-    if (frame >= kWholeFloats) return early ? 0.0f : FrameClock::kNever;
+    if (frame >= kWholeFloats) return 0.0f;
     const float whole = float(frame);
-    return FirstTime((whole - kTimeEpsilon) / frameRate, early,
+    return FirstTime((whole - kTimeEpsilon) / frameRate,
                      [&](float t) { return t * frameRate + kTimeEpsilon >= whole; });
 }
 
@@ -309,13 +308,14 @@ void Animator::Reschedule() {
     if (_current >= 0) {
         // Only a clip of two pictures or more shows a new one when the frame index moves.
         if (_frameCount > 1 && _frameRate > 0.0f) {
-            from = FirstTimeOfFrame(_rawFrame, _frameRate, /*early=*/false);
+            // The frame index follows the time: it can only fall if the time does.
+            from = _clock.time;
             if (_loop || _rawFrame < _frameCount - 1)
-                until = FirstTimeOfFrame(long(_rawFrame) + 1, _frameRate, /*early=*/true);
+                until = FirstTimeOfFrame(long(_rawFrame) + 1, _frameRate);
         }
         if (!_loop && !_finished) {
             const float length = _length;
-            until = std::min(until, FirstTime(length - kTimeEpsilon, /*early=*/true,
+            until = std::min(until, FirstTime(length - kTimeEpsilon,
                                               [&](float t) { return t + kTimeEpsilon >= length; }));
         }
     }
