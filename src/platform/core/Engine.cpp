@@ -149,12 +149,15 @@ void Engine::Leave(HookList& list, Component& c, std::uint8_t hook) {
 template <class Call>
 void Engine::Walk(HookList& list, std::uint8_t hook, float dt, Call call) {
     list.walking = true;
-    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
         // A clock that is not due stands for its component: the component is not touched.
-        if (FrameClock* clock = list.clocks[list.cursor]; clock && !clock->Advance(dt)) continue;
-        Component& c = *list.items[list.cursor];
+        if (FrameClock* clock = list.clocks[i]; clock && !clock->Advance(dt)) continue;
+        // Only calls can change the list: the cursor is kept for them.
+        list.cursor = i;
+        Component& c = *list.items[i];
         call(c);
         if ((c._idleHooks & hook) && (c._listed & hook)) Leave(list, c, hook);
+        i = list.cursor;
     }
     list.walking = false;
 }
