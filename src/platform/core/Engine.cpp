@@ -28,6 +28,7 @@ Engine::~Engine() {
     _tasks.CancelAll();
     FreeDestroyed();
     _systems.clear();
+    _systemTypes.clear();
     if (CurrentEngine() == this) CurrentEngine() = _previousCurrent;
 }
 

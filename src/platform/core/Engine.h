@@ -152,21 +152,30 @@ class Engine {
     // --- systems -------------------------------------------------------------------------
     template <class S>
     S& GetSystem() {
-        for (auto& s : _systems)
-            if (auto* t = dynamic_cast<S*>(s.get())) return *t;
+        if (S* found = FindSystem<S>()) return *found;
         auto owned = std::make_unique<S>(*this);
         S& ref = *owned;
         _systems.push_back(std::move(owned));
+        _systemTypes.push_back(TypeKey<S>());
         return ref;
     }
     template <class S>
     S* FindSystem() const {
+        // Asked every frame by some: the type made first, without a cast.
+        for (std::size_t i = 0; i < _systems.size(); ++i)
+            if (_systemTypes[i] == TypeKey<S>()) return static_cast<S*>(_systems[i].get());
         for (auto& s : _systems)
             if (auto* t = dynamic_cast<S*>(s.get())) return t;
         return nullptr;
     }
 
   private:
+    template <class S>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     friend class SceneObject;
     friend class Component;
     friend class Transform;
@@ -215,6 +224,7 @@ class Engine {
     };
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::vector<const void*> _systemTypes;  // the type each system was made as
     TaskScheduler _tasks;
 
     std::uint64_t _nextId = 1;
