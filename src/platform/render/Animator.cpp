@@ -246,24 +246,30 @@ void Animator::Update() {
         else if (Renderer* r = Target())
             r->SetFlash(_flashLeft / _flashSeconds);
     }
+    bool applied = false;  // and rescheduled
     if (_current >= 0) {
-        const bool sameFrame = RawFrame(_clock.time, _frameRate) == _rawFrame;
-        if (!sameFrame || !(_still || _moving)) Apply();
+        const long rawFrame = RawFrame(_clock.time, _frameRate);
+        if (rawFrame != _rawFrame || !(_still || _moving)) {
+            Apply(rawFrame);
+            applied = true;
+        }
     }
-    if (_current < 0 || _loop || _finished || _clock.time + kTimeEpsilon < _length) {
-        Reschedule();
-        return;
-    }
-    _finished = true;
-    Reschedule();
+    const bool ends =
+        _current >= 0 && !_loop && !_finished && _clock.time + kTimeEpsilon >= _length;
+    _finished = _finished || ends;
+    if (!applied || ends) Reschedule();
+    if (!ends) return;
     // A copy: a handler may add states or destroy this object.
     const std::string name = _states[std::size_t(_current)].name;
     ClipFinished.Raise(name);
 }
 
 void Animator::Apply() {
-    if (_current < 0) return;
-    _rawFrame = int(RawFrame(_clock.time, _frameRate));
+    if (_current >= 0) Apply(RawFrame(_clock.time, _frameRate));
+}
+
+void Animator::Apply(long rawFrame) {
+    _rawFrame = int(rawFrame);
     _still = false;
     _moving = false;
     Renderer* r = Target();
@@ -274,7 +280,7 @@ void Animator::Apply() {
 
     if (_frameCount > 0) {
         const long n = _frameCount;
-        long i = _rawFrame;
+        long i = rawFrame;
         i = _loop ? i % n : std::min(i, n - 1);
         _frame = int(i);
         const PictureHandle frame = _frames[std::size_t(i)];

@@ -85,6 +85,8 @@ class Animator : public Component {
     /// Keeps what a frame change needs of the playing state in the animator itself.
     void Load(int state);
     void Apply();
+    /// Shows raw frame `rawFrame` of the playing state (the one the time is at).
+    void Apply(long rawFrame);
     /// Sets the clock's marks: the next time at which the picture changes or the clip ends.
     void Reschedule();
     friend class Renderer;
