@@ -238,7 +238,7 @@ void Animator::EndFlash() {
 
 void Animator::Update() {
     // The clock has added this frame's time; it calls here only when something may change.
-    const float dt = Engine::Current().DeltaTime();
+    const float dt = _engine.DeltaTime();
     if (_flashLeft > 0.0f) {
         _flashLeft -= dt;
         if (_flashLeft <= kTimeEpsilon)
