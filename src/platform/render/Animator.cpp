@@ -209,6 +209,7 @@ void Animator::Load(int state) {
 }
 
 void Animator::OnEnable() {
+    assert(&GetEngine() == &_engine && "an animator is made on the current engine's objects");
     if (_current < 0 && !_states.empty())
         Enter(0, 0.0f);
     else if (_current >= 0) {
