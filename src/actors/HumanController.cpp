@@ -52,6 +52,7 @@ HumanController::HumanController(data::HumanData humanData, data::LocationData l
 void HumanController::SetInitialState(HumanState state) {
     _state = state;
     _speed = GetSpeed();
+    TakeFixedStepsWhileMoving();
     if (platform::Random::Value() > 0.5f) {
         _direction = 1;
         _parts.human->SetFlipX(false);
@@ -67,8 +68,14 @@ void HumanController::SetInitialState(HumanState state) {
 void HumanController::SetState(HumanState state) {
     _state = state;
     _speed = GetSpeed();
+    TakeFixedStepsWhileMoving();
     UpdateTarget();
     _parts.animator->SetTrigger(data::ToString(state));
+}
+
+void HumanController::TakeFixedStepsWhileMoving() {
+    // A pedestrian who neither walks nor runs has nothing to do in a fixed step.
+    GetEngine().SetFixedUpdateIdle(*this, !Moves());
 }
 
 void HumanController::Mirror() {
@@ -121,7 +128,7 @@ float HumanController::GetDistanceToBird() const {
 }
 
 void HumanController::FixedUpdate() {
-    if (_state == HumanState::Stand || _state == HumanState::Angry) return;
+    if (!Moves()) return;
     const float dt = platform::Time::FixedDeltaTime();
     platform::Transform& transform = GetTransform();
     transform.TranslateX(_speed * dt * float(_direction));

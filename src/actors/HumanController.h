@@ -49,6 +49,11 @@ class alignas(64) HumanController : public platform::Component {
 
   private:
     void SetState(data::HumanState state);
+    bool Moves() const {
+        return _state != data::HumanState::Stand && _state != data::HumanState::Angry;
+    }
+    /// Off the fixed steps while the state does not move.
+    void TakeFixedStepsWhileMoving();
     void UpdateTarget();
     float GetSpeed() const;
     float GetDistanceToBird() const;

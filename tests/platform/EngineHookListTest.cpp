@@ -133,4 +133,31 @@ TEST_F(EngineHookListTest, AClockedComponentIsCalledOnlyWhenItsClockIsDue) {
     EXPECT_EQ(Frame(), (Calls{"a", "b", "c"})) << "without its clock, called every frame";
 }
 
+// A component idle in the fixed steps is off their walk, and back in its place when not.
+TEST_F(EngineHookListTest, AComponentIdleInTheFixedStepsLeavesThemAndComesBackInOrder) {
+    struct Stepper : Component {
+        explicit Stepper(std::string n) : name(std::move(n)) {}
+        std::string name;
+        void FixedUpdate() override { gCalls.push_back(name); }
+    };
+    auto& a = engine.CreateObject("a").AddComponent<Stepper>("a");
+    auto& b = engine.CreateObject("b").AddComponent<Stepper>("b");
+    engine.CreateObject("c").AddComponent<Stepper>("c");
+    const auto fixedStep = [&] {
+        gCalls.clear();
+        engine.Step(0.02);
+        return gCalls;
+    };
+    EXPECT_EQ(fixedStep(), (Calls{"a", "b", "c"}));
+    engine.SetFixedUpdateIdle(b, true);
+    EXPECT_EQ(fixedStep(), (Calls{"a", "c"}));
+    EXPECT_EQ(engine.FixedUpdateWalkSize(), 2u);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    EXPECT_EQ(fixedStep(), (Calls{"a", "c"})) << "switching it off and on leaves it idle";
+    engine.SetFixedUpdateIdle(b, false);
+    engine.SetFixedUpdateIdle(a, false);  // not idle: stays where it is
+    EXPECT_EQ(fixedStep(), (Calls{"a", "b", "c"}));
+}
+
 }  // namespace

@@ -178,6 +178,14 @@ void Engine::ReleaseClock(Component& c) {
     _clocks.erase(it);
 }
 
+void Engine::SetFixedUpdateIdle(Component& c, bool idle) {
+    if (idle)
+        c._idleHooks |= Component::kFixedUpdateHook;
+    else
+        c._idleHooks &= std::uint8_t(~Component::kFixedUpdateHook);
+    Relist(c);
+}
+
 FrameClock* Engine::ClockOf(const Component& c) const {
     if (_clocks.empty()) return nullptr;
     const auto it = _clocks.find(&c);

@@ -122,6 +122,9 @@ class Engine {
     /// `c` must call before it goes; `c` must belong to this engine.
     FrameClock& AttachClock(Component& c);
     void ReleaseClock(Component& c);
+    /// Takes `c` off the FixedUpdate walk while `idle` (for a component whose FixedUpdate has
+    /// nothing to do for a while) and puts it back in its place in the frame order when not.
+    void SetFixedUpdateIdle(Component& c, bool idle);
 
     // --- the frame -----------------------------------------------------------------------
     /// Runs one frame of `dt` seconds (headless: exactly 1/60).
