@@ -123,7 +123,9 @@ TEST_F(SdlAudioOutputTest, DeferredClipsAreMadeInPiecesAndTheWaitingMusicStartsO
 }
 
 TEST_F(SdlAudioOutputTest, AShortClipEndsByItself) {
-    output.Play(*fx, AudioClip("blip", std::vector<std::int16_t>(441, 1000)), false, 1.0f);
+    // A tenth of a second: still playing when asked at once, even on a busy machine where the
+    // card may take a whole buffer between two calls.
+    output.Play(*fx, AudioClip("blip", std::vector<std::int16_t>(4410, 1000)), false, 1.0f);
     EXPECT_TRUE(output.IsPlaying(*fx));
     for (int i = 0; i < 300 && output.IsPlaying(*fx); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
