@@ -85,7 +85,9 @@ std::vector<PictureHandle> HandlesOf(const AnimationClip& clip) {
 }  // namespace
 
 Animator::Animator()
-    : _engine(Engine::Current()), _clock(_engine.AttachClock(*this)), _motionTick(_clock.frames) {}
+    : _clock(Engine::Current().AttachClock(*this)),
+      _engine(Engine::Current()),
+      _motionTick(_clock.frames) {}
 
 Animator::~Animator() {
     _engine.ReleaseClock(*this);
@@ -239,7 +241,8 @@ void Animator::EndFlash() {
 
 void Animator::Update() {
     // The clock has added this frame's time; it calls here only when something may change.
-    const float dt = _engine.DeltaTime();
+    // Not _engine: a field off the lines a frame change reads.
+    const float dt = Engine::Current().DeltaTime();
     if (_flashLeft > 0.0f) {
         _flashLeft -= dt;
         if (_flashLeft <= kTimeEpsilon)
@@ -285,11 +288,12 @@ void Animator::Apply(long rawFrame) {
         i = _loop ? i % n : std::min(i, n - 1);
         _frame = int(i);
         const PictureHandle frame = _frames[std::size_t(i)];
-        if ((frame != _shown || r != _shownOn) && r->Kind() == RenderKind::Sprite) {
-            auto& sprite = static_cast<SpriteRenderer&>(*r);
-            if (sprite.Handle() != frame) sprite.SetPicture(frame);
-            _shown = frame;
-            _shownOn = r;
+        if (frame != _shown || r != _shownOn) {
+            if (SpriteRenderer* sprite = SpriteOf(*r)) {
+                if (sprite->Handle() != frame) sprite->SetPicture(frame);
+                _shown = frame;
+                _shownOn = r;
+            }
         }
     } else {
         _frame = 0;
@@ -372,6 +376,14 @@ void Animator::WriteMotion(Renderer& r) const {
     r._motionOffset = {0.0f, clip.rise * progress + bob};
     r._motionAlpha = clip.fadeOut ? FadeAlpha(progress, clip.fadeStart) : 1.0f;
     r._motionScale = 1.0f + pulse;
+}
+
+SpriteRenderer* Animator::SpriteOf(Renderer& r) {
+    if (&r != _kindOf) {
+        _kindOf = &r;
+        _sprite = r.Kind() == RenderKind::Sprite ? static_cast<SpriteRenderer*>(&r) : nullptr;
+    }
+    return _sprite;
 }
 
 Renderer* Animator::Target() {

@@ -15,6 +15,7 @@ namespace brimble::platform {
 
 class Engine;
 class Renderer;
+class SpriteRenderer;
 
 /// Plays named states, each an AnimationClip, on a renderer: the SpriteRenderer on its own
 /// object by default (frames set its picture when a state starts or the frame changes; motion
@@ -30,7 +31,7 @@ class Renderer;
 /// The time runs on an engine clock (`Engine::AttachClock`): Update is called only on the
 /// frames where the picture changes, a flash runs or a clip ends; the motion is worked out
 /// from the time when it is read. Made on the current engine's objects.
-class Animator : public Component {
+class alignas(64) Animator : public Component {
   public:
     Animator();
     ~Animator() override;
@@ -98,37 +99,43 @@ class Animator : public Component {
     void WriteMotion(Renderer& r) const;
     void EndFlash();
     Renderer* Target();
+    /// `r` as a sprite, or null; a renderer's kind is asked once, not at every picture.
+    SpriteRenderer* SpriteOf(Renderer& r);
 
-    Engine& _engine;
-    FrameClock& _clock;  // the time, seconds into the current state at speed; and the speed
-    // A new motion to read each time it changes: the clock's frame count, so that a frame
-    // whose time moved brings a new motion without this animator being called.
-    std::uint32_t& _motionTick;
+    // A frame change reads the component's line and the next one: the class is aligned to a
+    // line, and what Update, Apply and Reschedule read comes first.
+    bool _finished = false;
+    bool _still = false;  // nothing to do while the frame index stays
+    FrameClock& _clock;   // the time, seconds into the current state at speed; and the speed
     float _flashLeft = 0.0f;
     // The playing clip as Load found it, so that a frame change reads only the animator.
-    const PictureHandle* _frames = nullptr;
-    int _frameCount = 0;
     float _frameRate = 0.0f;
     float _length = 0.0f;
-    bool _loop = true;
-    bool _hasMotion = false;
     int _rawFrame = -1;  // frame index before wrapping
-    int _current = -1;
-    bool _finished = false;
-    bool _still = false;   // nothing to do while the frame index stays
-    bool _moving = false;  // only a new motion while the frame index stays
-
-    float _flashSeconds = 0.0f;
-    int _frame = 0;
-    bool _motionApplied = false;
-    std::vector<State> _states;
-    std::vector<FlashTrigger> _flashTriggers;
+    const PictureHandle* _frames = nullptr;
     Renderer* _target = nullptr;
     Renderer* _ownRenderer = nullptr;
+    SpriteRenderer* _sprite = nullptr;  // the renderer of `_kindOf` as a sprite, or null
     // The picture this animator last gave its sprite: while the frame stays, the sprite (in
     // another part of memory) is not touched.
     PictureHandle _shown;
     const Renderer* _shownOn = nullptr;
+    int _frameCount = 0;
+    int _current = -1;
+    int _frame = 0;
+    bool _loop = true;
+    bool _hasMotion = false;
+    bool _moving = false;  // only a new motion while the frame index stays
+
+    Engine& _engine;  // the one the clock is from
+    const Renderer* _kindOf = nullptr;
+    // A new motion to read each time it changes: the clock's frame count, so that a frame
+    // whose time moved brings a new motion without this animator being called.
+    std::uint32_t& _motionTick;
+    float _flashSeconds = 0.0f;
+    bool _motionApplied = false;
+    std::vector<State> _states;
+    std::vector<FlashTrigger> _flashTriggers;
     Renderer* _motionOn = nullptr;  // the renderer linked by LinkMotion
 
   public:
