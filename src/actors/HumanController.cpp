@@ -51,6 +51,8 @@ HumanController::HumanController(data::HumanData humanData, data::LocationData l
 
 void HumanController::SetInitialState(HumanState state) {
     _state = state;
+    _speed = GetSpeed();
+    TakeFixedStepsWhileMoving();
     if (platform::Random::Value() > 0.5f) {
         _direction = 1;
         _parts.human->SetFlipX(false);
@@ -65,8 +67,15 @@ void HumanController::SetInitialState(HumanState state) {
 
 void HumanController::SetState(HumanState state) {
     _state = state;
+    _speed = GetSpeed();
+    TakeFixedStepsWhileMoving();
     UpdateTarget();
     _parts.animator->SetTrigger(data::ToString(state));
+}
+
+void HumanController::TakeFixedStepsWhileMoving() {
+    // A pedestrian who neither walks nor runs has nothing to do in a fixed step.
+    GetEngine().SetFixedUpdateIdle(*this, !Moves());
 }
 
 void HumanController::Mirror() {
@@ -119,10 +128,10 @@ float HumanController::GetDistanceToBird() const {
 }
 
 void HumanController::FixedUpdate() {
-    if (_state == HumanState::Stand || _state == HumanState::Angry) return;
+    if (!Moves()) return;
     const float dt = platform::Time::FixedDeltaTime();
     platform::Transform& transform = GetTransform();
-    transform.TranslateX(GetSpeed() * dt * float(_direction));
+    transform.TranslateX(_speed * dt * float(_direction));
 
     const float x = transform.LocalPosition().x;
     const bool reachedTarget =
@@ -136,7 +145,7 @@ void HumanController::FixedUpdate() {
     UpdateTarget();
     Mirror();
     // The extra move keeps the pedestrian from stopping on its target.
-    transform.TranslateX(2.0f * GetSpeed() * dt * float(_direction));
+    transform.TranslateX(2.0f * _speed * dt * float(_direction));
 }
 
 void HumanController::HandleHit() {

@@ -16,7 +16,7 @@ namespace brimble::actors {
 /// A pedestrian. In the moving states it walks towards a random turning point and picks the
 /// next one there; each hit moves it one step along calm -> angry -> panic -> zombie (police
 /// stop at panic, SWAT never change). It can show a pointer marking it as a goal target.
-class HumanController : public platform::Component {
+class alignas(64) HumanController : public platform::Component {
   public:
     static constexpr float PanicTurnDistanceFactor = 0.75f;
 
@@ -49,18 +49,25 @@ class HumanController : public platform::Component {
 
   private:
     void SetState(data::HumanState state);
+    bool Moves() const {
+        return _state != data::HumanState::Stand && _state != data::HumanState::Angry;
+    }
+    /// Off the fixed steps while the state does not move.
+    void TakeFixedStepsWhileMoving();
     void UpdateTarget();
     float GetSpeed() const;
     float GetDistanceToBird() const;
     void Reverse();
     void Mirror();
 
-    data::HumanData _humanData;
-    data::LocationData _locationData;
-    Parts _parts;
+    // What every fixed step reads comes first, on the component's own cache line.
     data::HumanState _state = data::HumanState::Stand;
     int _direction = 1;
     float _targetX = 0.0f;
+    float _speed = 0.0f;  // GetSpeed() of the state
+    data::HumanData _humanData;
+    data::LocationData _locationData;
+    Parts _parts;
 };
 
 }  // namespace brimble::actors

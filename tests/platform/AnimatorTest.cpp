@@ -223,4 +223,101 @@ TEST(AnimatorMotionTest, MotionReadLateIsTheLastFramesAndStaysWhenTheAnimatorSto
     EXPECT_NEAR(second.MotionOffset().y, bobAt(29), 1e-4f);
 }
 
+// Reads the animator in its own turn of the frame, before or after the animator's, and checks
+// it against the animator's rule worked out frame by frame: the time adds up as
+// `time = max(0, time + dt * speed)`, the frame is floor(time * rate), wrapped or held.
+class Probe : public Component {
+  public:
+    Probe(std::string name, std::vector<std::string>& log) : _name(std::move(name)), _log(log) {}
+    Animator* animator = nullptr;
+    SpriteRenderer* sprite = nullptr;
+    AnimationClip clip;
+    std::vector<float> speeds;  // set by the first probe, one a frame, cycling
+    float time = 0.0f;          // the rule's time as this probe expects to read it
+    bool finished = false;
+
+    // The rule's next frame: the probe after the animator reads it in the same frame.
+    void Advance(float dt, float speed) {
+        time = std::max(0.0f, time + dt * speed);
+        if (!clip.loop && time + 1e-4f >= clip.Length()) finished = true;
+    }
+
+  protected:
+    void Update() override {
+        _log.push_back(_name);
+        const auto n = long(clip.frames.size());
+        const long raw = long(std::floor(time * clip.frameRate + 1e-4f));
+        const long frame = clip.loop ? raw % n : std::min(raw, n - 1);
+        EXPECT_EQ(animator->CurrentFrame(), frame) << _name << " at " << time;
+        EXPECT_EQ(sprite->Picture(), clip.frames[std::size_t(frame)]) << _name << " at " << time;
+        EXPECT_EQ(animator->IsFinished(), finished) << _name << " at " << time;
+        EXPECT_FLOAT_EQ(animator->NormalizedTime(), time / clip.Length()) << _name;
+    }
+
+  private:
+    std::string _name;
+    std::vector<std::string>& _log;
+};
+
 }  // namespace
+
+// However few frames the animator is called on, what it shows, when it ends and what it reads
+// are those of a time summed every frame, in its own turn of the frame.
+TEST(AnimatorScheduleTest, PicturesAndEndsFollowTheTimeSummedEveryFrame) {
+    struct Case {
+        const char* name;
+        int frames;
+        float rate;
+        bool loop;
+        std::vector<float> speeds;
+    };
+    const Case cases[] = {
+        {"walk", 4, 8.0f, true, {1.0f}},
+        {"run, changing speed", 4, 12.0f, true, {1.0f, 2.5f, 0.0f, 0.7f, 1.0f}},
+        {"backwards", 3, 10.0f, true, {1.0f, 1.0f, -1.0f, 1.0f, -0.5f}},
+        {"once", 5, 10.0f, false, {1.0f}},
+        {"once, slow", 2, 4.0f, false, {0.3f, 1.0f}},
+        {"one picture", 1, 12.0f, true, {1.0f}},
+    };
+    // The headless game's frame time, and frame times as a window meets them.
+    const std::vector<double> frameTimes[] = {
+        {1.0 / 60.0}, {1.0 / 60.0, 1.0 / 30.0, 0.0137, 1.0 / 144.0, 0.05, 1.0 / 60.0}};
+    for (const auto& [c, dts] : [&] {
+             std::vector<std::pair<Case, std::vector<double>>> runs;
+             for (const Case& c : cases)
+                 for (const auto& dts : frameTimes) runs.emplace_back(c, dts);
+             return runs;
+         }()) {
+        SCOPED_TRACE(std::string(c.name) + (dts.size() > 1 ? ", uneven frames" : ""));
+        Engine engine;
+        std::vector<std::string> log;
+        auto& before = engine.CreateObject("before").AddComponent<Probe>("before", log);
+        SceneObject& o = engine.CreateObject("human");
+        auto& sprite = o.AddComponent<SpriteRenderer>();
+        auto& animator = o.AddComponent<Animator>();
+        auto& after = engine.CreateObject("after").AddComponent<Probe>("after", log);
+        const AnimationClip clip = Cycle(c.name, c.frames, c.rate, c.loop);
+        animator.AddState("State", clip);
+        animator.ClipFinished.Add([&](const std::string&) { log.push_back("finished"); });
+        for (Probe* p : {&before, &after}) {
+            p->animator = &animator;
+            p->sprite = &sprite;
+            p->clip = clip;
+        }
+        for (int frame = 0; frame < 240; ++frame) {
+            const auto dt = float(dts[std::size_t(frame) % dts.size()]);
+            const float speed = c.speeds[std::size_t(frame / 7) % c.speeds.size()];
+            animator.SetSpeed(speed);  // before the frame: "before" reads last frame's
+            const bool wasFinished = after.finished;
+            after.Advance(dt, speed);
+            log.clear();
+            engine.Step(double(dt));
+            before.Advance(dt, speed);
+            const bool ends = !wasFinished && after.finished;
+            EXPECT_EQ(log, ends ? (std::vector<std::string>{"before", "finished", "after"})
+                                : (std::vector<std::string>{"before", "after"}))
+                << "frame " << frame;
+            if (HasFailure()) return;
+        }
+    }
+}

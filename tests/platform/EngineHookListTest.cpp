@@ -106,4 +106,58 @@ TEST_F(EngineHookListTest, OnlyWorkingComponentsAreVisited) {
     EXPECT_EQ(engine.UpdateWalkSize(), 2u);
 }
 
+// A component with a clock is called only on the frames its clock is due, in its own turn;
+// its clock runs only while the component is on (started, active, enabled).
+TEST_F(EngineHookListTest, AClockedComponentIsCalledOnlyWhenItsClockIsDue) {
+    Add("a");
+    Actor& b = Add("b");
+    Add("c");
+    FrameClock& clock = engine.AttachClock(b);
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c"})) << "a new clock is due every frame";
+    clock.time = 0.0f;
+    clock.QuietWithin(0.0f, 0.05f);
+    EXPECT_EQ(Frame(), (Calls{"a", "c"}));  // 1/60 s
+    EXPECT_EQ(Frame(), (Calls{"a", "c"}));  // 2/60 s
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c"})) << "at 3/60 s the time reaches 0.05";
+
+    clock.time = 0.0f;
+    b.SetEnabled(false);
+    for (int f = 0; f < 5; ++f) EXPECT_EQ(Frame(), (Calls{"a", "c"}));
+    EXPECT_EQ(clock.time, 0.0f) << "a component switched off stops its clock";
+    b.SetEnabled(true);
+    clock.speed = 0.0f;
+    clock.QuietWithin(0.0f, 1.0f);
+    for (int f = 0; f < 5; ++f) EXPECT_EQ(Frame(), (Calls{"a", "c"}));
+
+    engine.ReleaseClock(b);
+    EXPECT_EQ(Frame(), (Calls{"a", "b", "c"})) << "without its clock, called every frame";
+}
+
+// A component idle in the fixed steps is off their walk, and back in its place when not.
+TEST_F(EngineHookListTest, AComponentIdleInTheFixedStepsLeavesThemAndComesBackInOrder) {
+    struct Stepper : Component {
+        explicit Stepper(std::string n) : name(std::move(n)) {}
+        std::string name;
+        void FixedUpdate() override { gCalls.push_back(name); }
+    };
+    auto& a = engine.CreateObject("a").AddComponent<Stepper>("a");
+    auto& b = engine.CreateObject("b").AddComponent<Stepper>("b");
+    engine.CreateObject("c").AddComponent<Stepper>("c");
+    const auto fixedStep = [&] {
+        gCalls.clear();
+        engine.Step(0.02);
+        return gCalls;
+    };
+    EXPECT_EQ(fixedStep(), (Calls{"a", "b", "c"}));
+    engine.SetFixedUpdateIdle(b, true);
+    EXPECT_EQ(fixedStep(), (Calls{"a", "c"}));
+    EXPECT_EQ(engine.FixedUpdateWalkSize(), 2u);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    EXPECT_EQ(fixedStep(), (Calls{"a", "c"})) << "switching it off and on leaves it idle";
+    engine.SetFixedUpdateIdle(b, false);
+    engine.SetFixedUpdateIdle(a, false);  // not idle: stays where it is
+    EXPECT_EQ(fixedStep(), (Calls{"a", "b", "c"}));
+}
+
 }  // namespace

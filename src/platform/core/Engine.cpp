@@ -28,6 +28,7 @@ Engine::~Engine() {
     _tasks.CancelAll();
     FreeDestroyed();
     _systems.clear();
+    _systemTypes.clear();
     if (CurrentEngine() == this) CurrentEngine() = _previousCurrent;
 }
 
@@ -127,6 +128,8 @@ void Engine::Join(HookList& list, Component& c, std::uint8_t hook) {
         [](const Component* item, std::uint64_t order) { return item->_order < order; });
     const auto index = std::size_t(at - list.items.begin());
     list.items.insert(at, &c);
+    list.clocks.insert(list.clocks.begin() + std::ptrdiff_t(index),
+                       hook == Component::kUpdateHook ? ClockOf(c) : nullptr);
     c._listed |= hook;
     if (list.walking && index <= list.cursor) ++list.cursor;
 }
@@ -138,20 +141,64 @@ void Engine::Leave(HookList& list, Component& c, std::uint8_t hook) {
     assert(at != list.items.end() && *at == &c);
     const auto index = std::size_t(at - list.items.begin());
     list.items.erase(at);
+    list.clocks.erase(list.clocks.begin() + std::ptrdiff_t(index));
     c._listed &= std::uint8_t(~hook);
     // Wraps below zero when the first one leaves during its own call; the walk's ++ undoes it.
     if (list.walking && index <= list.cursor) --list.cursor;
 }
 
 template <class Call>
-void Engine::Walk(HookList& list, std::uint8_t hook, Call call) {
+void Engine::Walk(HookList& list, std::uint8_t hook, float dt, Call call) {
     list.walking = true;
-    for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
-        Component& c = *list.items[list.cursor];
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        // A clock that is not due stands for its component: the component is not touched.
+        if (FrameClock* clock = list.clocks[i]; clock && !clock->Advance(dt)) continue;
+        // Only calls can change the list: the cursor is kept for them.
+        list.cursor = i;
+        Component& c = *list.items[i];
         call(c);
         if ((c._idleHooks & hook) && (c._listed & hook)) Leave(list, c, hook);
+        i = list.cursor;
     }
     list.walking = false;
+}
+
+FrameClock& Engine::AttachClock(Component& c) {
+    FrameClock*& clock = _clocks[&c];
+    if (!clock) clock = &_clockPool.Acquire();
+    SetListedClock(c, clock);
+    return *clock;
+}
+
+void Engine::ReleaseClock(Component& c) {
+    const auto it = _clocks.find(&c);
+    if (it == _clocks.end()) return;
+    SetListedClock(c, nullptr);
+    _clockPool.Release(*it->second);
+    _clocks.erase(it);
+}
+
+void Engine::SetFixedUpdateIdle(Component& c, bool idle) {
+    if (idle)
+        c._idleHooks |= Component::kFixedUpdateHook;
+    else
+        c._idleHooks &= std::uint8_t(~Component::kFixedUpdateHook);
+    Relist(c);
+}
+
+FrameClock* Engine::ClockOf(const Component& c) const {
+    if (_clocks.empty()) return nullptr;
+    const auto it = _clocks.find(&c);
+    return it == _clocks.end() ? nullptr : it->second;
+}
+
+void Engine::SetListedClock(Component& c, FrameClock* clock) {
+    if (!(c._listed & Component::kUpdateHook)) return;
+    const auto at = std::lower_bound(
+        _updates.items.begin(), _updates.items.end(), c._order,
+        [](const Component* item, std::uint64_t order) { return item->_order < order; });
+    assert(at != _updates.items.end() && *at == &c);
+    _updates.clocks[std::size_t(at - _updates.items.begin())] = clock;
 }
 
 void Engine::ApplyActive(SceneObject& o, bool parentActive) {
@@ -282,7 +329,8 @@ void Engine::Step(double dt) {
         ++steps;
         ++_fixedSteps;
         _inFixedStep = true;
-        Walk(_fixedUpdates, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
+        Walk(_fixedUpdates, Component::kFixedUpdateHook, kFixedDeltaTime,
+             [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep(kFixedDeltaTime);
         _inFixedStep = false;
     }
@@ -290,7 +338,7 @@ void Engine::Step(double dt) {
     if (steps == kMaxFixedStepsPerFrame)
         _fixedAccumulator = std::min(_fixedAccumulator, double(kFixedDeltaTime));
 
-    Walk(_updates, Component::kUpdateHook, [](Component& c) { c.Update(); });
+    Walk(_updates, Component::kUpdateHook, float(_deltaTime), [](Component& c) { c.Update(); });
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->AfterUpdate();
 
     _tasks.RunDue(_time, _frame);

@@ -6,10 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/core/FrameClock.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/StablePool.h"
 #include "platform/core/TaskScheduler.h"
 
 namespace brimble::platform {
@@ -36,7 +39,8 @@ class EngineSystem {
 /// The main loop and the owner of every scene object. One thread; one Engine at a time is
 /// `Current()` (the most recently created). Each hook (Update, FixedUpdate) walks a list of
 /// the started, active and enabled components that implement it, kept in the order they were
-/// added as they are enabled, disabled and destroyed; nothing else is visited. The frame
+/// added as they are enabled, disabled and destroyed; nothing else is visited. A component with
+/// a clock (`AttachClock`) costs the Update walk only its clock until the clock is due. The frame
 /// (`Step`) runs, in order:
 ///   1. Start of components that have not started;
 ///   2. the fixed steps due (each: every FixedUpdate, then each system's FixedStep, which is
@@ -113,6 +117,15 @@ class Engine {
     std::size_t UpdateWalkSize() const { return _updates.items.size(); }
     std::size_t FixedUpdateWalkSize() const { return _fixedUpdates.items.size(); }
 
+    /// Gives `c` a clock that the Update walk advances in `c`'s turn, calling `c`'s Update only
+    /// on the frames the clock is due (see FrameClock). It lasts until `ReleaseClock(c)`, which
+    /// `c` must call before it goes; `c` must belong to this engine.
+    FrameClock& AttachClock(Component& c);
+    void ReleaseClock(Component& c);
+    /// Takes `c` off the FixedUpdate walk while `idle` (for a component whose FixedUpdate has
+    /// nothing to do for a while) and puts it back in its place in the frame order when not.
+    void SetFixedUpdateIdle(Component& c, bool idle);
+
     // --- the frame -----------------------------------------------------------------------
     /// Runs one frame of `dt` seconds (headless: exactly 1/60).
     void Step(double dt);
@@ -142,29 +155,40 @@ class Engine {
     // --- systems -------------------------------------------------------------------------
     template <class S>
     S& GetSystem() {
-        for (auto& s : _systems)
-            if (auto* t = dynamic_cast<S*>(s.get())) return *t;
+        if (S* found = FindSystem<S>()) return *found;
         auto owned = std::make_unique<S>(*this);
         S& ref = *owned;
         _systems.push_back(std::move(owned));
+        _systemTypes.push_back(TypeKey<S>());
         return ref;
     }
     template <class S>
     S* FindSystem() const {
+        // Asked every frame by some: the type made first, without a cast.
+        for (std::size_t i = 0; i < _systems.size(); ++i)
+            if (_systemTypes[i] == TypeKey<S>()) return static_cast<S*>(_systems[i].get());
         for (auto& s : _systems)
             if (auto* t = dynamic_cast<S*>(s.get())) return t;
         return nullptr;
     }
 
   private:
+    template <class S>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     friend class SceneObject;
     friend class Component;
     friend class Transform;
 
-    // The components one hook visits, in frame order. While it is walked, `cursor` is the
-    // one being called; joining or leaving before it moves it, so nobody is called twice.
+    // The components one hook visits, in frame order, and beside each its clock (if any: only
+    // on the Update list). While it is walked, `cursor` is the one being called; joining or
+    // leaving before it moves it, so nobody is called twice.
     struct HookList {
         std::vector<Component*> items;
+        std::vector<FrameClock*> clocks;
         std::size_t cursor = 0;
         bool walking = false;
     };
@@ -176,7 +200,9 @@ class Engine {
     void Join(HookList& list, Component& c, std::uint8_t hook);
     void Leave(HookList& list, Component& c, std::uint8_t hook);
     template <class Call>
-    void Walk(HookList& list, std::uint8_t hook, Call call);
+    void Walk(HookList& list, std::uint8_t hook, float dt, Call call);
+    FrameClock* ClockOf(const Component& c) const;
+    void SetListedClock(Component& c, FrameClock* clock);
     void ApplyActive(SceneObject& o, bool parentActive);
     void DoDestroy(SceneObject& o);
     void DestroyCallbacks(SceneObject& o);
@@ -184,6 +210,9 @@ class Engine {
     void FreeDestroyed();
     void EndBuild();
 
+    // Before the objects: their clocks go back to the pool as they go.
+    StablePool<FrameClock> _clockPool;
+    std::unordered_map<const Component*, FrameClock*> _clocks;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _all;
     HookList _updates;
@@ -198,6 +227,7 @@ class Engine {
     };
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::vector<const void*> _systemTypes;  // the type each system was made as
     TaskScheduler _tasks;
 
     std::uint64_t _nextId = 1;

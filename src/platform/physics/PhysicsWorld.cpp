@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/StablePool.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -51,7 +52,9 @@ struct PhysicsWorldImpl {
     b2World world{b2Vec2(0.0f, -9.81f)};
     std::vector<PendingContact> pending;
     ContactRecorder recorder{pending};
-    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    // The bodies side by side: each step reads them all, in creation order.
+    StablePool<PhysicsBody, 64> bodyPool;
+    std::vector<PhysicsBody*> bodies;
     // Kept as bodies are configured, so a step visits only what it needs.
     std::vector<PhysicsBody*> withRigidbody;  // the bodies physics moves and writes back
     int dynamicBodies = 0;
@@ -67,7 +70,7 @@ PhysicsWorld::PhysicsWorld(Engine& /*engine*/) : _impl(std::make_unique<PhysicsW
 PhysicsWorld::~PhysicsWorld() {
     // Components that still point at bodies lose them (the engine destroys objects first, so
     // this only matters for a world dropped on its own).
-    for (auto& body : _impl->bodies) {
+    for (PhysicsBody* body : _impl->bodies) {
         for (const auto& c : body->object->Components()) {
             if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) rb->_body = nullptr;
             if (auto* col = dynamic_cast<Collider2D*>(c.get())) {
@@ -104,8 +107,7 @@ PhysicsBody& PhysicsWorld::BodyFor(SceneObject& object) {
         if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->_body) return *rb->_body;
         if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->_body) return *col->_body;
     }
-    auto owned = std::make_unique<PhysicsBody>();
-    PhysicsBody& body = *owned;
+    PhysicsBody& body = _impl->bodyPool.Acquire();
     body.world = this;
     body.object = &object;
     body.synced = object.GetTransform().Position().XY();
@@ -117,7 +119,7 @@ PhysicsBody& PhysicsWorld::BodyFor(SceneObject& object) {
     def.awake = false;  // see Configure
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
     body.body = _impl->world.CreateBody(&def);
-    _impl->bodies.push_back(std::move(owned));
+    _impl->bodies.push_back(&body);
     return body;
 }
 
@@ -129,10 +131,10 @@ void PhysicsWorld::Release(PhysicsBody& body) {
     Track(body, false, false);
     _impl->world.DestroyBody(body.body);
     auto& bodies = _impl->bodies;
-    auto it = std::find_if(bodies.begin(), bodies.end(),
-                           [&](const auto& owned) { return owned.get() == &body; });
+    const auto it = std::find(bodies.begin(), bodies.end(), &body);
     assert(it != bodies.end());
     bodies.erase(it);
+    _impl->bodyPool.Release(body);
 }
 
 void PhysicsWorld::Configure(PhysicsBody& body) {
@@ -191,8 +193,8 @@ bool PhysicsWorld::AnyDynamicBody() const {
 }
 
 void PhysicsWorld::SyncBeforeStep() {
-    for (auto& owned : _impl->bodies) {
-        PhysicsBody& body = *owned;
+    for (PhysicsBody* each : _impl->bodies) {
+        PhysicsBody& body = *each;
         const Vec2 at = body.object->GetTransform().Position().XY();
         if (at == body.synced) continue;
         // Code moved the object: teleport the body, keeping its velocity.

@@ -1,6 +1,7 @@
 #include "platform/render/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -25,6 +26,53 @@ float FadeAlpha(float progress, float fadeStart) {
     if (progress <= fadeStart) return 1.0f;
     return std::max(0.0f, 1.0f - (progress - fadeStart) / (1.0f - fadeStart));
 }
+
+long RawFrame(float time, float frameRate) {
+    return long(std::floor(time * frameRate + kTimeEpsilon));
+}
+
+// The float next to a time (>= 0) upwards and downwards: such floats order as their bits do.
+float FloatAbove(float t) {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(t) + 1u);
+}
+float FloatBelow(float t) {
+    return t > 0.0f ? std::bit_cast<float>(std::bit_cast<std::uint32_t>(t) - 1u) : t;
+}
+
+// The first time at which `reached` holds, found exactly from a close guess by stepping one
+// float at a time (`reached` grows with the time). When the steps do not meet, a time not
+// after it: the clock is then due a little too soon and Update finds nothing to do.
+template <class Reached>
+float FirstTime(float guess, Reached reached) {
+    constexpr int kSteps = 8;
+    float t = std::max(0.0f, guess);
+    if (reached(t)) {
+        for (int i = 0; i < kSteps; ++i) {
+            const float before = FloatBelow(t);
+            if (before == t || !reached(before)) return t;
+            t = before;
+        }
+        return 0.0f;
+    }
+    for (int i = 0; i < kSteps; ++i) {
+        const float after = FloatAbove(t);
+        if (reached(after)) return after;
+        t = after;
+    }
+    return t;
+}
+
+// The first time showing raw frame `frame` or a later one. floor(x) reaches a whole number
+// exactly when x does, which spares the floor.
+float FirstTimeOfFrame(long frame, float frameRate) {
+    constexpr long kWholeFloats = 1L << 24;  // every whole number below is a float
+    if (frame <= 0) return 0.0f;
+    if (frame >= kWholeFloats) return 0.0f;
+    const float whole = float(frame);
+    return FirstTime((whole - kTimeEpsilon) / frameRate,
+                     [&](float t) { return t * frameRate + kTimeEpsilon >= whole; });
+}
+
 }  // namespace
 
 namespace {
@@ -36,6 +84,15 @@ std::vector<PictureHandle> HandlesOf(const AnimationClip& clip) {
 }
 }  // namespace
 
+Animator::Animator()
+    : _clock(Engine::Current().AttachClock(*this)),
+      _engine(Engine::Current()),
+      _motionTick(_clock.frames) {}
+
+Animator::~Animator() {
+    _engine.ReleaseClock(*this);
+}
+
 void Animator::AddState(std::string name, AnimationClip clip) {
     if (const int i = FindState(name); i >= 0) {
         // The renderer keeps the motion of the clip being replaced.
@@ -44,12 +101,16 @@ void Animator::AddState(std::string name, AnimationClip clip) {
         state.frames = HandlesOf(clip);
         state.hasMotion = clip.HasMotion();
         state.clip = std::move(clip);
-        if (i == _current) Apply();
+        if (i == _current) {
+            Load(i);
+            Apply();
+        }
         return;
     }
     std::vector<PictureHandle> frames = HandlesOf(clip);
     const bool hasMotion = clip.HasMotion();
     _states.push_back({std::move(name), std::move(clip), std::move(frames), hasMotion});
+    if (_current >= 0) Load(_current);  // the states may have moved
     // The first state is the default one, also when states are added to a running animator.
     if (_current < 0 && IsActiveAndEnabled()) Enter(0, 0.0f);
 }
@@ -97,6 +158,7 @@ void Animator::SetTrigger(std::string_view name) {
         _flashSeconds = f.seconds;
         _flashLeft = f.seconds;
         if (Renderer* r = Target()) r->SetFlash(1.0f);
+        _clock.DueEveryFrame();
         return;
     }
     const int i = FindState(name);
@@ -111,7 +173,7 @@ const std::string& Animator::CurrentState() const {
 float Animator::NormalizedTime() const {
     if (_current < 0) return 0.0f;
     const float length = _states[std::size_t(_current)].clip.Length();
-    return length > 0.0f ? _time / length : 0.0f;
+    return length > 0.0f ? _clock.time / length : 0.0f;
 }
 
 void Animator::Enter(int state, float normalizedTime) {
@@ -131,13 +193,25 @@ void Animator::Enter(int state, float normalizedTime) {
     else
         t = std::clamp(t, 0.0f, 1.0f);
     _current = state;
-    _time = t * clip.Length();
+    _clock.time = t * clip.Length();
     _finished = false;
+    Load(state);
     _shown = PictureHandle();  // a state that starts sets its picture, whatever was shown
     Apply();
 }
 
+void Animator::Load(int state) {
+    const State& s = _states[std::size_t(state)];
+    _frames = s.frames.data();
+    _frameCount = int(s.frames.size());
+    _frameRate = s.clip.frameRate;
+    _length = s.clip.Length();
+    _loop = s.clip.loop;
+    _hasMotion = s.hasMotion;
+}
+
 void Animator::OnEnable() {
+    assert(&GetEngine() == &_engine && "an animator is made on the current engine's objects");
     if (_current < 0 && !_states.empty())
         Enter(0, 0.0f);
     else if (_current >= 0) {
@@ -156,6 +230,7 @@ void Animator::SetTarget(Renderer* renderer) {
     _target = renderer;
     _still = false;
     _moving = false;
+    _clock.DueEveryFrame();
 }
 
 void Animator::EndFlash() {
@@ -165,7 +240,8 @@ void Animator::EndFlash() {
 }
 
 void Animator::Update() {
-    // Not GetEngine(): that reads the object, another cache line per animator.
+    // The clock has added this frame's time; it calls here only when something may change.
+    // Not _engine: a field off the lines a frame change reads.
     const float dt = Engine::Current().DeltaTime();
     if (_flashLeft > 0.0f) {
         _flashLeft -= dt;
@@ -174,60 +250,87 @@ void Animator::Update() {
         else if (Renderer* r = Target())
             r->SetFlash(_flashLeft / _flashSeconds);
     }
-    if (_current < 0) return;
-    _time = std::max(0.0f, _time + dt * _speed);
-    // Most frames show the same picture: then a clip without motion touches neither the clip
-    // nor the renderer (elsewhere in memory), and one with motion only moves the renderer.
-    const bool sameFrame = long(std::floor(_time * _frameRate + kTimeEpsilon)) == _rawFrame;
-    if (!sameFrame || !(_still || _moving))
-        Apply();
-    else if (_moving)
-        ++_motionTick;  // the renderer works it out if it is drawn
-    if (_loop || _finished || _time + kTimeEpsilon < _length) return;
-    const State& state = _states[std::size_t(_current)];
-    _finished = true;
+    bool applied = false;  // and rescheduled
+    if (_current >= 0) {
+        const long rawFrame = RawFrame(_clock.time, _frameRate);
+        if (rawFrame != _rawFrame || !(_still || _moving)) {
+            Apply(rawFrame);
+            applied = true;
+        }
+    }
+    const bool ends =
+        _current >= 0 && !_loop && !_finished && _clock.time + kTimeEpsilon >= _length;
+    _finished = _finished || ends;
+    if (!applied || ends) Reschedule();
+    if (!ends) return;
     // A copy: a handler may add states or destroy this object.
-    const std::string name = state.name;
+    const std::string name = _states[std::size_t(_current)].name;
     ClipFinished.Raise(name);
 }
 
 void Animator::Apply() {
-    if (_current < 0) return;
-    const State& state = _states[std::size_t(_current)];
-    const AnimationClip& clip = state.clip;
-    const float length = clip.Length();
-    _length = length;
-    _loop = clip.loop;
-    _frameRate = clip.frameRate;
-    const long rawFrame = long(std::floor(_time * clip.frameRate + kTimeEpsilon));
+    if (_current >= 0) Apply(RawFrame(_clock.time, _frameRate));
+}
+
+void Animator::Apply(long rawFrame) {
     _rawFrame = int(rawFrame);
     _still = false;
     _moving = false;
     Renderer* r = Target();
-    if (!r) return;
+    if (!r) {
+        Reschedule();
+        return;
+    }
 
-    if (!state.frames.empty()) {
-        const auto n = long(state.frames.size());
+    if (_frameCount > 0) {
+        const long n = _frameCount;
         long i = rawFrame;
-        i = clip.loop ? i % n : std::min(i, n - 1);
+        i = _loop ? i % n : std::min(i, n - 1);
         _frame = int(i);
-        const PictureHandle frame = state.frames[std::size_t(i)];
-        if ((frame != _shown || r != _shownOn) && r->Kind() == RenderKind::Sprite) {
-            auto& sprite = static_cast<SpriteRenderer&>(*r);
-            if (sprite.Handle() != frame) sprite.SetPicture(frame);
-            _shown = frame;
-            _shownOn = r;
+        const PictureHandle frame = _frames[std::size_t(i)];
+        if (frame != _shown || r != _shownOn) {
+            if (SpriteRenderer* sprite = SpriteOf(*r)) {
+                if (sprite->Handle() != frame) sprite->SetPicture(frame);
+                _shown = frame;
+                _shownOn = r;
+            }
         }
     } else {
         _frame = 0;
     }
 
-    if (!state.hasMotion) {
+    if (_hasMotion) {
+        LinkMotion(*r);
+        _moving = true;
+    } else {
         _still = true;
+    }
+    Reschedule();
+}
+
+void Animator::Reschedule() {
+    // A flash fades every frame; without a renderer to draw on, every frame looks for one.
+    if (_flashLeft > 0.0f || _frameRate < 0.0f || (_current >= 0 && !(_still || _moving))) {
+        _clock.DueEveryFrame();
         return;
     }
-    LinkMotion(*r);
-    _moving = true;
+    float from = -FrameClock::kNever;
+    float until = FrameClock::kNever;
+    if (_current >= 0) {
+        // Only a clip of two pictures or more shows a new one when the frame index moves.
+        if (_frameCount > 1 && _frameRate > 0.0f) {
+            // The frame index follows the time: it can only fall if the time does.
+            from = _clock.time;
+            if (_loop || _rawFrame < _frameCount - 1)
+                until = FirstTimeOfFrame(long(_rawFrame) + 1, _frameRate);
+        }
+        if (!_loop && !_finished) {
+            const float length = _length;
+            until = std::min(until, FirstTime(length - kTimeEpsilon,
+                                              [&](float t) { return t + kTimeEpsilon >= length; }));
+        }
+    }
+    _clock.QuietWithin(from, until);
 }
 
 void Animator::LinkMotion(Renderer& r) {
@@ -239,6 +342,7 @@ void Animator::LinkMotion(Renderer& r) {
         r.ResolveMotion();
         other->_moving = false;
         other->_motionOn = nullptr;
+        other->_clock.DueEveryFrame();  // to take it back, as it would writing every frame
     }
     UnlinkMotion();
     r._motionSource = this;
@@ -257,20 +361,29 @@ void Animator::UnlinkMotion() {
 
 void Animator::WriteMotion(Renderer& r) const {
     const AnimationClip& clip = _states[std::size_t(_current)].clip;
+    const float time = _clock.time;
     // Only a rise and a fade follow the progress through the clip.
     float progress = 1.0f;
     const float length = _length;
     if (length > 0.0f && (clip.rise != 0.0f || clip.fadeOut))
-        progress = clip.loop ? std::fmod(_time, length) / length : std::min(_time / length, 1.0f);
+        progress = clip.loop ? std::fmod(time, length) / length : std::min(time / length, 1.0f);
     // A motion a clip does not have costs no sine (the crowd's pointers bob every frame).
     const float bob =
-        clip.bobAmplitude != 0.0f ? clip.bobAmplitude * Wave(_time, clip.bobPeriod) : 0.0f;
+        clip.bobAmplitude != 0.0f ? clip.bobAmplitude * Wave(time, clip.bobPeriod) : 0.0f;
     const float pulse =
-        clip.pulseAmount != 0.0f ? clip.pulseAmount * Wave(_time, clip.pulsePeriod) : 0.0f;
+        clip.pulseAmount != 0.0f ? clip.pulseAmount * Wave(time, clip.pulsePeriod) : 0.0f;
     // The fields, not the setters: those read the motion first.
     r._motionOffset = {0.0f, clip.rise * progress + bob};
     r._motionAlpha = clip.fadeOut ? FadeAlpha(progress, clip.fadeStart) : 1.0f;
     r._motionScale = 1.0f + pulse;
+}
+
+SpriteRenderer* Animator::SpriteOf(Renderer& r) {
+    if (&r != _kindOf) {
+        _kindOf = &r;
+        _sprite = r.Kind() == RenderKind::Sprite ? static_cast<SpriteRenderer*>(&r) : nullptr;
+    }
+    return _sprite;
 }
 
 Renderer* Animator::Target() {

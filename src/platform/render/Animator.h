@@ -7,12 +7,15 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/FrameClock.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/PictureHandle.h"
 
 namespace brimble::platform {
 
+class Engine;
 class Renderer;
+class SpriteRenderer;
 
 /// Plays named states, each an AnimationClip, on a renderer: the SpriteRenderer on its own
 /// object by default (frames set its picture when a state starts or the frame changes; motion
@@ -24,9 +27,14 @@ class Renderer;
 /// nothing happens if it is the state already playing); a flash trigger (AddFlashTrigger)
 /// makes the renderer white-hot for a moment and fades back, leaving the state and the tint as
 /// they were. Unknown triggers are ignored.
+///
+/// The time runs on an engine clock (`Engine::AttachClock`): Update is called only on the
+/// frames where the picture changes, a flash runs or a clip ends; the motion is worked out
+/// from the time when it is read. Made on the current engine's objects.
 class alignas(64) Animator : public Component {
   public:
-    Animator() = default;
+    Animator();
+    ~Animator() override;
 
     /// Adds (or replaces) the state `name` playing `clip`.
     void AddState(std::string name, AnimationClip clip);
@@ -46,8 +54,8 @@ class alignas(64) Animator : public Component {
     void SetTrigger(std::string_view name);
 
     /// Playback speed factor; 1 by default, 0 holds the frame.
-    float Speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
+    float Speed() const { return _clock.speed; }
+    void SetSpeed(float speed) { _clock.speed = speed; }
     /// Name of the playing state; empty before any.
     const std::string& CurrentState() const;
     /// Time into the current state as a fraction of its clip (grows past 1 for looping clips).
@@ -75,7 +83,13 @@ class alignas(64) Animator : public Component {
     };
     int FindState(std::string_view name) const;
     void Enter(int state, float normalizedTime);
+    /// Keeps what a frame change needs of the playing state in the animator itself.
+    void Load(int state);
     void Apply();
+    /// Shows raw frame `rawFrame` of the playing state (the one the time is at).
+    void Apply(long rawFrame);
+    /// Sets the clock's marks: the next time at which the picture changes or the clip ends.
+    void Reschedule();
     friend class Renderer;
     /// Makes `r` take its motion from this animator when it is next read.
     void LinkMotion(Renderer& r);
@@ -85,35 +99,43 @@ class alignas(64) Animator : public Component {
     void WriteMotion(Renderer& r) const;
     void EndFlash();
     Renderer* Target();
+    /// `r` as a sprite, or null; a renderer's kind is asked once, not at every picture.
+    SpriteRenderer* SpriteOf(Renderer& r);
 
-    // What Update reads every frame shares one cache line with the component's own fields
-    // (the class is aligned to a line): the crowd's animators are far apart in memory.
-    float _time = 0.0f;  // seconds into the current state, at speed
-    float _speed = 1.0f;
-    float _flashLeft = 0.0f;
-    // The playing clip as the last Apply found it, so that Update can tell without reading
-    // the clip whether anything would change.
-    float _frameRate = 0.0f;
-    int _rawFrame = -1;  // frame index before wrapping
-    int _current = -1;
-    std::uint32_t _motionTick = 0;  // a new motion to read each time it grows
-    bool _loop = true;
+    // A frame change reads the component's line and the next one: the class is aligned to a
+    // line, and what Update, Apply and Reschedule read comes first.
     bool _finished = false;
-    bool _still = false;   // nothing to do while the frame index stays
-    bool _moving = false;  // only a new motion while the frame index stays
-
+    bool _still = false;  // nothing to do while the frame index stays
+    FrameClock& _clock;   // the time, seconds into the current state at speed; and the speed
+    float _flashLeft = 0.0f;
+    // The playing clip as Load found it, so that a frame change reads only the animator.
+    float _frameRate = 0.0f;
     float _length = 0.0f;
-    float _flashSeconds = 0.0f;
-    int _frame = 0;
-    bool _motionApplied = false;
-    std::vector<State> _states;
-    std::vector<FlashTrigger> _flashTriggers;
+    int _rawFrame = -1;  // frame index before wrapping
+    const PictureHandle* _frames = nullptr;
     Renderer* _target = nullptr;
     Renderer* _ownRenderer = nullptr;
+    SpriteRenderer* _sprite = nullptr;  // the renderer of `_kindOf` as a sprite, or null
     // The picture this animator last gave its sprite: while the frame stays, the sprite (in
     // another part of memory) is not touched.
     PictureHandle _shown;
     const Renderer* _shownOn = nullptr;
+    int _frameCount = 0;
+    int _current = -1;
+    int _frame = 0;
+    bool _loop = true;
+    bool _hasMotion = false;
+    bool _moving = false;  // only a new motion while the frame index stays
+
+    Engine& _engine;  // the one the clock is from
+    const Renderer* _kindOf = nullptr;
+    // A new motion to read each time it changes: the clock's frame count, so that a frame
+    // whose time moved brings a new motion without this animator being called.
+    std::uint32_t& _motionTick;
+    float _flashSeconds = 0.0f;
+    bool _motionApplied = false;
+    std::vector<State> _states;
+    std::vector<FlashTrigger> _flashTriggers;
     Renderer* _motionOn = nullptr;  // the renderer linked by LinkMotion
 
   public:
