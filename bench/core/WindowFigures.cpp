@@ -111,10 +111,10 @@ std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& 
         figures.push_back(figure);
     };
     pair(kStartup, 1.3, gReady, fReady, "%.1f ms", 1e3,
-         "(the same window, renderer and audio device, four window-size layers and twelve "
-         "sprites)");
+         "(the same window, renderer and audio device, the saved game's SQLite file set up, "
+         "four window-size layers and twelve sprites)");
     pair(kExit, 1.3, gExit, fExit, "%.1f ms", 1e3,
-         "(closing the same; the game also saves the player's state)");
+         "(saving the rows the game saves in one SQLite commit, then closing the same)");
     pair(kLobby, 1.5, gCpu, fCpu, "%.1f %%", 1e2,
          "of a core over " + Fixed("%.0f s", kIdleSeconds) +
              " (drawing four window-size layers and twelve sprites at 60 frames a second)");
