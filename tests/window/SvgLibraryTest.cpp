@@ -2,22 +2,14 @@
 // launch that finds every picture in the picture store never loads librsvg.
 #include "platform/sdl/SvgLibrary.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "SdlTestSupport.h"
-
-extern char** environ;
 
 namespace brimble::platform::sdl::testing {
 namespace {
@@ -73,28 +65,12 @@ std::string RunGame(const fs::path& dir, const fs::path& cache, const std::strin
             std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 &&
             std::strncmp(*e, "SDL_AUDIODRIVER=", 16) != 0)
             env.emplace_back(*e);
-    std::vector<char*> argv, envp;
-    for (std::string& a : args) argv.push_back(a.data());
+    std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
-    argv.push_back(nullptr);
     envp.push_back(nullptr);
-    const std::string log = (dir / (name + ".log")).string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT, 0644);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0) << "cannot start " << program;
-    int status = 0;
-    if (spawned == 0) waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const fs::path log = dir / (name + ".log");
+    EXPECT_EQ(RunLogged(args, log.string(), envp.data()), 0) << name << ": " << FileText(log);
+    return FileText(log);
 }
 
 TEST(SvgLibraryTest, ALaunchThatFindsEveryPictureInTheStoreNeverLoadsLibrsvg) {
