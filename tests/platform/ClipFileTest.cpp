@@ -27,7 +27,7 @@ TEST(ClipFileTest, SamplesComeBackAsWrittenInAStandardWaveFile) {
     EXPECT_EQ(ClipFile::Read(dir / "clip.wav"), samples);
     EXPECT_FALSE(std::filesystem::exists(dir / "clip.wav.part"));
 
-    // Little-endian PCM, mono, 16-bit, 44100 Hz: what any WAV reader (SDL_mixer's too) takes.
+    // Little-endian PCM, mono, 16-bit, 44100 Hz: what any WAV reader takes.
     const std::string b = Bytes(dir / "clip.wav");
     ASSERT_EQ(b.size(), 44 + 2 * samples.size());
     EXPECT_EQ(b.substr(0, 4), "RIFF");

@@ -122,7 +122,9 @@ const soundBefore = await sound();
 // the first tap starts the sound.
 await tap('LobbyStartButton');
 await waitFor('the sound to start after the first tap', async () => (await sound()) === 'running');
-step(`sound ${soundBefore} before the first tap, running after it`);
+// And the game's own mix reaches it: the music starts once its clip is made.
+await waitFor('the game\'s sound to play', () => page.evaluate(() => Module._brimble_sound_peak() > 0.01));
+step(`sound ${soundBefore} before the first tap, running after it, and the game's mix playing`);
 await waitFor('the goal screen', () => control('GoalImage'));
 await waitFor('the game screen', () => control('GameShootButton'));
 await shot('2-game');

@@ -15,7 +15,6 @@ source "$here/env.sh"
 sources=(
     "libsdl2=2.26.5+dfsg-1"
     "libsdl2-ttf=2.20.1+dfsg-2"
-    "libsdl2-mixer=2.6.2+dfsg-2"
     "freetype=2.12.1+dfsg-5+deb12u4"
     "box2d=2.4.1-3"
     "sqlite3=3.40.1-2+deb12u2"
@@ -73,17 +72,17 @@ build_sdl2() {
         -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 }
 build_freetype() {
-    cmake_build freetype "$(fetch "${sources[3]}")" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    cmake_build freetype "$(fetch "${sources[2]}")" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
         -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
 build_box2d() {
-    cmake_build box2d "$(fetch "${sources[4]}")" -DBOX2D_BUILD_UNIT_TESTS=OFF \
+    cmake_build box2d "$(fetch "${sources[3]}")" -DBOX2D_BUILD_UNIT_TESTS=OFF \
         -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 }
 build_sqlite() {
     # The amalgamation is generated on the host, then compiled alone.
     local src log="$out/logs/sqlite3.log" build="$out/build/sqlite3"
-    src="$(fetch "${sources[5]}")"
+    src="$(fetch "${sources[4]}")"
     {
         rm -rf "$build" && mkdir -p "$build" && cd "$build" &&
             "$src/configure" --disable-tcl >/dev/null && make sqlite3.c &&
@@ -95,11 +94,6 @@ build_sqlite() {
 build_ttf() {
     cmake_build SDL2_ttf "$(fetch "${sources[1]}")" -DSDL2TTF_VENDORED=OFF \
         -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
-}
-build_mixer() {
-    cmake_build SDL2_mixer "$(fetch "${sources[2]}")" -DSDL2MIXER_VENDORED=OFF \
-        -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-        -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_INSTALL=ON
 }
 
 main() {
@@ -124,10 +118,7 @@ CONFIG
     build_box2d & pids+=($!)
     build_sqlite & pids+=($!)
     for p in "${pids[@]}"; do wait "$p" || exit 1; done
-    pids=()
-    build_ttf & pids+=($!)
-    build_mixer & pids+=($!)
-    for p in "${pids[@]}"; do wait "$p" || exit 1; done
+    build_ttf
     touch "$out/done"
     echo "$prefix"
 }

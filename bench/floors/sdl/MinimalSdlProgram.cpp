@@ -195,8 +195,8 @@ int main(int argc, char** argv) {
     SDL_AudioDeviceID audio = 0;
     if (lobby) {
         SDL_AudioSpec want{};
-        want.freq = 44100;  // as the game opens it: its clips' rate, 1024 frames
-        want.format = AUDIO_S16SYS;
+        want.freq = 44100;  // as the game opens it: its clips' rate, float stereo, 1024 frames
+        want.format = AUDIO_F32SYS;
         want.channels = 2;
         want.samples = 1024;
         audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);

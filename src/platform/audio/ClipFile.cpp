@@ -11,7 +11,7 @@ namespace brimble::platform {
 
 namespace {
 
-constexpr std::size_t kHeaderBytes = 44;
+constexpr std::size_t kHeaderBytes = ClipFile::kHeaderBytes;
 constexpr std::uint16_t kPcm = 1;
 constexpr std::uint16_t kChannels = 1;
 constexpr std::uint16_t kBits = 16;
@@ -92,10 +92,18 @@ bool ClipFile::Write(const std::filesystem::path& file, std::span<const std::int
 }
 
 bool ClipFile::IsClip(const std::filesystem::path& file) {
+    return SampleCount(file) > 0;
+}
+
+std::size_t ClipFile::SampleCount(const std::filesystem::path& file) {
     std::ifstream stream;
     unsigned char header[kHeaderBytes];
     const std::streamoff size = OpenClip(file, stream, header);
-    return size >= 0 && DataBytes(header, size) > 0;
+    return size >= 0 ? DataBytes(header, size) / 2 : 0;
+}
+
+void ClipFile::Decode(const unsigned char* bytes, std::span<std::int16_t> out) {
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = std::int16_t(Get16(bytes + 2 * i));
 }
 
 std::optional<std::vector<std::int16_t>> ClipFile::Read(const std::filesystem::path& file) {
@@ -108,7 +116,7 @@ std::optional<std::vector<std::int16_t>> ClipFile::Read(const std::filesystem::p
     if (!stream.read(bytes.data(), std::streamsize(dataBytes))) return std::nullopt;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::vector<std::int16_t> samples(dataBytes / 2);
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::int16_t(Get16(data + 2 * i));
+    Decode(data, samples);
     return samples;
 }
 

@@ -15,7 +15,7 @@
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/KeyBindings.h"
-#include "platform/sdl/MixerAudioOutput.h"
+#include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Toast.h"
 
@@ -100,7 +100,7 @@ class GameWindow : public Backend {
     /// Drawing size in pixels.
     Vec2 OutputSize() const;
     SdlDevice& DeviceServices() override { return _device; }
-    MixerAudioOutput& Audio() override { return _audio; }
+    SdlAudioOutput& Audio() override { return _audio; }
     /// `dataDir / "prefs.sqlite"`, opened on the first call.
     PreferenceStore* Store(const std::filesystem::path& dataDir) override;
     /// The player closes adverts, or their countdown ends.
@@ -124,7 +124,7 @@ class GameWindow : public Backend {
     Gamepads _pads;
     Toast _toast;
     SdlDevice _device{&_pads, &_toast};
-    MixerAudioOutput _audio;
+    SdlAudioOutput _audio;
     FramePacer _pacer;
     DesktopFullscreen _fullscreen;
     std::unique_ptr<PictureCache> _pictures;

@@ -202,6 +202,13 @@ EMSCRIPTEN_KEEPALIVE int brimble_frame_times(float* out, int most) {
     return n;
 }
 
+// For the page's tests: the loudest the sound has been so far, so that they see the mix reach
+// the browser's audio.
+EMSCRIPTEN_KEEPALIVE float brimble_sound_peak() {
+    auto* page = brimble::platform::web::WebPage::Current();
+    return page ? page->SoundPeak() : 0.0f;
+}
+
 // The text of the label `name` on screen; empty when it is not on screen.
 EMSCRIPTEN_KEEPALIVE const char* brimble_label_text(const char* name) {
     static std::string text;

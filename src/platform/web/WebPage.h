@@ -63,6 +63,8 @@ class WebPage : public Backend {
     /// `kFrameTimes` of them.
     static constexpr std::size_t kFrameTimes = 1200;
     const std::deque<float>& FrameTimes() const { return _frameMs; }
+    /// The loudest the card has been given so far (full-scale fraction): 0 until a sound played.
+    float SoundPeak() { return _window.Audio().PeaksSoFar().played; }
     /// The object `name` of the attached engine when it is switched on; null otherwise.
     SceneObject* ShownObject(std::string_view name) const;
     /// Every object `name` of the attached engine that is switched on and drawn (its renderer,

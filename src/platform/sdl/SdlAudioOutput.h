@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <atomic>
 #include <deque>
@@ -14,20 +13,23 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/ClipStream.h"
 #include "platform/audio/Limiter.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/SoundSynth.h"
 
 namespace brimble::platform::sdl {
 
-/// The sound card, through SDL2_mixer: one-shots on free channels, each source's own clip on a
-/// channel kept for it. A clip that carries only an id is read from the clip folder the build
-/// wrote, or made by SoundSynth when its file is missing, and converted once to the device's
-/// format; except the first looping one with a file (the music), which SDL_mixer streams from
-/// its file as it plays, so that nothing is read or converted while the game starts. The mix is
+/// The sound card, through SDL's audio device and our own `Mixer`: one-shots on free channels,
+/// each source's own clip on a channel kept for it. A clip that carries only an id is read from
+/// the clip folder the build wrote, or made by SoundSynth when its file is missing, and kept in
+/// memory; except the first looping one with a file (the music), which is streamed from its
+/// file as it plays (`ClipStream`), so that nothing is read while the game starts. The mix is
 /// made in floating point, so sounds that overlap add up without clipping, and goes through a
 /// `Limiter` on its way to the card: whatever overlaps, the card never gets more than
-/// `kCeiling`. Without an audio device it stays silent and says so once.
-class MixerAudioOutput : public AudioOutput {
+/// `kCeiling`. SDL converts the mix to whatever the card takes. Without an audio device it
+/// stays silent and says so once.
+class SdlAudioOutput : public AudioOutput {
   public:
     static constexpr int kChannels = 24;
     /// Channels kept for sources' own clips, so that many one-shots never cut the music.
@@ -37,17 +39,19 @@ class MixerAudioOutput : public AudioOutput {
     /// The highest level sent to the card (about -1 dBFS).
     static constexpr float kCeiling = 0.89f;
     static constexpr float kReleaseSeconds = 0.15f;
+    /// Frames the card asks for at a time (about 23 ms).
+    static constexpr int kDeviceFrames = 1024;
 
     /// Clips are looked for in `DefaultClipDir()`.
-    MixerAudioOutput();
-    ~MixerAudioOutput() override;
-    MixerAudioOutput(const MixerAudioOutput&) = delete;
-    MixerAudioOutput& operator=(const MixerAudioOutput&) = delete;
+    SdlAudioOutput();
+    ~SdlAudioOutput() override;
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
     /// Opens the audio device; false when there is none (logged once), and then every call is
     /// silent. Needs SDL's audio subsystem, which it starts itself.
     bool Open();
-    bool IsOpen() const { return _open; }
+    bool IsOpen() const { return _device != 0; }
     /// Pauses or resumes everything playing (the window was minimised or restored).
     void SetPaused(bool paused);
     bool Paused() const { return _paused; }
@@ -76,8 +80,8 @@ class MixerAudioOutput : public AudioOutput {
     /// one piece; false once every clip is made.
     bool MakeClips(double budgetMs);
 
-    /// Clips converted so far (tests see that a clip is converted once).
-    int ConvertedCount() const { return int(_chunks.size()); }
+    /// Clips held in memory so far (tests see that a clip is loaded once, the music never).
+    int LoadedCount() const { return int(_loaded.size()); }
     /// The id of the clip streamed from its file right now; empty when none is.
     std::string StreamedId() const;
 
@@ -90,15 +94,15 @@ class MixerAudioOutput : public AudioOutput {
     Peaks PeaksSoFar() const { return {_mixedPeak.load(), _playedPeak.load()}; }
 
   private:
-    struct Converted {
-        AudioClip clip;  // keeps the samples (and so the key) alive
-        const void* key;
-        std::vector<Uint8> buffer;
-        Mix_Chunk* chunk;
+    // The mixer's voice for the stream, after the channels.
+    static constexpr int kStreamVoice = kChannels;
+    struct Loaded {
+        AudioClip clip;   // holds the samples the mixer reads
+        const void* key;  // the samples of a clip that came with its own; null for one by id
     };
     struct Stream {
         std::string id;
-        Mix_Music* music;
+        std::unique_ptr<ClipStream> stream;
     };
     // A source's own sound asked for before its clip was made.
     struct Waiting {
@@ -109,36 +113,49 @@ class MixerAudioOutput : public AudioOutput {
     };
     struct Playing {
         const AudioSource* source;
-        int channel;       // -1 for the stream
-        Mix_Chunk* chunk;  // null for the stream
+        int voice;
+        std::uint32_t started;  // the mixer's count for the voice when this sound started
         bool own;
     };
+    // Holds the device's lock for as long as it lives.
+    class Lock {
+      public:
+        explicit Lock(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(device); }
+        ~Lock() { SDL_UnlockAudioDevice(_device); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+      private:
+        SDL_AudioDeviceID _device;
+    };
+
     // Whether `clip` is still to be made by MakeClips.
     bool Unmade(const AudioClip& clip) const;
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
-    Mix_Music* StreamFor(const AudioClip& clip);
+    const AudioClip* SamplesFor(const AudioClip& clip);
+    ClipStream* StreamFor(const AudioClip& clip);
+    // Starts `samples` on a free channel; the source's own sound on the kept ones first.
+    void Start(const AudioSource& source, const AudioClip& samples, bool own, bool loop,
+               float volume, float pan);
+    // The ones below are called with the device locked.
     void Halt(const Playing& p);
-    int Start(Mix_Chunk* chunk, bool own, bool loop, float volume, float pan);
-    static void SDLCALL PostMix(void* self, Uint8* stream, int length);
     bool StillPlaying(const Playing& p) const;
     void Prune();
+    static void SDLCALL Fill(void* self, Uint8* stream, int length);
 
     std::filesystem::path _clipDir;
-    bool _open = false;
+    SDL_AudioDeviceID _device = 0;
     bool _paused = false;
     bool _startedAudio = false;
-    int _frequency = 0;
-    Uint16 _format = 0;
-    int _deviceChannels = 0;
-    std::vector<std::unique_ptr<Converted>> _chunks;
+    std::vector<Loaded> _loaded;
     std::vector<Stream> _streams;
-    Mix_Music* _streaming = nullptr;  // the stream playing (or paused), if any
+    ClipStream* _streaming = nullptr;  // the stream playing (or paused), if any
     std::vector<Playing> _playing;
     bool _deferred = false;
     std::deque<SoundSynth::Maker> _toMake;
     std::vector<AudioClip> _made;
     std::vector<Waiting> _waiting;
-    // Made for the device's format when it opens; touched only on the audio thread then.
+    // Touched on the audio thread, and on the game thread only under the device's lock.
+    Mixer _mixer{kChannels + 1};
     std::optional<Limiter> _limiter;
     std::atomic<float> _mixedPeak{0.0f};
     std::atomic<float> _playedPeak{0.0f};

@@ -1,4 +1,4 @@
-#include "platform/sdl/MixerAudioOutput.h"
+#include "platform/sdl/SdlAudioOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ using brimble::platform::sdl::testing::TempDir;
 
 namespace {
 
-class MixerAudioOutputTest : public ::testing::Test {
+class SdlAudioOutputTest : public ::testing::Test {
   protected:
     void SetUp() override {
         brimble::platform::sdl::testing::StartHeadlessSdl();
@@ -43,18 +43,18 @@ class MixerAudioOutputTest : public ::testing::Test {
     }
     TempDir clips;
     Engine engine;
-    MixerAudioOutput output;
+    SdlAudioOutput output;
     AudioSource* music = nullptr;
     AudioSource* fx = nullptr;
 };
 
-TEST_F(MixerAudioOutputTest, MusicStreamsFromItsFileAndLoopsUntilStopped) {
+TEST_F(SdlAudioOutputTest, MusicStreamsFromItsFileAndLoopsUntilStopped) {
     WriteClip("main_theme");
     output.Play(*music, AudioClip("main_theme"), true, 0.8f);
     EXPECT_TRUE(output.IsPlaying(*music));
     EXPECT_FALSE(output.IsPlaying(*fx));
     EXPECT_EQ(output.StreamedId(), "main_theme");
-    EXPECT_EQ(output.ConvertedCount(), 0) << "streamed, never read whole or converted";
+    EXPECT_EQ(output.LoadedCount(), 0) << "streamed, never read whole";
     output.Play(*music, AudioClip("main_theme"), true, 0.8f);  // restarts
     EXPECT_EQ(output.StreamedId(), "main_theme");
     output.SetVolume(*music, 0.2f);
@@ -66,7 +66,7 @@ TEST_F(MixerAudioOutputTest, MusicStreamsFromItsFileAndLoopsUntilStopped) {
     for (int i = 0; i < 30; ++i) output.PlayOneShot(*fx, AudioClip("shot_1"), 1.0f, 0.0f);
     EXPECT_TRUE(output.IsPlaying(*music)) << "one-shots never take the music's place";
     EXPECT_FALSE(output.IsPlaying(*fx)) << "one-shots are not the source's own sound";
-    EXPECT_EQ(output.ConvertedCount(), 1) << "a clip is converted once";
+    EXPECT_EQ(output.LoadedCount(), 1) << "a clip is loaded once";
 
     // Only one clip streams at a time; a second looping one plays from memory.
     WriteClip("ui_click");
@@ -81,7 +81,7 @@ TEST_F(MixerAudioOutputTest, MusicStreamsFromItsFileAndLoopsUntilStopped) {
     output.Stop(*music);  // nothing playing: nothing happens
 }
 
-TEST_F(MixerAudioOutputTest, ClipsComeFromTheirFilesElseFromTheSynthesiser) {
+TEST_F(SdlAudioOutputTest, ClipsComeFromTheirFilesElseFromTheSynthesiser) {
     const auto written = WriteClip("shot_0");
     clips.Write("shot_1.wav", "RIFF but not a clip at all");
     LogCapture log;
@@ -96,16 +96,16 @@ TEST_F(MixerAudioOutputTest, ClipsComeFromTheirFilesElseFromTheSynthesiser) {
     output.Play(*music, AudioClip("shot_2"), true, 1.0f);
     EXPECT_TRUE(output.IsPlaying(*music));
     EXPECT_EQ(output.StreamedId(), "");
-    EXPECT_EQ(output.ConvertedCount(), 1);
+    EXPECT_EQ(output.LoadedCount(), 1);
 }
 
-TEST_F(MixerAudioOutputTest, DeferredClipsAreMadeInPiecesAndTheWaitingMusicStartsOnceMade) {
+TEST_F(SdlAudioOutputTest, DeferredClipsAreMadeInPiecesAndTheWaitingMusicStartsOnceMade) {
     const auto click = WriteClip("ui_click");  // a file needs no making
     output.DeferSynthesis();
     output.Play(*music, AudioClip("main_theme"), true, 0.8f);
     output.PlayOneShot(*fx, AudioClip("shot_0"), 1.0f, 0.0f);
     EXPECT_TRUE(output.IsPlaying(*music)) << "waiting for its clip counts as playing";
-    EXPECT_EQ(output.ConvertedCount(), 0) << "nothing made or converted when asked";
+    EXPECT_EQ(output.LoadedCount(), 0) << "nothing made or loaded when asked";
     output.Stop(*fx);
     output.Play(*fx, AudioClip("hit"), true, 1.0f);
     output.Stop(*fx);  // a stopped sound no longer waits
@@ -116,32 +116,34 @@ TEST_F(MixerAudioOutputTest, DeferredClipsAreMadeInPiecesAndTheWaitingMusicStart
     EXPECT_GT(calls, 16) << "with no time to spare, one piece a call: the theme a bar at a time";
     EXPECT_TRUE(output.IsPlaying(*music));
     EXPECT_FALSE(output.IsPlaying(*fx));
-    EXPECT_EQ(output.ConvertedCount(), 1) << "only the music was waiting";
+    EXPECT_EQ(output.LoadedCount(), 1) << "only the music was waiting";
     EXPECT_EQ(output.LoadClip("main_theme").Samples(), SoundSynth::MainTheme());
     EXPECT_EQ(output.LoadClip("ui_click").Samples(), click);
     EXPECT_FALSE(output.MakeClips(10.0));
 }
 
-TEST_F(MixerAudioOutputTest, AShortClipEndsByItself) {
-    output.Play(*fx, AudioClip("blip", std::vector<std::int16_t>(441, 1000)), false, 1.0f);
+TEST_F(SdlAudioOutputTest, AShortClipEndsByItself) {
+    // A tenth of a second: still playing when asked at once, even on a busy machine where the
+    // card may take a whole buffer between two calls.
+    output.Play(*fx, AudioClip("blip", std::vector<std::int16_t>(4410, 1000)), false, 1.0f);
     EXPECT_TRUE(output.IsPlaying(*fx));
     for (int i = 0; i < 300 && output.IsPlaying(*fx); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(output.IsPlaying(*fx));
 }
 
-TEST_F(MixerAudioOutputTest, UnknownSoundsPlayNothing) {
+TEST_F(SdlAudioOutputTest, UnknownSoundsPlayNothing) {
     clips.Write("no_such_sound.wav", "");
     output.Play(*music, AudioClip("no_such_sound"), true, 1.0f);
     output.PlayOneShot(*fx, AudioClip("no_such_sound"), 1.0f, 0.0f);
     EXPECT_FALSE(output.IsPlaying(*music));
-    EXPECT_EQ(output.ConvertedCount(), 0);
+    EXPECT_EQ(output.LoadedCount(), 0);
 }
 
-TEST(MixerAudioOutputClosedTest, WithoutADeviceEverythingIsSilent) {
+TEST(SdlAudioOutputClosedTest, WithoutADeviceEverythingIsSilent) {
     Engine engine;
     AudioSource& source = engine.CreateObject("Sound").AddComponent<AudioSource>();
-    MixerAudioOutput closed;  // never opened
+    SdlAudioOutput closed;  // never opened
     closed.Play(source, AudioClip("main_theme"), true, 1.0f);
     closed.PlayOneShot(source, AudioClip("shot_0"), 1.0f, 0.0f);
     EXPECT_FALSE(closed.IsPlaying(source));
@@ -168,6 +170,66 @@ class ScopedEnv {
     std::optional<std::string> _old;
 };
 
+// What SDL's disk driver wrote to `file`: float stereo, as the mixer makes it.
+std::vector<float> Recorded(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> samples;
+    for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+    return samples;
+}
+
+// The first seconds of the mix as the card gets them, through SDL's disk driver: the music
+// from its file at its volume with the master gain, and a one-shot on its side only.
+TEST(SdlAudioOutputMixTest, TheCardGetsTheMusicFromItsFileAndAPannedSoundOnItsSide) {
+    TempDir dir;
+    const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    std::vector<std::int16_t> theme(3000);
+    for (std::size_t i = 0; i < theme.size(); ++i) theme[i] = std::int16_t(1000 + i * 37 % 7000);
+    ASSERT_TRUE(ClipFile::Write(dir.Path() / "main_theme.wav", theme));
+    Engine engine;
+    AudioSource& source = engine.CreateObject("Sound").AddComponent<AudioSource>();
+    const auto record = [&](const std::string& name, const auto& play) {
+        const auto file = dir.Path() / name;
+        const ScopedEnv to("SDL_DISKAUDIOFILE", file.string());
+        SdlAudioOutput output;
+        output.SetClipDir(dir.Path());
+        EXPECT_TRUE(output.Open());
+        play(output);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        output.Stop(source);
+        return Recorded(file);
+    };
+
+    const auto music = record("music.raw", [&](SdlAudioOutput& output) {
+        output.Play(source, AudioClip("main_theme"), true, 0.5f);
+        EXPECT_EQ(output.StreamedId(), "main_theme");
+    });
+    const auto first = std::find_if(music.begin(), music.end(), [](float s) { return s != 0; });
+    const std::size_t at = std::size_t(first - music.begin());
+    ASSERT_EQ(at % 2, 0u) << "both sides start together";
+    // Two rounds of the theme: it wraps from its end to its start.
+    ASSERT_GE(music.size(), at + 4 * theme.size());
+    for (std::size_t i = 0; i < 2 * theme.size(); ++i) {
+        const float expected =
+            float(theme[i % theme.size()]) / 32768.0f * 0.5f * SdlAudioOutput::kMasterGain;
+        ASSERT_NEAR(music[at + 2 * i], expected, 1e-6f) << "frame " << i;
+        ASSERT_NEAR(music[at + 2 * i + 1], expected, 1e-6f) << "frame " << i;
+    }
+
+    const auto right = record("right.raw", [&](SdlAudioOutput& output) {
+        output.PlayOneShot(source, AudioClip("blip", std::vector<std::int16_t>(2000, 8000)), 1.0f,
+                           1.0f);
+    });
+    float left = 0.0f;
+    float peak = 0.0f;
+    for (std::size_t i = 0; i + 1 < right.size(); i += 2) {
+        left = std::max(left, std::abs(right[i]));
+        peak = std::max(peak, right[i + 1]);
+    }
+    EXPECT_EQ(left, 0.0f);
+    EXPECT_FLOAT_EQ(peak, 8000.0f / 32768.0f * SdlAudioOutput::kMasterGain);
+}
+
 // `id` as the synthesiser makes it, from just before its loudest sample on.
 AudioClip FromItsPeak(std::string_view id) {
     const AudioClip clip = SoundSynth::Make(id);
@@ -181,7 +243,7 @@ AudioClip FromItsPeak(std::string_view id) {
 
 // The loudest the game can be: the theme at its peak with every effect at once, each from its
 // own peak and at full volume, mixed by the real mixer into SDL's disk driver.
-TEST(MixerAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
+TEST(SdlAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
     TempDir dir;
     const auto recording = dir.Path() / "mix.raw";
     const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
@@ -195,10 +257,10 @@ TEST(MixerAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
         if (id != "main_theme") effects.push_back(FromItsPeak(id));
     const AudioClip theme = FromItsPeak("main_theme");
     {
-        MixerAudioOutput output;
+        SdlAudioOutput output;
         output.SetClipDir(dir.Path());
         ASSERT_TRUE(output.Open());
-        // Everything converted first and silently, so that it all starts in the same buffer.
+        // Everything loaded first and silently, so that it all starts in the same buffer.
         output.Play(music, theme, true, 0.0f);
         for (const AudioClip& clip : effects) output.PlayOneShot(fx, clip, 0.0f, 0.0f);
         output.Stop(music);
@@ -206,17 +268,14 @@ TEST(MixerAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
 
         output.Play(music, theme, true, brimble::ui::SoundManager::MusicVolume);
         for (const AudioClip& clip : effects) output.PlayOneShot(fx, clip, 1.0f, 0.0f);
-        ASSERT_EQ(output.ConvertedCount(), int(effects.size()) + 1);
+        ASSERT_EQ(output.LoadedCount(), int(effects.size()) + 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         const auto peaks = output.PeaksSoFar();
         EXPECT_GT(peaks.mixed, 1.5f) << "the sounds added up far past full scale";
-        EXPECT_LE(peaks.played, MixerAudioOutput::kCeiling);
-        EXPECT_GT(peaks.played, 0.8f * MixerAudioOutput::kCeiling) << "limited, not silenced";
+        EXPECT_LE(peaks.played, SdlAudioOutput::kCeiling);
+        EXPECT_GT(peaks.played, 0.8f * SdlAudioOutput::kCeiling) << "limited, not silenced";
     }
-    // What the card got, float stereo as the mixer makes it.
-    std::ifstream in(recording, std::ios::binary);
-    std::vector<float> samples;
-    for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+    const std::vector<float> samples = Recorded(recording);
     ASSERT_GT(samples.size(), std::size_t(AudioClip::kSampleRate / 4));
     float peak = 0.0f;
     for (float s : samples) peak = std::max(peak, std::abs(s));
@@ -224,8 +283,8 @@ TEST(MixerAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
     EXPECT_GT(peak, 0.7f);
 }
 
-TEST(MixerAudioOutputBuildTest, TheBuildWritesEverySoundAsTheSynthesiserMakesIt) {
-    const auto dir = MixerAudioOutput::DefaultClipDir();
+TEST(SdlAudioOutputBuildTest, TheBuildWritesEverySoundAsTheSynthesiserMakesIt) {
+    const auto dir = SdlAudioOutput::DefaultClipDir();
     for (std::string_view id : SoundSynth::Ids()) {
         SCOPED_TRACE(std::string(id));
         const auto samples = ClipFile::Read(dir / (std::string(id) + ".wav"));
