@@ -100,7 +100,8 @@ elseif(BRIMBLE_PACKAGE)
 endif()
 
 # The Debian package. Its library dependencies come from the programs themselves
-# (dpkg-shlibdeps); the font is a file the window opens, so it is named by hand.
+# (dpkg-shlibdeps); the font is a file the window opens, and librsvg and cairo are opened on
+# first need (sdl/SvgLibrary), so those are named by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brimble)
 set(CPACK_PACKAGE_VENDOR Quorvane)
@@ -114,7 +115,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "brimble-sim plays the same game headless, for tests and balancing.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-quicksand)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, librsvg2-2, libcairo2")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

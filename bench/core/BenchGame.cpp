@@ -93,8 +93,12 @@ floors::WorldSetup BenchGame::PhysicsSetup() {
 }
 
 std::vector<floors::PrefRow> BenchGame::StoredRows() const {
+    return PrefRowsOf(*_launch->SqliteStore());
+}
+
+std::vector<floors::PrefRow> PrefRowsOf(const platform::MemoryPreferenceStore& store) {
     std::vector<floors::PrefRow> rows;
-    for (const auto& [key, value] : _launch->SqliteStore()->All()) {
+    for (const auto& [key, value] : store.All()) {
         floors::PrefRow row;
         row.key = key;
         if (const int* number = std::get_if<int>(&value)) {

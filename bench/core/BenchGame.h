@@ -20,6 +20,9 @@ namespace brimble::bench {
 /// The whole game, headless, as the simulator runs it (SQLite store, headless device and
 /// sound, the local advert network), in a data folder of its own that it removes at the end.
 /// Frames are exactly 1/60 s.
+/// A store's rows as a floor writes them.
+std::vector<floors::PrefRow> PrefRowsOf(const platform::MemoryPreferenceStore& store);
+
 class BenchGame {
   public:
     static constexpr double kFrame = 1.0 / 60.0;

@@ -7,6 +7,8 @@
 #include "core/BenchGame.h"
 #include "core/ChildProcess.h"
 #include "core/HandshakeChild.h"
+#include "floors/sdl/SavedRowsFile.h"
+#include "platform/store/SqlitePreferenceStore.h"
 
 namespace brimble::bench {
 
@@ -58,16 +60,32 @@ std::string RendererName(const std::vector<std::string>& args) {
 std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& brimble,
                                const std::string& floor, const std::vector<std::string>& renderer) {
     std::vector<double> gReady, fReady, gExit, fExit, gCpu, fCpu;
-    std::vector<std::string> floorArgs{floor, "lobby", "--size", kDefaultWindow};
-    floorArgs.insert(floorArgs.end(), renderer.begin(), renderer.end());
     // A launch not counted first, as a player's second launch finds the pictures drawn by
     // the first in the store on disk (the floor draws from ready pixels too).
-    RunHandshake({brimble, "--data-dir", (o.workDir / "lobby-warm").string(), "--ready-handshake"},
-                 0.0);
+    const std::filesystem::path warm = o.workDir / "lobby-warm";
+    const HandshakeResult first =
+        RunHandshake({brimble, "--data-dir", warm.string(), "--ready-handshake"}, 0.0);
+    if (!first.ok)
+        return {NotMeasured(kStartup, first.error), NotMeasured(kExit, first.error),
+                NotMeasured(kLobby, first.error)};
+    // The rows the game saved on quit, for the floor to save the same.
+    const std::string rows = (o.workDir / "lobby-rows.txt").string();
+    floors::WriteSavedRows(
+        rows,
+        PrefRowsOf(platform::SqlitePreferenceStore(platform::SqlitePreferenceStore::FileIn(warm))));
     for (int r = 0; r < o.repetitions; ++r) {
         const std::string dir = (o.workDir / ("lobby-" + std::to_string(r))).string();
         const HandshakeResult g =
             RunHandshake({brimble, "--data-dir", dir, "--ready-handshake"}, kIdleSeconds);
+        // A fresh file of the same table in a fresh folder, as the game's each time.
+        const std::filesystem::path floorDir = o.workDir / ("floor-" + std::to_string(r));
+        std::filesystem::remove_all(floorDir);
+        std::filesystem::create_directories(floorDir);
+        std::vector<std::string> floorArgs{floor,    "lobby",
+                                           "--size", kDefaultWindow,
+                                           "--save", (floorDir / "prefs.sqlite").string(),
+                                           "--rows", rows};
+        floorArgs.insert(floorArgs.end(), renderer.begin(), renderer.end());
         const HandshakeResult f = RunHandshake(floorArgs, kIdleSeconds);
         const std::string error = !g.ok ? g.error : f.error;
         if (!g.ok || !f.ok)
@@ -93,10 +111,10 @@ std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& 
         figures.push_back(figure);
     };
     pair(kStartup, 1.3, gReady, fReady, "%.1f ms", 1e3,
-         "(the same window, renderer and audio device, four window-size layers and twelve "
-         "sprites)");
+         "(the same window, renderer and audio device, the saved game's SQLite file set up, "
+         "four window-size layers and twelve sprites)");
     pair(kExit, 1.3, gExit, fExit, "%.1f ms", 1e3,
-         "(closing the same; the game also saves the player's state)");
+         "(saving the rows the game saves in one SQLite commit, then closing the same)");
     pair(kLobby, 1.5, gCpu, fCpu, "%.1f %%", 1e2,
          "of a core over " + Fixed("%.0f s", kIdleSeconds) +
              " (drawing four window-size layers and twelve sprites at 60 frames a second)");

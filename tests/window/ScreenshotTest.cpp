@@ -1,11 +1,7 @@
 // brimble --screenshots: the real program tours every screen offscreen; each picture must be a
 // full picture and show its screen's main controls where the interface lays them out.
 #include <cairo.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -167,26 +163,8 @@ class ScreenshotTest : public ::testing::Test {
         const std::string out = (_dir->Path() / "pictures").string();
         const std::string log = (_dir->Path() / "log.txt").string();
         const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-        std::vector<std::string> args = {program.string(), "--screenshots", out, "--size", size};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        const int spawned =
-            posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ASSERT_EQ(spawned, 0) << "cannot start " << program;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        _log = new std::string(text.str());
+        _status = RunLogged({program.string(), "--screenshots", out, "--size", size}, log);
+        _log = new std::string(FileText(log));
     }
     static void TearDownTestSuite() {
         delete _dir;

@@ -1,8 +1,6 @@
 // brimble-icons SVG DIR NAME SIZE...: draws the SVG at each SIZE x SIZE pixels into
 // DIR/<SIZE>x<SIZE>/apps/NAME.png, the icon theme's layout. The build makes the desktop icons
 // with it, drawn by the same code that draws the game's pictures.
-#include <cairo.h>
-
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -11,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sdl/SvgLibrary.h"
 #include "platform/sdl/SvgPicture.h"
 
 int main(int argc, char** argv) {
+    using brimble::platform::sdl::SvgLibrary;
     using brimble::platform::sdl::SvgPicture;
     namespace fs = std::filesystem;
     if (argc < 5) {
@@ -24,6 +24,11 @@ int main(int argc, char** argv) {
     const auto picture = SvgPicture::Open(argv[1], error);
     if (!picture) {
         std::fprintf(stderr, "brimble-icons: cannot open %s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    const SvgLibrary::Cairo* cairo = SvgLibrary::LoadCairo();
+    if (!cairo) {
+        std::fprintf(stderr, "brimble-icons: %s\n", SvgLibrary::Failure().c_str());
         return 1;
     }
     std::vector<std::uint32_t> pixels;
@@ -43,13 +48,13 @@ int main(int argc, char** argv) {
         picture->Paint(size, size, SDL_Rect{0, 0, size, size}, false, pixels);
         // Paint leaves cairo's own premultiplied ARGB32 rows, which cairo writes as they are.
         cairo_surface_t* surface =
-            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                CAIRO_FORMAT_ARGB32, size, size, size * 4);
-        const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
-        cairo_surface_destroy(surface);
+            cairo->imageSurfaceCreateForData(reinterpret_cast<unsigned char*>(pixels.data()),
+                                             CAIRO_FORMAT_ARGB32, size, size, size * 4);
+        const cairo_status_t status = cairo->surfaceWriteToPng(surface, file.c_str());
+        cairo->surfaceDestroy(surface);
         if (status != CAIRO_STATUS_SUCCESS) {
             std::fprintf(stderr, "brimble-icons: cannot write %s: %s\n", file.c_str(),
-                         cairo_status_to_string(status));
+                         cairo->statusToString(status));
             return 1;
         }
     }

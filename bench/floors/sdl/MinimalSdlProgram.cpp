@@ -3,9 +3,12 @@
 //   brimble-floor-sdl startup [--size WxH]                         one frame; "ready" once shown
 //   brimble-floor-sdl frame --draws FILE [--size WxH] [--frames N] the frame FILE lists, N times
 //   brimble-floor-sdl memory --textures FILE [--size WxH]          holds FILE's textures
-//   brimble-floor-sdl lobby [--size WxH]   what brimble's lobby costs at least: the audio
-//       device open, four window-size layers and twelve sprites drawn at 60 frames a second;
-//       "ready" after the first frame, and it closes everything when standard input ends
+//   brimble-floor-sdl lobby [--size WxH] [--save FILE --rows ROWS]   what brimble's lobby costs
+//       at least: the audio device open, four window-size layers and twelve sprites drawn at
+//       60 frames a second; "ready" after the first frame, and it closes everything when
+//       standard input ends. With --save, the SQLite file FILE is set up as brimble sets up
+//       its saved game before its first frame, and the rows of ROWS (floors/sdl/SavedRowsFile.h)
+//       are committed to it on quit, as brimble saves the player's state
 // Options --software / --accelerated pick the renderer (software by default);
 // --shared-memory makes the software renderer present without OpenGL, as brimble does on X11.
 #include <SDL.h>
@@ -17,11 +20,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "floors/BareSqliteSave.h"
 #include "floors/sdl/DrawListFile.h"
+#include "floors/sdl/SavedRowsFile.h"
 
 namespace {
 
@@ -34,6 +42,7 @@ struct Options {
     bool software = true;
     bool sharedMemory = false;
     std::string file;
+    std::string save, rows;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -54,10 +63,15 @@ bool Parse(int argc, char** argv, Options& o) {
             o.frames = std::max(1, std::atoi(argv[++i]));
         } else if ((arg == "--draws" || arg == "--textures") && value) {
             o.file = argv[++i];
+        } else if (arg == "--save" && value) {
+            o.save = argv[++i];
+        } else if (arg == "--rows" && value) {
+            o.rows = argv[++i];
         } else {
             return false;
         }
     }
+    if (o.save.empty() != o.rows.empty() || (!o.save.empty() && o.mode != "lobby")) return false;
     return o.mode == "startup" || o.mode == "lobby" ||
            ((o.mode == "frame" || o.mode == "memory") && !o.file.empty());
 }
@@ -151,8 +165,9 @@ int main(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fputs(
-            "usage: brimble-floor-sdl startup|frame --draws FILE|memory --textures FILE "
-            "[--size WxH] [--frames N] [--software|--accelerated]\n",
+            "usage: brimble-floor-sdl startup|frame --draws FILE|memory --textures FILE|"
+            "lobby [--save FILE --rows ROWS] [--size WxH] [--frames N] "
+            "[--software|--accelerated] [--shared-memory]\n",
             stderr);
         return 2;
     }
@@ -186,6 +201,25 @@ int main(int argc, char** argv) {
         want.samples = 1024;
         audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (audio) SDL_PauseAudioDevice(audio, 0);
+    }
+
+    // The saved game, set up before the first frame as brimble's is.
+    std::unique_ptr<brimble::bench::floors::BareSqliteSave> save;
+    std::vector<brimble::bench::floors::PrefRow> rows;
+    if (!o.save.empty()) {
+        std::optional<std::vector<brimble::bench::floors::PrefRow>> read =
+            brimble::bench::floors::ReadSavedRows(o.rows);
+        if (!read) {
+            std::fprintf(stderr, "brimble-floor-sdl: %s is not a list of rows\n", o.rows.c_str());
+            return 1;
+        }
+        rows = std::move(*read);
+        try {
+            save = std::make_unique<brimble::bench::floors::BareSqliteSave>(o.save);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "brimble-floor-sdl: %s\n", e.what());
+            return 1;
+        }
     }
 
     std::vector<DrawItem> items;
@@ -249,6 +283,12 @@ int main(int argc, char** argv) {
         getrusage(RUSAGE_SELF, &usage);
         std::printf("peak_kb %ld\n", usage.ru_maxrss);
     }
+    // brimble saves the player's state first, then closes its window and devices.
+    if (save && !save->Write(rows)) {
+        std::fprintf(stderr, "brimble-floor-sdl: the save on quit failed\n");
+        return 1;
+    }
+    save.reset();
     for (SDL_Texture* t : textures)
         if (t) SDL_DestroyTexture(t);
     if (audio) SDL_CloseAudioDevice(audio);

@@ -1,9 +1,9 @@
 #include "platform/render/Animator.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/core/Engine.h"
@@ -31,12 +31,12 @@ long RawFrame(float time, float frameRate) {
     return long(std::floor(time * frameRate + kTimeEpsilon));
 }
 
-// The float next to a time (>= 0) upwards and downwards: such floats order as their bits do.
+// The float next to a time (>= 0) upwards and downwards.
 float FloatAbove(float t) {
-    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(t) + 1u);
+    return std::nextafter(t, std::numeric_limits<float>::infinity());
 }
 float FloatBelow(float t) {
-    return t > 0.0f ? std::bit_cast<float>(std::bit_cast<std::uint32_t>(t) - 1u) : t;
+    return t > 0.0f ? std::nextafter(t, 0.0f) : t;
 }
 
 // The first time at which `reached` holds, found exactly from a close guess by stepping one

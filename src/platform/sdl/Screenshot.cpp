@@ -1,8 +1,7 @@
 #include "platform/sdl/Screenshot.h"
 
-#include <cairo.h>
-
 #include "platform/core/Log.h"
+#include "platform/sdl/SvgLibrary.h"
 
 namespace brimble::platform::sdl {
 
@@ -28,14 +27,19 @@ bool Screenshot::SavePng(SDL_Renderer* renderer, const std::filesystem::path& fi
         Log::Warning(std::string("screenshot: cannot read the window: ") + SDL_GetError());
         return false;
     }
+    const SvgLibrary::Cairo* cairo = SvgLibrary::LoadCairo();
+    if (!cairo) {
+        Log::Warning("screenshot: cannot write " + file.string() + ": " + SvgLibrary::Failure());
+        return false;
+    }
     // The window is opaque: RGB24 ignores the alpha byte that some renderers leave undefined.
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+    cairo_surface_t* surface = cairo->imageSurfaceCreateForData(
         reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24, w, h, w * 4);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
-    cairo_surface_destroy(surface);
+    const cairo_status_t status = cairo->surfaceWriteToPng(surface, file.c_str());
+    cairo->surfaceDestroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
         Log::Warning("screenshot: cannot write " + file.string() + ": " +
-                     cairo_status_to_string(status));
+                     cairo->statusToString(status));
         return false;
     }
     return true;

@@ -1,8 +1,5 @@
 #include "platform/sdl/SvgPicture.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -13,15 +10,16 @@
 
 #include "platform/core/Log.h"
 #include "platform/sdl/RasterStore.h"
+#include "platform/sdl/SvgLibrary.h"
 
 namespace brimble::platform::sdl {
 
 namespace {
 
-std::optional<Vec2> IntrinsicSize(RsvgHandle* handle) {
+std::optional<Vec2> IntrinsicSize(const SvgLibrary::Rsvg& rsvg, RsvgHandle* handle) {
     double w = 0.0;
     double h = 0.0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0.0 && h > 0.0)
+    if (rsvg.handleGetIntrinsicSizeInPixels(handle, &w, &h) && w > 0.0 && h > 0.0)
         return Vec2{float(w), float(h)};
     gboolean hasWidth = FALSE;
     gboolean hasHeight = FALSE;
@@ -29,8 +27,8 @@ std::optional<Vec2> IntrinsicSize(RsvgHandle* handle) {
     RsvgLength width;
     RsvgLength height;
     RsvgRectangle viewBox;
-    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height,
-                                         &hasViewBox, &viewBox);
+    rsvg.handleGetIntrinsicDimensions(handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
+                                      &viewBox);
     if (hasViewBox && viewBox.width > 0.0 && viewBox.height > 0.0)
         return Vec2{float(viewBox.width), float(viewBox.height)};
     return std::nullopt;
@@ -51,21 +49,27 @@ bool ReadFile(const std::filesystem::path& file, std::string& bytes) {
     return in.good() || in.eof();
 }
 
-// Parses `bytes` as librsvg would the file itself (relative references included).
+// Parses `bytes` as librsvg would the file itself (relative references included), loading
+// librsvg the first time.
 bool Parse(Document& doc, const std::string& bytes, std::string& error) {
-    RsvgHandle* handle = rsvg_handle_new_with_flags(RSVG_HANDLE_FLAGS_NONE);
-    GFile* base = g_file_new_for_path(doc.file.c_str());
-    rsvg_handle_set_base_gfile(handle, base);
-    g_object_unref(base);
+    const SvgLibrary::Rsvg* rsvg = SvgLibrary::LoadRsvg();
+    if (!rsvg) {
+        error = SvgLibrary::Failure();
+        return false;
+    }
+    RsvgHandle* handle = rsvg->handleNewWithFlags(RSVG_HANDLE_FLAGS_NONE);
+    GFile* base = rsvg->fileNewForPath(doc.file.c_str());
+    rsvg->handleSetBaseGfile(handle, base);
+    rsvg->objectUnref(base);
     GInputStream* stream =
-        g_memory_input_stream_new_from_data(bytes.data(), gssize(bytes.size()), nullptr);
+        rsvg->memoryInputStreamNewFromData(bytes.data(), gssize(bytes.size()), nullptr);
     GError* gerror = nullptr;
-    const bool ok = rsvg_handle_read_stream_sync(handle, stream, nullptr, &gerror);
-    g_object_unref(stream);
+    const bool ok = rsvg->handleReadStreamSync(handle, stream, nullptr, &gerror);
+    rsvg->objectUnref(stream);
     if (!ok) {
         error = gerror ? gerror->message : "cannot be parsed";
-        if (gerror) g_error_free(gerror);
-        g_object_unref(handle);
+        if (gerror) rsvg->errorFree(gerror);
+        rsvg->objectUnref(handle);
         return false;
     }
     doc.handle = handle;
@@ -99,10 +103,11 @@ std::unique_ptr<SvgPicture> SvgPicture::Open(const std::filesystem::path& file,
     std::optional<Vec2> size = store.ReadSize(doc->source);
     if (!size) {
         if (!Parse(*doc, bytes, error)) return nullptr;
-        size = IntrinsicSize(doc->handle);
+        const SvgLibrary::Rsvg& rsvg = *SvgLibrary::LoadRsvg();
+        size = IntrinsicSize(rsvg, doc->handle);
         if (!size) {
             error = "no size or view box";
-            g_object_unref(doc->handle);
+            rsvg.objectUnref(doc->handle);
             return nullptr;
         }
         store.WriteSize(doc->source, *size);
@@ -112,7 +117,8 @@ std::unique_ptr<SvgPicture> SvgPicture::Open(const std::filesystem::path& file,
 
 SvgPicture::~SvgPicture() {
     auto* doc = static_cast<Document*>(_handle);
-    if (doc->handle) g_object_unref(doc->handle);
+    // A handle exists only once librsvg has been loaded.
+    if (doc->handle) SvgLibrary::LoadRsvg()->objectUnref(doc->handle);
     delete doc;
 }
 
@@ -133,24 +139,26 @@ bool SvgPicture::Paint(int width, int height, const SDL_Rect& area, bool mirrore
             Log::Warning("picture unreadable: " + doc->file.string() + ": " + parseError);
         return true;
     }
+    const SvgLibrary::Rsvg& rsvg = *SvgLibrary::LoadRsvg();
+    const SvgLibrary::Cairo& cairo = *rsvg.cairo;
     cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, area.w, area.h, area.w * 4);
-    cairo_t* cr = cairo_create(surface);
+        cairo.imageSurfaceCreateForData(reinterpret_cast<unsigned char*>(pixels.data()),
+                                        CAIRO_FORMAT_ARGB32, area.w, area.h, area.w * 4);
+    cairo_t* cr = cairo.create(surface);
     // A mirrored area is the unmirrored picture's area on the other side, turned round after:
     // librsvg loses see-through parts drawn through a mirroring transform.
     const int left = mirrored ? width - area.x - area.w : area.x;
-    cairo_translate(cr, -left, -area.y);
-    cairo_scale(cr, width / double(_natural.x), height / double(_natural.y));
+    cairo.translate(cr, -left, -area.y);
+    cairo.scale(cr, width / double(_natural.x), height / double(_natural.y));
     const RsvgRectangle viewport{0.0, 0.0, double(_natural.x), double(_natural.y)};
     GError* error = nullptr;
-    if (!rsvg_handle_render_document(doc->handle, cr, &viewport, &error)) {
+    if (!rsvg.handleRenderDocument(doc->handle, cr, &viewport, &error)) {
         Log::Warning(std::string("picture failed to draw: ") + (error ? error->message : "?"));
-        if (error) g_error_free(error);
+        if (error) rsvg.errorFree(error);
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
+    cairo.destroy(cr);
+    cairo.surfaceFlush(surface);
+    cairo.surfaceDestroy(surface);
     if (mirrored)
         for (int y = 0; y < area.h; ++y) {
             auto row = pixels.begin() + std::ptrdiff_t(y) * area.w;
