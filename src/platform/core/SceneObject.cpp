@@ -5,7 +5,7 @@
 namespace brimble::platform {
 
 SceneObject::SceneObject(Engine& engine, std::string name, std::uint64_t id)
-    : _engine(&engine), _name(std::move(name)), _id(id), _transform(*this) {}
+    : _transform(*this), _engine(&engine), _name(std::move(name)), _id(id) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -90,6 +90,8 @@ class SceneObject {
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
 
+    // First: physics and the components read the position every step (see Transform).
+    Transform _transform;
     Engine* _engine;
     std::string _name;
     std::string _tag = "Untagged";
@@ -97,7 +99,6 @@ class SceneObject {
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyed = false;
-    Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };
 

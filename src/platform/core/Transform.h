@@ -46,10 +46,12 @@ class Transform {
 
   private:
     friend class Engine;
-    SceneObject* _owner;
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    // The position and the parent first, side by side: reading a world position touches one
+    // cache line per level, most of the time (the scene object starts with this).
     Vec3 _local;
+    Transform* _parent = nullptr;
+    SceneObject* _owner;
+    std::vector<Transform*> _children;
 };
 
 }  // namespace brimble::platform
