@@ -130,6 +130,8 @@ void Engine::Join(HookList& list, Component& c, std::uint8_t hook) {
     list.items.insert(at, &c);
     list.clocks.insert(list.clocks.begin() + std::ptrdiff_t(index),
                        hook == Component::kUpdateHook ? ClockOf(c) : nullptr);
+    list.batches.insert(list.batches.begin() + std::ptrdiff_t(index),
+                        hook == Component::kFixedUpdateHook ? BatchOf(c) : nullptr);
     c._listed |= hook;
     if (list.walking && index <= list.cursor) ++list.cursor;
 }
@@ -142,15 +144,27 @@ void Engine::Leave(HookList& list, Component& c, std::uint8_t hook) {
     const auto index = std::size_t(at - list.items.begin());
     list.items.erase(at);
     list.clocks.erase(list.clocks.begin() + std::ptrdiff_t(index));
+    list.batches.erase(list.batches.begin() + std::ptrdiff_t(index));
     c._listed &= std::uint8_t(~hook);
     // Wraps below zero when the first one leaves during its own call; the walk's ++ undoes it.
     if (list.walking && index <= list.cursor) --list.cursor;
 }
 
-template <class Call>
+template <bool Batched, class Call>
 void Engine::Walk(HookList& list, std::uint8_t hook, float dt, Call call) {
     list.walking = true;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
+        if constexpr (Batched) {
+            if (const FixedUpdateBatch batch = list.batches[i]) {
+                std::size_t end = i + 1;
+                while (end < list.items.size() && list.batches[end] == batch) ++end;
+                [[maybe_unused]] const std::size_t size = list.items.size();
+                batch(list.items.data() + i, end - i);
+                assert(list.items.size() == size && "a batch changed its hook list");
+                i = end - 1;
+                continue;
+            }
+        }
         // A clock that is not due stands for its component: the component is not touched.
         if (FrameClock* clock = list.clocks[i]; clock && !clock->Advance(dt)) continue;
         // Only calls can change the list: the cursor is kept for them.
@@ -161,6 +175,22 @@ void Engine::Walk(HookList& list, std::uint8_t hook, float dt, Call call) {
         i = list.cursor;
     }
     list.walking = false;
+}
+
+void Engine::SetFixedUpdateBatch(Component& c, FixedUpdateBatch batch) {
+    _batches[&c] = batch;
+    if (!(c._listed & Component::kFixedUpdateHook)) return;
+    const auto at = std::lower_bound(
+        _fixedUpdates.items.begin(), _fixedUpdates.items.end(), c._order,
+        [](const Component* item, std::uint64_t order) { return item->_order < order; });
+    assert(at != _fixedUpdates.items.end() && *at == &c);
+    _fixedUpdates.batches[std::size_t(at - _fixedUpdates.items.begin())] = batch;
+}
+
+FixedUpdateBatch Engine::BatchOf(const Component& c) const {
+    if (_batches.empty()) return nullptr;
+    const auto it = _batches.find(&c);
+    return it == _batches.end() ? nullptr : it->second;
 }
 
 FrameClock& Engine::AttachClock(Component& c) {
@@ -258,6 +288,7 @@ void Engine::DestroyCallbacks(SceneObject& o) {
         _tasks.CancelOwnedBy(&c);
         c._destroyed = true;
         Relist(c);
+        if (!_batches.empty()) _batches.erase(&c);
     }
     auto& children = o._transform._children;
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -329,8 +360,8 @@ void Engine::Step(double dt) {
         ++steps;
         ++_fixedSteps;
         _inFixedStep = true;
-        Walk(_fixedUpdates, Component::kFixedUpdateHook, kFixedDeltaTime,
-             [](Component& c) { c.FixedUpdate(); });
+        Walk<true>(_fixedUpdates, Component::kFixedUpdateHook, kFixedDeltaTime,
+                   [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep(kFixedDeltaTime);
         _inFixedStep = false;
     }
@@ -338,7 +369,8 @@ void Engine::Step(double dt) {
     if (steps == kMaxFixedStepsPerFrame)
         _fixedAccumulator = std::min(_fixedAccumulator, double(kFixedDeltaTime));
 
-    Walk(_updates, Component::kUpdateHook, float(_deltaTime), [](Component& c) { c.Update(); });
+    Walk<false>(_updates, Component::kUpdateHook, float(_deltaTime),
+                [](Component& c) { c.Update(); });
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->AfterUpdate();
 
     _tasks.RunDue(_time, _frame);

@@ -19,6 +19,10 @@ namespace brimble::platform {
 
 class Engine;
 
+/// Moves `count` components of one kind in one call, in place of their FixedUpdate calls (see
+/// `Engine::SetFixedUpdateBatch`).
+using FixedUpdateBatch = void (*)(Component* const* components, std::size_t count);
+
 /// An object template: a factory that builds an object tree (at the top of the scene) and
 /// returns its root. Instantiate it with `Engine::Instantiate`.
 using ObjectTemplate = std::function<SceneObject&(Engine&)>;
@@ -125,6 +129,11 @@ class Engine {
     /// Takes `c` off the FixedUpdate walk while `idle` (for a component whose FixedUpdate has
     /// nothing to do for a while) and puts it back in its place in the frame order when not.
     void SetFixedUpdateIdle(Component& c, bool idle);
+    /// From now on `c`'s turns in the FixedUpdate walk are taken by `batch`: each run of
+    /// components next to each other in the frame order with the same batch is handed to it in
+    /// one call, in that order, instead of calling their FixedUpdate. The batch must not change
+    /// who is listed (no enabling, idling, creating or destroying). Lasts while `c` lives.
+    void SetFixedUpdateBatch(Component& c, FixedUpdateBatch batch);
 
     // --- the frame -----------------------------------------------------------------------
     /// Runs one frame of `dt` seconds (headless: exactly 1/60).
@@ -184,11 +193,13 @@ class Engine {
     friend class Transform;
 
     // The components one hook visits, in frame order, and beside each its clock (if any: only
-    // on the Update list). While it is walked, `cursor` is the one being called; joining or
-    // leaving before it moves it, so nobody is called twice.
+    // on the Update list) and its batch (only on the FixedUpdate list). While it is walked,
+    // `cursor` is the one being called; joining or leaving before it moves it, so nobody is called
+    // twice.
     struct HookList {
         std::vector<Component*> items;
         std::vector<FrameClock*> clocks;
+        std::vector<FixedUpdateBatch> batches;
         std::size_t cursor = 0;
         bool walking = false;
     };
@@ -199,9 +210,10 @@ class Engine {
     void Relist(Component& c);
     void Join(HookList& list, Component& c, std::uint8_t hook);
     void Leave(HookList& list, Component& c, std::uint8_t hook);
-    template <class Call>
+    template <bool Batched, class Call>
     void Walk(HookList& list, std::uint8_t hook, float dt, Call call);
     FrameClock* ClockOf(const Component& c) const;
+    FixedUpdateBatch BatchOf(const Component& c) const;
     void SetListedClock(Component& c, FrameClock* clock);
     void ApplyActive(SceneObject& o, bool parentActive);
     void DoDestroy(SceneObject& o);
@@ -213,6 +225,7 @@ class Engine {
     // Before the objects: their clocks go back to the pool as they go.
     StablePool<FrameClock> _clockPool;
     std::unordered_map<const Component*, FrameClock*> _clocks;
+    std::unordered_map<const Component*, FixedUpdateBatch> _batches;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _all;
     HookList _updates;
