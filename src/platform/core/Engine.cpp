@@ -137,6 +137,14 @@ void Engine::Join(HookList& list, Component& c, std::uint8_t hook) {
 }
 
 void Engine::Leave(HookList& list, Component& c, std::uint8_t hook) {
+    if (hook == Component::kUpdateHook && !_parked.empty()) {
+        if (const FrameClock* clock = ClockOf(c); clock && clock->parked) {
+            // Its time runs no further while it is off.
+            Unpark(c);
+            c._listed &= std::uint8_t(~hook);
+            return;
+        }
+    }
     const auto at = std::lower_bound(
         list.items.begin(), list.items.end(), c._order,
         [](const Component* item, std::uint64_t order) { return item->_order < order; });
@@ -166,15 +174,63 @@ void Engine::Walk(HookList& list, std::uint8_t hook, float dt, Call call) {
             }
         }
         // A clock that is not due stands for its component: the component is not touched.
-        if (FrameClock* clock = list.clocks[i]; clock && !clock->Advance(dt)) continue;
+        if (FrameClock* clock = list.clocks[i]; clock && !clock->Advance(dt)) {
+            if (!Batched && clock->NeverDue()) Park(i--);
+            continue;
+        }
         // Only calls can change the list: the cursor is kept for them.
         list.cursor = i;
         Component& c = *list.items[i];
+        if (!Batched) _walkingOrder = c._order;
         call(c);
         if ((c._idleHooks & hook) && (c._listed & hook)) Leave(list, c, hook);
         i = list.cursor;
     }
     list.walking = false;
+    _walkingOrder = ~std::uint64_t(0);
+}
+
+void Engine::Park(std::size_t index) {
+    FrameClock* clock = _updates.clocks[index];
+    clock->parked = true;
+    clock->walk = _walks;
+    _parked.push_back({_updates.items[index], clock});
+    // Still listed: leaving or a change of its clock takes it from the parked ones.
+    _updates.items.erase(_updates.items.begin() + std::ptrdiff_t(index));
+    _updates.clocks.erase(_updates.clocks.begin() + std::ptrdiff_t(index));
+    _updates.batches.erase(_updates.batches.begin() + std::ptrdiff_t(index));
+}
+
+FrameClock& Engine::Unpark(const Component& c) {
+    const auto at = std::find_if(_parked.begin(), _parked.end(),
+                                 [&](const ParkedClock& p) { return p.owner == &c; });
+    assert(at != _parked.end());
+    FrameClock& clock = *at->clock;
+    _parked.erase(at);
+    CatchUp(c, clock);
+    clock.parked = false;
+    return clock;
+}
+
+void Engine::CatchUp(const Component& c, FrameClock& clock) {
+    // Those after the one being called get this walk's time in their turn.
+    const std::uint32_t upTo = _walks - (c._order > _walkingOrder ? 1u : 0u);
+    for (std::uint32_t w = clock.walk + 1; w - 1 != upTo; ++w)
+        clock.Add(_recentWalkDt[w % kRecentWalks]);
+    clock.walk = upTo;
+}
+
+void Engine::CatchUpClock(const Component& c) {
+    if (FrameClock* clock = ClockOf(c); clock && clock->parked) CatchUp(c, *clock);
+}
+
+void Engine::ResumeClock(Component& c) {
+    const FrameClock* clock = ClockOf(c);
+    if (!clock || !clock->parked) return;
+    Unpark(c);
+    // Listed all along: back in its place in the walk.
+    c._listed &= std::uint8_t(~Component::kUpdateHook);
+    Join(_updates, c, Component::kUpdateHook);
 }
 
 void Engine::SetFixedUpdateBatch(Component& c, FixedUpdateBatch batch) {
@@ -203,6 +259,7 @@ FrameClock& Engine::AttachClock(Component& c) {
 void Engine::ReleaseClock(Component& c) {
     const auto it = _clocks.find(&c);
     if (it == _clocks.end()) return;
+    ResumeClock(c);
     SetListedClock(c, nullptr);
     _clockPool.Release(*it->second);
     _clocks.erase(it);
@@ -369,6 +426,11 @@ void Engine::Step(double dt) {
     if (steps == kMaxFixedStepsPerFrame)
         _fixedAccumulator = std::min(_fixedAccumulator, double(kFixedDeltaTime));
 
+    // Before the ring's oldest entry is overwritten, every parked clock takes its frames.
+    if ((_walks + 1) % kRecentWalks == 0)
+        for (const ParkedClock& p : _parked) CatchUp(*p.owner, *p.clock);
+    ++_walks;
+    _recentWalkDt[_walks % kRecentWalks] = float(_deltaTime);
     Walk<false>(_updates, Component::kUpdateHook, float(_deltaTime),
                 [](Component& c) { c.Update(); });
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->AfterUpdate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -124,8 +125,15 @@ class Engine {
     /// Gives `c` a clock that the Update walk advances in `c`'s turn, calling `c`'s Update only
     /// on the frames the clock is due (see FrameClock). It lasts until `ReleaseClock(c)`, which
     /// `c` must call before it goes; `c` must belong to this engine.
+    /// A clock that is never due (see FrameClock::NeverDue) leaves the walk and is parked: its
+    /// owner must call `CatchUpClock` before it reads the time and `ResumeClock` before it
+    /// changes the clock (time, speed, marks), whenever `parked` is set.
     FrameClock& AttachClock(Component& c);
     void ReleaseClock(Component& c);
+    /// Brings the parked clock of `c` up to now, as if the walk had advanced it every frame.
+    void CatchUpClock(const Component& c);
+    /// Brings the parked clock of `c` up to now and puts it back in the walk.
+    void ResumeClock(Component& c);
     /// Takes `c` off the FixedUpdate walk while `idle` (for a component whose FixedUpdate has
     /// nothing to do for a while) and puts it back in its place in the frame order when not.
     void SetFixedUpdateIdle(Component& c, bool idle);
@@ -213,6 +221,11 @@ class Engine {
     template <bool Batched, class Call>
     void Walk(HookList& list, std::uint8_t hook, float dt, Call call);
     FrameClock* ClockOf(const Component& c) const;
+    /// Takes entry `index` of the Update list out of the walk: its clock is never due.
+    void Park(std::size_t index);
+    /// Removes `c` from the parked clocks, its time brought up to now.
+    FrameClock& Unpark(const Component& c);
+    void CatchUp(const Component& c, FrameClock& clock);
     FixedUpdateBatch BatchOf(const Component& c) const;
     void SetListedClock(Component& c, FrameClock* clock);
     void ApplyActive(SceneObject& o, bool parentActive);
@@ -226,6 +239,19 @@ class Engine {
     StablePool<FrameClock> _clockPool;
     std::unordered_map<const Component*, FrameClock*> _clocks;
     std::unordered_map<const Component*, FixedUpdateBatch> _batches;
+    // The parked clocks, and the recent Update walks' frame times to bring them up to date; every
+    // kRecentWalks walks they are all brought up to date, before the ring is overwritten.
+    static constexpr std::uint32_t kRecentWalks = 64;
+    struct ParkedClock {
+        const Component* owner;
+        FrameClock* clock;
+    };
+    std::vector<ParkedClock> _parked;
+    std::array<float, kRecentWalks> _recentWalkDt{};
+    std::uint32_t _walks = 0;
+    // In the Update walk, the place of the one being called: those after it have not yet had
+    // this walk's time.
+    std::uint64_t _walkingOrder = ~std::uint64_t(0);
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _all;
     HookList _updates;
