@@ -122,12 +122,16 @@ void Engine::Relist(Component& c) {
     apply(_fixedUpdates, Component::kFixedUpdateHook);
 }
 
-void Engine::Join(HookList& list, Component& c, std::uint8_t hook) {
+std::size_t Engine::PlaceIn(const HookList& list, const Component& c) {
     const auto at = std::lower_bound(
         list.items.begin(), list.items.end(), c._order,
         [](const Component* item, std::uint64_t order) { return item->_order < order; });
-    const auto index = std::size_t(at - list.items.begin());
-    list.items.insert(at, &c);
+    return std::size_t(at - list.items.begin());
+}
+
+void Engine::Join(HookList& list, Component& c, std::uint8_t hook) {
+    const std::size_t index = PlaceIn(list, c);
+    list.items.insert(list.items.begin() + std::ptrdiff_t(index), &c);
     list.clocks.insert(list.clocks.begin() + std::ptrdiff_t(index),
                        hook == Component::kUpdateHook ? ClockOf(c) : nullptr);
     list.batches.insert(list.batches.begin() + std::ptrdiff_t(index),
@@ -145,12 +149,9 @@ void Engine::Leave(HookList& list, Component& c, std::uint8_t hook) {
             return;
         }
     }
-    const auto at = std::lower_bound(
-        list.items.begin(), list.items.end(), c._order,
-        [](const Component* item, std::uint64_t order) { return item->_order < order; });
-    assert(at != list.items.end() && *at == &c);
-    const auto index = std::size_t(at - list.items.begin());
-    list.items.erase(at);
+    const std::size_t index = PlaceIn(list, c);
+    assert(index < list.items.size() && list.items[index] == &c);
+    list.items.erase(list.items.begin() + std::ptrdiff_t(index));
     list.clocks.erase(list.clocks.begin() + std::ptrdiff_t(index));
     list.batches.erase(list.batches.begin() + std::ptrdiff_t(index));
     c._listed &= std::uint8_t(~hook);
@@ -236,11 +237,9 @@ void Engine::ResumeClock(Component& c) {
 void Engine::SetFixedUpdateBatch(Component& c, FixedUpdateBatch batch) {
     _batches[&c] = batch;
     if (!(c._listed & Component::kFixedUpdateHook)) return;
-    const auto at = std::lower_bound(
-        _fixedUpdates.items.begin(), _fixedUpdates.items.end(), c._order,
-        [](const Component* item, std::uint64_t order) { return item->_order < order; });
-    assert(at != _fixedUpdates.items.end() && *at == &c);
-    _fixedUpdates.batches[std::size_t(at - _fixedUpdates.items.begin())] = batch;
+    const std::size_t index = PlaceIn(_fixedUpdates, c);
+    assert(index < _fixedUpdates.items.size() && _fixedUpdates.items[index] == &c);
+    _fixedUpdates.batches[index] = batch;
 }
 
 FixedUpdateBatch Engine::BatchOf(const Component& c) const {
@@ -281,11 +280,9 @@ FrameClock* Engine::ClockOf(const Component& c) const {
 
 void Engine::SetListedClock(Component& c, FrameClock* clock) {
     if (!(c._listed & Component::kUpdateHook)) return;
-    const auto at = std::lower_bound(
-        _updates.items.begin(), _updates.items.end(), c._order,
-        [](const Component* item, std::uint64_t order) { return item->_order < order; });
-    assert(at != _updates.items.end() && *at == &c);
-    _updates.clocks[std::size_t(at - _updates.items.begin())] = clock;
+    const std::size_t index = PlaceIn(_updates, c);
+    assert(index < _updates.items.size() && _updates.items[index] == &c);
+    _updates.clocks[index] = clock;
 }
 
 void Engine::ApplyActive(SceneObject& o, bool parentActive) {

@@ -216,6 +216,8 @@ class Engine {
     void Wake(Component& c);
     /// Puts `c` in or takes it out of the hook lists, after any change of its state.
     void Relist(Component& c);
+    /// Where `c` is or would be in `list`, by its place in the frame order.
+    static std::size_t PlaceIn(const HookList& list, const Component& c);
     void Join(HookList& list, Component& c, std::uint8_t hook);
     void Leave(HookList& list, Component& c, std::uint8_t hook);
     template <bool Batched, class Call>
