@@ -127,7 +127,19 @@ float HumanController::GetDistanceToBird() const {
     return std::fabs(GetTransform().LocalPosition().x - bird->GetTransform().Position().x);
 }
 
+void HumanController::Awake() {
+    GetEngine().SetFixedUpdateBatch(*this, &HumanController::MoveCrowd);
+}
+
+void HumanController::MoveCrowd(platform::Component* const* walkers, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) static_cast<HumanController*>(walkers[i])->Move();
+}
+
 void HumanController::FixedUpdate() {
+    Move();
+}
+
+void HumanController::Move() {
     if (!Moves()) return;
     const float dt = platform::Time::FixedDeltaTime();
     platform::Transform& transform = GetTransform();

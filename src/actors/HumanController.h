@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "data/Enums.h"
 #include "data/HumanData.h"
 #include "data/LocationData.h"
@@ -45,9 +47,13 @@ class alignas(64) HumanController : public platform::Component {
     void EnablePointer(bool enable);
 
   protected:
+    void Awake() override;
     void FixedUpdate() override;
 
   private:
+    /// The crowd's fixed step: one loop over the walkers, in frame order.
+    static void MoveCrowd(platform::Component* const* walkers, std::size_t count);
+    void Move();
     void SetState(data::HumanState state);
     bool Moves() const {
         return _state != data::HumanState::Stand && _state != data::HumanState::Angry;

@@ -321,3 +321,63 @@ TEST(AnimatorScheduleTest, PicturesAndEndsFollowTheTimeSummedEveryFrame) {
         }
     }
 }
+
+namespace {
+// Reads the animator's time in its own turn of the frame, on the frames asked.
+class TimeReader : public Component {
+  public:
+    Animator* animator = nullptr;
+    int every = 1;
+    std::vector<float> read;  // one a frame: the time read, or -1 when not read
+
+  protected:
+    void Update() override {
+        const bool reads = int(Engine::Current().FrameCount()) % every == 0;
+        read.push_back(reads ? animator->NormalizedTime() : -1.0f);
+    }
+};
+}  // namespace
+
+// A clip of one picture is never due: the animator leaves the walk, and what it reads when it
+// is asked, however seldom, is bit for bit the time summed every frame in its own turn.
+TEST(AnimatorScheduleTest, AClockLeftOutOfTheWalkReadsTheTimeSummedEveryFrame) {
+    const std::vector<float> speedCases[] = {{1.0f}, {1.0f, 2.5f, 0.0f, -1.0f, 0.7f}};
+    const std::vector<double> frameTimes[] = {
+        {1.0 / 60.0}, {1.0 / 60.0, 1.0 / 30.0, 0.0137, 1.0 / 144.0, 0.05, 1.0 / 60.0}};
+    for (const auto& speeds : speedCases)
+        for (const auto& dts : frameTimes)
+            for (const int every : {1, 5, 100}) {
+                SCOPED_TRACE(std::to_string(speeds.size()) + " speeds, " +
+                             std::to_string(dts.size()) + " frame times, read every " +
+                             std::to_string(every));
+                Engine engine;
+                auto& before = engine.CreateObject("before").AddComponent<TimeReader>();
+                SceneObject& o = engine.CreateObject("pointer");
+                o.AddComponent<SpriteRenderer>();
+                auto& animator = o.AddComponent<Animator>();
+                auto& after = engine.CreateObject("after").AddComponent<TimeReader>();
+                AnimationClip clip = Cycle("pointer", 1, 12.0f);
+                clip.bobAmplitude = 0.1f;
+                clip.bobPeriod = 0.5f;
+                animator.AddState("Pointer", clip);
+                before.animator = after.animator = &animator;
+                before.every = after.every = every;
+                const float length = clip.Length();
+                float time = 0.0f;
+                std::vector<float> expectBefore, expectAfter;
+                for (int frame = 1; frame <= 300; ++frame) {
+                    const float speed = speeds[std::size_t(frame / 37) % speeds.size()];
+                    if (speed != animator.Speed()) animator.SetSpeed(speed);
+                    const auto dt = float(dts[std::size_t(frame) % dts.size()]);
+                    const bool reads = frame % every == 0;
+                    expectBefore.push_back(reads ? time / length : -1.0f);
+                    time = std::max(0.0f, time + dt * speed);
+                    expectAfter.push_back(reads ? time / length : -1.0f);
+                    engine.Step(double(dt));
+                    if (frame == 3) EXPECT_EQ(engine.UpdateWalkSize(), 2u) << "left the walk";
+                }
+                EXPECT_EQ(before.read, expectBefore);
+                EXPECT_EQ(after.read, expectAfter);
+                EXPECT_EQ(animator.NormalizedTime(), time / length);
+            }
+}

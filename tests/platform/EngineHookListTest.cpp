@@ -160,4 +160,36 @@ TEST_F(EngineHookListTest, AComponentIdleInTheFixedStepsLeavesThemAndComesBackIn
     EXPECT_EQ(fixedStep(), (Calls{"a", "b", "c"}));
 }
 
+// Batched components keep their turns in the frame order: each run of neighbours with one
+// batch is one call, an ordinary component in between splits the run, an idle one leaves it.
+TEST_F(EngineHookListTest, FixedUpdateBatchesTakeTheirTurnsInRuns) {
+    struct Stepper : Component {
+        explicit Stepper(std::string n) : name(std::move(n)) {}
+        std::string name;
+        void FixedUpdate() override { gCalls.push_back(name); }
+    };
+    static const auto batch = [](Component* const* items, std::size_t count) {
+        std::string run = "[";
+        for (std::size_t i = 0; i < count; ++i) run += static_cast<Stepper*>(items[i])->name;
+        gCalls.push_back(run + "]");
+    };
+    std::vector<Stepper*> s;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        s.push_back(&engine.CreateObject(name).AddComponent<Stepper>(name));
+    for (int i : {0, 1, 3, 4}) engine.SetFixedUpdateBatch(*s[std::size_t(i)], batch);
+    const auto fixedStep = [&] {
+        gCalls.clear();
+        engine.Step(0.02);
+        return gCalls;
+    };
+    EXPECT_EQ(fixedStep(), (Calls{"[ab]", "c", "[de]"}));
+    engine.SetFixedUpdateIdle(*s[2], true);
+    EXPECT_EQ(fixedStep(), (Calls{"[abde]"}));
+    engine.SetFixedUpdateIdle(*s[0], true);
+    engine.SetFixedUpdateIdle(*s[2], false);
+    EXPECT_EQ(fixedStep(), (Calls{"[b]", "c", "[de]"}));
+    engine.DestroyImmediate(s[3]->Object());
+    EXPECT_EQ(fixedStep(), (Calls{"[b]", "c", "[e]"}));
+}
+
 }  // namespace

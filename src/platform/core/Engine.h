@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,10 @@
 namespace brimble::platform {
 
 class Engine;
+
+/// Moves `count` components of one kind in one call, in place of their FixedUpdate calls (see
+/// `Engine::SetFixedUpdateBatch`).
+using FixedUpdateBatch = void (*)(Component* const* components, std::size_t count);
 
 /// An object template: a factory that builds an object tree (at the top of the scene) and
 /// returns its root. Instantiate it with `Engine::Instantiate`.
@@ -120,11 +125,23 @@ class Engine {
     /// Gives `c` a clock that the Update walk advances in `c`'s turn, calling `c`'s Update only
     /// on the frames the clock is due (see FrameClock). It lasts until `ReleaseClock(c)`, which
     /// `c` must call before it goes; `c` must belong to this engine.
+    /// A clock that is never due (see FrameClock::NeverDue) leaves the walk and is parked: its
+    /// owner must call `CatchUpClock` before it reads the time and `ResumeClock` before it
+    /// changes the clock (time, speed, marks), whenever `parked` is set.
     FrameClock& AttachClock(Component& c);
     void ReleaseClock(Component& c);
+    /// Brings the parked clock of `c` up to now, as if the walk had advanced it every frame.
+    void CatchUpClock(const Component& c);
+    /// Brings the parked clock of `c` up to now and puts it back in the walk.
+    void ResumeClock(Component& c);
     /// Takes `c` off the FixedUpdate walk while `idle` (for a component whose FixedUpdate has
     /// nothing to do for a while) and puts it back in its place in the frame order when not.
     void SetFixedUpdateIdle(Component& c, bool idle);
+    /// From now on `c`'s turns in the FixedUpdate walk are taken by `batch`: each run of
+    /// components next to each other in the frame order with the same batch is handed to it in
+    /// one call, in that order, instead of calling their FixedUpdate. The batch must not change
+    /// who is listed (no enabling, idling, creating or destroying). Lasts while `c` lives.
+    void SetFixedUpdateBatch(Component& c, FixedUpdateBatch batch);
 
     // --- the frame -----------------------------------------------------------------------
     /// Runs one frame of `dt` seconds (headless: exactly 1/60).
@@ -184,11 +201,13 @@ class Engine {
     friend class Transform;
 
     // The components one hook visits, in frame order, and beside each its clock (if any: only
-    // on the Update list). While it is walked, `cursor` is the one being called; joining or
-    // leaving before it moves it, so nobody is called twice.
+    // on the Update list) and its batch (only on the FixedUpdate list). While it is walked,
+    // `cursor` is the one being called; joining or leaving before it moves it, so nobody is called
+    // twice.
     struct HookList {
         std::vector<Component*> items;
         std::vector<FrameClock*> clocks;
+        std::vector<FixedUpdateBatch> batches;
         std::size_t cursor = 0;
         bool walking = false;
     };
@@ -197,11 +216,19 @@ class Engine {
     void Wake(Component& c);
     /// Puts `c` in or takes it out of the hook lists, after any change of its state.
     void Relist(Component& c);
+    /// Where `c` is or would be in `list`, by its place in the frame order.
+    static std::size_t PlaceIn(const HookList& list, const Component& c);
     void Join(HookList& list, Component& c, std::uint8_t hook);
     void Leave(HookList& list, Component& c, std::uint8_t hook);
-    template <class Call>
+    template <bool Batched, class Call>
     void Walk(HookList& list, std::uint8_t hook, float dt, Call call);
     FrameClock* ClockOf(const Component& c) const;
+    /// Takes entry `index` of the Update list out of the walk: its clock is never due.
+    void Park(std::size_t index);
+    /// Removes `c` from the parked clocks, its time brought up to now.
+    FrameClock& Unpark(const Component& c);
+    void CatchUp(const Component& c, FrameClock& clock);
+    FixedUpdateBatch BatchOf(const Component& c) const;
     void SetListedClock(Component& c, FrameClock* clock);
     void ApplyActive(SceneObject& o, bool parentActive);
     void DoDestroy(SceneObject& o);
@@ -213,6 +240,20 @@ class Engine {
     // Before the objects: their clocks go back to the pool as they go.
     StablePool<FrameClock> _clockPool;
     std::unordered_map<const Component*, FrameClock*> _clocks;
+    std::unordered_map<const Component*, FixedUpdateBatch> _batches;
+    // The parked clocks, and the recent Update walks' frame times to bring them up to date; every
+    // kRecentWalks walks they are all brought up to date, before the ring is overwritten.
+    static constexpr std::uint32_t kRecentWalks = 64;
+    struct ParkedClock {
+        const Component* owner;
+        FrameClock* clock;
+    };
+    std::vector<ParkedClock> _parked;
+    std::array<float, kRecentWalks> _recentWalkDt{};
+    std::uint32_t _walks = 0;
+    // In the Update walk, the place of the one being called: those after it have not yet had
+    // this walk's time.
+    std::uint64_t _walkingOrder = ~std::uint64_t(0);
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _all;
     HookList _updates;

@@ -20,13 +20,21 @@ struct FrameClock {
     float until = -kNever;
     /// Frames advanced (and whatever the owner adds): a new value means the time may have moved.
     std::uint32_t frames = 0;
+    /// Never due, the walk leaves it out: its time is brought up to date when the engine is
+    /// asked (`Engine::CatchUpClock`, `Engine::ResumeClock`), frame by frame.
+    bool parked = false;
+    std::uint32_t walk = 0;  // while parked: the last Update walk its time includes
 
     /// One frame of `dt`; true when the owner's Update is due.
     bool Advance(float dt) {
-        time = std::max(0.0f, time + dt * speed);
-        ++frames;
+        Add(dt);
         return !(time >= from && time < until);
     }
+    void Add(float dt) {
+        time = std::max(0.0f, time + dt * speed);
+        ++frames;
+    }
+    bool NeverDue() const { return from == -kNever && until == kNever; }
     /// Due on every frame until the marks are set again.
     void DueEveryFrame() {
         from = kNever;

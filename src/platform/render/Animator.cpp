@@ -93,7 +93,21 @@ Animator::~Animator() {
     _engine.ReleaseClock(*this);
 }
 
+void Animator::CatchUpClock() const {
+    if (_clock.parked) _engine.CatchUpClock(*this);
+}
+
+void Animator::ResumeClock() {
+    if (_clock.parked) _engine.ResumeClock(*this);
+}
+
+void Animator::SetSpeed(float speed) {
+    ResumeClock();
+    _clock.speed = speed;
+}
+
 void Animator::AddState(std::string name, AnimationClip clip) {
+    ResumeClock();
     if (const int i = FindState(name); i >= 0) {
         // The renderer keeps the motion of the clip being replaced.
         if (i == _current) UnlinkMotion();
@@ -148,11 +162,13 @@ bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
     (void)layer;
     const int i = FindState(state);
     if (i < 0) return false;
+    ResumeClock();
     Enter(i, normalizedTime);
     return true;
 }
 
 void Animator::SetTrigger(std::string_view name) {
+    ResumeClock();
     for (const auto& f : _flashTriggers) {
         if (f.name != name) continue;
         _flashSeconds = f.seconds;
@@ -173,6 +189,7 @@ const std::string& Animator::CurrentState() const {
 float Animator::NormalizedTime() const {
     if (_current < 0) return 0.0f;
     const float length = _states[std::size_t(_current)].clip.Length();
+    CatchUpClock();
     return length > 0.0f ? _clock.time / length : 0.0f;
 }
 
@@ -211,6 +228,7 @@ void Animator::Load(int state) {
 }
 
 void Animator::OnEnable() {
+    ResumeClock();
     assert(&GetEngine() == &_engine && "an animator is made on the current engine's objects");
     if (_current < 0 && !_states.empty())
         Enter(0, 0.0f);
@@ -226,6 +244,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::SetTarget(Renderer* renderer) {
+    ResumeClock();
     UnlinkMotion();
     _target = renderer;
     _still = false;
@@ -342,6 +361,7 @@ void Animator::LinkMotion(Renderer& r) {
         r.ResolveMotion();
         other->_moving = false;
         other->_motionOn = nullptr;
+        other->ResumeClock();
         other->_clock.DueEveryFrame();  // to take it back, as it would writing every frame
     }
     UnlinkMotion();
@@ -361,6 +381,7 @@ void Animator::UnlinkMotion() {
 
 void Animator::WriteMotion(Renderer& r) const {
     const AnimationClip& clip = _states[std::size_t(_current)].clip;
+    CatchUpClock();
     const float time = _clock.time;
     // Only a rise and a fade follow the progress through the clip.
     float progress = 1.0f;

@@ -55,7 +55,7 @@ class alignas(64) Animator : public Component {
 
     /// Playback speed factor; 1 by default, 0 holds the frame.
     float Speed() const { return _clock.speed; }
-    void SetSpeed(float speed) { _clock.speed = speed; }
+    void SetSpeed(float speed);
     /// Name of the playing state; empty before any.
     const std::string& CurrentState() const;
     /// Time into the current state as a fraction of its clip (grows past 1 for looping clips).
@@ -91,6 +91,10 @@ class alignas(64) Animator : public Component {
     /// Sets the clock's marks: the next time at which the picture changes or the clip ends.
     void Reschedule();
     friend class Renderer;
+    /// A parked clock (never due: one picture, no flash) is brought up to date before its time
+    /// is read, and back into the engine's walk before it is changed.
+    void CatchUpClock() const;
+    void ResumeClock();
     /// Makes `r` take its motion from this animator when it is next read.
     void LinkMotion(Renderer& r);
     /// Leaves the motion as it is now on the renderer and stops giving it more.

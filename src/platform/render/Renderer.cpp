@@ -31,6 +31,7 @@ void Renderer::SetSortingLayer(std::string_view name) {
 }
 
 void Renderer::ResolveMotion() const {
+    _motionSource->CatchUpClock();
     if (_motionTick == _motionSource->_motionTick) return;
     _motionTick = _motionSource->_motionTick;
     _motionSource->WriteMotion(*const_cast<Renderer*>(this));
