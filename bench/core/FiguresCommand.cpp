@@ -107,8 +107,10 @@ int RunFigures(std::string_view program, std::span<const std::string_view> args)
         }
         if (options->window) {
             std::fprintf(stderr, "%.*s: window figures...\n", int(program.size()), program.data());
+            // Each launch of the two programs swings by a tenth or more (SDL's start under X,
+            // where the quit lands in a frame): a median of 15 launches each, not 5.
             for (Figure& f : MeasureWindow(
-                     {ProgramDir(), work / "window", std::max(3, options->repetitions / 6)}))
+                     {ProgramDir(), work / "window", std::max(3, options->repetitions / 2)}))
                 figures.push_back(std::move(f));
         }
         const std::string table = FiguresTable(figures);
