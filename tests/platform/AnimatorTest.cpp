@@ -374,7 +374,9 @@ TEST(AnimatorScheduleTest, AClockLeftOutOfTheWalkReadsTheTimeSummedEveryFrame) {
                     time = std::max(0.0f, time + dt * speed);
                     expectAfter.push_back(reads ? time / length : -1.0f);
                     engine.Step(double(dt));
-                    if (frame == 3) EXPECT_EQ(engine.UpdateWalkSize(), 2u) << "left the walk";
+                    if (frame == 3) {
+                        EXPECT_EQ(engine.UpdateWalkSize(), 2u) << "left the walk";
+                    }
                 }
                 EXPECT_EQ(before.read, expectBefore);
                 EXPECT_EQ(after.read, expectAfter);
