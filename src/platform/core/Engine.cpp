@@ -221,8 +221,9 @@ void Engine::CatchUp(const Component& c, FrameClock& clock) {
     clock.walk = upTo;
 }
 
-void Engine::CatchUpClock(const Component& c) {
-    if (FrameClock* clock = ClockOf(c); clock && clock->parked) CatchUp(c, *clock);
+void Engine::CatchUpClock(const Component& c, FrameClock& clock) {
+    assert(ClockOf(c) == &clock);
+    if (clock.parked) CatchUp(c, clock);
 }
 
 void Engine::ResumeClock(Component& c) {

@@ -130,8 +130,9 @@ class Engine {
     /// changes the clock (time, speed, marks), whenever `parked` is set.
     FrameClock& AttachClock(Component& c);
     void ReleaseClock(Component& c);
-    /// Brings the parked clock of `c` up to now, as if the walk had advanced it every frame.
-    void CatchUpClock(const Component& c);
+    /// Brings `clock`, the one `c` was given, up to now if it is parked, as if the walk had
+    /// advanced it every frame (the owner passes its clock: this is on the drawing path).
+    void CatchUpClock(const Component& c, FrameClock& clock);
     /// Brings the parked clock of `c` up to now and puts it back in the walk.
     void ResumeClock(Component& c);
     /// Takes `c` off the FixedUpdate walk while `idle` (for a component whose FixedUpdate has

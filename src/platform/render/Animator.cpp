@@ -94,7 +94,7 @@ Animator::~Animator() {
 }
 
 void Animator::CatchUpClock() const {
-    if (_clock.parked) _engine.CatchUpClock(*this);
+    if (_clock.parked) _engine.CatchUpClock(*this, _clock);
 }
 
 void Animator::ResumeClock() {
