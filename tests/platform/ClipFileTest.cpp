@@ -23,7 +23,7 @@ TEST(ClipFileTest, SamplesComeBackAsWrittenInAStandardWaveFile) {
     TempDir dir;
     const std::vector<std::int16_t> samples = {0, 1, -1, 32767, -32768, 12345, -2};
     ASSERT_TRUE(ClipFile::Write(dir / "clip.wav", samples));
-    EXPECT_TRUE(ClipFile::IsClip(dir / "clip.wav"));
+    EXPECT_EQ(ClipFile::SampleCount(dir / "clip.wav"), samples.size());
     EXPECT_EQ(ClipFile::Read(dir / "clip.wav"), samples);
     EXPECT_FALSE(std::filesystem::exists(dir / "clip.wav.part"));
 
@@ -68,10 +68,10 @@ TEST(ClipFileTest, AnythingButAClipOfTheGamesFormatReadsAsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto file = dir.Write("bad.wav", c.bytes);
-        EXPECT_FALSE(ClipFile::IsClip(file));
+        EXPECT_EQ(ClipFile::SampleCount(file), 0u);
         EXPECT_EQ(ClipFile::Read(file), std::nullopt);
     }
-    EXPECT_FALSE(ClipFile::IsClip(dir / "missing.wav"));
+    EXPECT_EQ(ClipFile::SampleCount(dir / "missing.wav"), 0u);
     EXPECT_EQ(ClipFile::Read(dir / "missing.wav"), std::nullopt);
     EXPECT_FALSE(ClipFile::Write(dir / "no" / "such" / "folder.wav", {}));
 }

@@ -91,10 +91,6 @@ bool ClipFile::Write(const std::filesystem::path& file, std::span<const std::int
     return !ec;
 }
 
-bool ClipFile::IsClip(const std::filesystem::path& file) {
-    return SampleCount(file) > 0;
-}
-
 std::size_t ClipFile::SampleCount(const std::filesystem::path& file) {
     std::ifstream stream;
     unsigned char header[kHeaderBytes];

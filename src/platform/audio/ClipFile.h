@@ -20,10 +20,8 @@ class ClipFile {
     /// Writes `samples` to `file` (through a temporary file renamed into place, so a reader
     /// never sees half a clip). False when the file cannot be written.
     static bool Write(const std::filesystem::path& file, std::span<const std::int16_t> samples);
-    /// True when `file` is a clip of that format, judged from its header and its length
-    /// without reading its samples.
-    static bool IsClip(const std::filesystem::path& file);
-    /// The number of samples `file` holds, judged as `IsClip` does; 0 when it is not a clip.
+    /// The number of samples `file` holds, judged from its header and its length without
+    /// reading its samples; 0 when it is not a clip of that format.
     static std::size_t SampleCount(const std::filesystem::path& file);
     /// The samples of `file`; nothing when it is missing, unreadable, cut short, empty or in
     /// any other format.

@@ -17,7 +17,8 @@ class ClipStream {
     /// Samples read from the file at a time (about 93 ms).
     static constexpr std::size_t kBlockSamples = 4096;
 
-    /// The stream of `file`; null when it is not a clip of the game's format (`ClipFile::IsClip`).
+    /// The stream of `file`; null when it is not a clip of the game's format
+    /// (`ClipFile::SampleCount`).
     static std::unique_ptr<ClipStream> Open(const std::filesystem::path& file);
     ~ClipStream();
     ClipStream(const ClipStream&) = delete;
