@@ -13,11 +13,11 @@
 #include "core/BenchGame.h"
 #include "core/FiguresCommand.h"
 #include "data/PlayerData.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "floors/BareSqliteSave.h"
 #include "floors/Box2dWorldAsGame.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Log.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace brimble::bench {
 namespace {
@@ -30,7 +30,7 @@ std::filesystem::path WorkDir(const char* name) {
 // The densest level in play. Only one game may live at a time (the engine layer has
 // process-wide state), so each benchmark makes its own and lets it go before the next.
 std::unique_ptr<BenchGame> DensestLevelInPlay(const char* name) {
-    platform::Log::SetEchoToStderr(false);
+    engine::Log::SetEchoToStderr(false);
     auto game = std::make_unique<BenchGame>(WorkDir(name), DensestLevel(), 1);
     game->StartLevel();
     game->Frames(60);
@@ -80,11 +80,11 @@ void BM_Box2dSecond_SetUpAsTheGame(benchmark::State& state) {
     floors::WorldSetup setup;
     {
         const auto game = DensestLevelInPlay("bodies");
-        const auto& physics = game->Engine().GetSystem<platform::PhysicsWorld>();
+        const auto& physics = game->Engine().GetSystem<engine::PhysicsWorld>();
         setup = game->PhysicsSetup();
-        const platform::PhysicsWorld::Calls before = physics.CallCounts();
+        const engine::PhysicsWorld::Calls before = physics.CallCounts();
         game->Frames(60);
-        const platform::PhysicsWorld::Calls& after = physics.CallCounts();
+        const engine::PhysicsWorld::Calls& after = physics.CallCounts();
         setup.zeroStepsPerStep =
             double(after.zeroSteps - before.zeroSteps) / double(after.steps - before.steps);
     }

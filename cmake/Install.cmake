@@ -22,7 +22,7 @@ endforeach()
 # the build folder keeps using the source tree's content/ (InstallLayout).
 file(RELATIVE_PATH brimble_installed_content "/prefix/${CMAKE_INSTALL_BINDIR}"
     "/prefix/${BRIMBLE_INSTALL_DATADIR}")
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/core/InstallLayout.cpp APPEND PROPERTY
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/engine/core/InstallLayout.cpp APPEND PROPERTY
     COMPILE_DEFINITIONS BRIMBLE_BUILD_DIR="${CMAKE_BINARY_DIR}"
     BRIMBLE_INSTALLED_CONTENT="${brimble_installed_content}")
 

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "data/PlayerData.h"
-#include "platform/core/Log.h"
-#include "platform/store/MemoryPreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/MemoryPreferenceStore.h"
 
 using brimble::data::PlayerData;
-using brimble::platform::MemoryPreferenceStore;
-using brimble::platform::PreferenceStore;
+using brimble::engine::MemoryPreferenceStore;
+using brimble::engine::PreferenceStore;
 
 namespace {
 
@@ -59,7 +59,7 @@ Snapshot LoadFrom(PreferenceStore& store) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = (brimble::platform::Log::SetEchoToStderr(false), true);
+    static const bool quiet = (brimble::engine::Log::SetEchoToStderr(false), true);
     (void)quiet;
     FuzzedDataProvider in(data, size);
     MemoryPreferenceStore stored;

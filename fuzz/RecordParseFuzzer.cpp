@@ -13,9 +13,9 @@
 #include <string>
 
 #include "data/RecordParser.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/ContentError.h"
-#include "platform/store/ResourceStore.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/ContentError.h"
+#include "engine/store/ResourceStore.h"
 
 using namespace brimble;
 
@@ -32,8 +32,8 @@ std::filesystem::path ContentFolder() {
     std::string pattern = (base / "brimble-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     std::filesystem::create_directories(std::filesystem::path(pattern) / "Config");
-    platform::AppPaths::SetContentDir(pattern);
-    std::atexit([] { std::filesystem::remove_all(platform::AppPaths::ContentDir()); });
+    engine::AppPaths::SetContentDir(pattern);
+    std::atexit([] { std::filesystem::remove_all(engine::AppPaths::ContentDir()); });
     return pattern;
 }
 
@@ -42,7 +42,7 @@ void Parse(Record (*parse)(const nlohmann::json&, const std::string&), const nlo
            const std::string& file) {
     try {
         parse(json, file);
-    } catch (const platform::ContentError& e) {
+    } catch (const engine::ContentError& e) {
         if (e.File() != file) __builtin_trap();
     }
 }
@@ -51,14 +51,14 @@ void Parse(Record (*parse)(const nlohmann::json&, const std::string&), const nlo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path folder = ContentFolder();
-    const std::string file = platform::ResourceStore::FileOf(kPath).string();
+    const std::string file = engine::ResourceStore::FileOf(kPath).string();
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     std::optional<nlohmann::json> json;
     try {
-        json = platform::ResourceStore::Load(kPath);
-    } catch (const platform::ContentError& e) {
+        json = engine::ResourceStore::Load(kPath);
+    } catch (const engine::ContentError& e) {
         if (e.File() != file) __builtin_trap();
         return 0;
     }

@@ -8,10 +8,8 @@ from pathlib import Path
 
 # Where each folder of src/ sits. The first matching prefix wins.
 LAYERS = [
-    ("platform/sdl/", "backend"),
-    ("platform/headless/", "backend"),
-    ("platform/web/", "backend"),
-    ("platform/", "engine"),
+    ("backends/", "backend"),
+    ("engine/", "engine"),
     ("app/", "app"),
     ("data/", "game"),
     ("gameplay/", "game"),
@@ -58,11 +56,10 @@ EXCEPTIONS = {
     },
 }
 # A backend keeps to its own folder: the headless one never reaches into the window's.
-OWN_FOLDER_BACKENDS = ("platform/sdl/", "platform/headless/", "platform/web/")
 # Except the browser page, which is the window's SDL code on a canvas: it builds the window's
 # plain-SDL parts again and puts the browser's own in place of the desktop's (librsvg,
 # fontconfig, cairo, posix_spawn), so it includes the window's headers.
-BUILT_ON = {"platform/web/": {"platform/sdl/"}}
+BUILT_ON = {"backends/web/": {"backends/sdl/"}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -75,7 +72,9 @@ def layer_of(path):
 
 
 def backend_folder(path):
-    return next((b for b in OWN_FOLDER_BACKENDS if path.startswith(b)), None)
+    """The backend's own folder, such as "backends/sdl/": every folder under backends/ is one."""
+    parts = path.split("/")
+    return "/".join(parts[:2]) + "/" if len(parts) > 2 and parts[0] == "backends" else None
 
 
 def check(src):

@@ -7,16 +7,16 @@
 #include "data/ConfigProvider.h"
 #include "data/HumanTags.h"
 #include "data/RecordLoader.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "gameplay/GameController.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace brimble::bench {
 
 BenchGame::BenchGame(const std::filesystem::path& dataDir, int level, std::uint64_t seed)
-    : _dataDir(dataDir), _previousData(platform::AppPaths::DataDir()) {
+    : _dataDir(dataDir), _previousData(engine::AppPaths::DataDir()) {
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
     data::RecordLoader::ClearCache();
@@ -31,7 +31,7 @@ BenchGame::BenchGame(const std::filesystem::path& dataDir, int level, std::uint6
 
 BenchGame::~BenchGame() {
     _launch.reset();
-    platform::AppPaths::SetDataDir(_previousData);
+    engine::AppPaths::SetDataDir(_previousData);
     std::error_code ec;
     std::filesystem::remove_all(_dataDir, ec);
 }
@@ -55,7 +55,7 @@ bool BenchGame::DropIfReady() {
     const float landing =
         bird->GetTransform().Position().x + bird->BombOrigin().x + float(bird->Direction()) * kFall;
     bool target = false;
-    for (platform::Transform* child : Scene().humanSpawnRoot->Children()) {
+    for (engine::Transform* child : Scene().humanSpawnRoot->Children()) {
         const auto* human = child->Object().GetComponent<actors::HumanController>();
         if (!human) continue;
         const float distance = std::fabs(child->Position().x - landing);
@@ -70,24 +70,24 @@ bool BenchGame::DropIfReady() {
 
 int BenchGame::CrowdSize() const {
     int n = 0;
-    for (platform::Transform* child : Scene().humanSpawnRoot->Children())
+    for (engine::Transform* child : Scene().humanSpawnRoot->Children())
         n += child->Object().GetComponent<actors::HumanController>() != nullptr ? 1 : 0;
     return n;
 }
 
 floors::WorldSetup BenchGame::PhysicsSetup() {
-    const auto& physics = Engine().GetSystem<platform::PhysicsWorld>();
+    const auto& physics = Engine().GetSystem<engine::PhysicsWorld>();
     floors::WorldSetup setup;
     setup.gravity = physics.Box2dWorld().GetGravity();
-    setup.velocityIterations = platform::PhysicsWorld::kVelocityIterations;
-    setup.positionIterations = platform::PhysicsWorld::kPositionIterations;
+    setup.velocityIterations = engine::PhysicsWorld::kVelocityIterations;
+    setup.positionIterations = engine::PhysicsWorld::kPositionIterations;
     // A step in which a body comes or goes cannot be compared; the next one can.
     for (int attempt = 0; attempt < 50 && setup.bodies.empty(); ++attempt) {
         const std::vector<floors::BodySetup> before = floors::CaptureBodies(physics.Box2dWorld());
         const std::uint64_t steps = Engine().FixedStepCount();
         while (Engine().FixedStepCount() == steps) Frames(1);
         setup.bodies = floors::WithMoves(before, floors::CaptureBodies(physics.Box2dWorld()),
-                                         platform::Engine::kFixedDeltaTime);
+                                         engine::Engine::kFixedDeltaTime);
     }
     return setup;
 }
@@ -96,7 +96,7 @@ std::vector<floors::PrefRow> BenchGame::StoredRows() const {
     return PrefRowsOf(*_launch->SqliteStore());
 }
 
-std::vector<floors::PrefRow> PrefRowsOf(const platform::MemoryPreferenceStore& store) {
+std::vector<floors::PrefRow> PrefRowsOf(const engine::MemoryPreferenceStore& store) {
     std::vector<floors::PrefRow> rows;
     for (const auto& [key, value] : store.All()) {
         floors::PrefRow row;

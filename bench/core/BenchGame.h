@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "backends/headless/HeadlessBackend.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "floors/BareSqliteSave.h"
 #include "floors/Box2dWorldAsGame.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/store/SqlitePreferenceStore.h"
 #include "scene/GameLaunch.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Engine;
 }
 
@@ -21,7 +21,7 @@ namespace brimble::bench {
 /// sound, the local advert network), in a data folder of its own that it removes at the end.
 /// Frames are exactly 1/60 s.
 /// A store's rows as a floor writes them.
-std::vector<floors::PrefRow> PrefRowsOf(const platform::MemoryPreferenceStore& store);
+std::vector<floors::PrefRow> PrefRowsOf(const engine::MemoryPreferenceStore& store);
 
 class BenchGame {
   public:
@@ -44,9 +44,9 @@ class BenchGame {
     /// police nor SWAT, as a player would (Shoot is what the game screen's button calls).
     bool DropIfReady();
 
-    platform::Engine& Engine() { return _launch->Engine(); }
+    engine::Engine& Engine() { return _launch->Engine(); }
     const scene::GameScene& Scene() const { return _launch->Scene(); }
-    platform::SqlitePreferenceStore& Store() { return *_launch->SqliteStore(); }
+    engine::SqlitePreferenceStore& Store() { return *_launch->SqliteStore(); }
     /// Pedestrians in the current crowd.
     int CrowdSize() const;
 
@@ -60,7 +60,7 @@ class BenchGame {
   private:
     std::filesystem::path _dataDir;
     std::filesystem::path _previousData;
-    platform::HeadlessBackend _backend;
+    engine::HeadlessBackend _backend;
     std::unique_ptr<scene::GameLaunch> _launch;
 };
 

@@ -10,12 +10,12 @@
 #include "core/AllocationCounter.h"
 #include "core/BenchGame.h"
 #include "data/PlayerData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "floors/BareSqliteSave.h"
 #include "floors/Box2dWorldAsGame.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace brimble::bench {
 
@@ -52,12 +52,12 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
 
     floors::WorldSetup setup = game.PhysicsSetup();
     game.Frames(kFramesPerSecond);
-    const auto& gameWorld = game.Engine().GetSystem<platform::PhysicsWorld>();
-    const platform::PhysicsWorld::Calls callsBefore = gameWorld.CallCounts();
+    const auto& gameWorld = game.Engine().GetSystem<engine::PhysicsWorld>();
+    const engine::PhysicsWorld::Calls callsBefore = gameWorld.CallCounts();
     std::vector<double> gameSamples, floorSamples;
     for (int r = 0; r < options.repetitions; ++r)
         gameSamples.push_back(SecondsOf([&] { game.Frames(kFramesPerSecond); }));
-    const platform::PhysicsWorld::Calls& callsAfter = gameWorld.CallCounts();
+    const engine::PhysicsWorld::Calls& callsAfter = gameWorld.CallCounts();
     const std::uint64_t gameSteps = callsAfter.steps - callsBefore.steps;
     const std::uint64_t gameZeroSteps = callsAfter.zeroSteps - callsBefore.zeroSteps;
     const std::uint64_t gameTeleports = callsAfter.teleports - callsBefore.teleports;
@@ -103,7 +103,7 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
                  1000.0,
                  true,
                  ""};
-    const platform::Engine& engine = game.Engine();
+    const engine::Engine& engine = game.Engine();
     speed.detail = "1 game second (60 frames, 50 fixed steps) in " + Micro(gameSecond) + "; " +
                    std::to_string(crowd) + " pedestrians; of " +
                    std::to_string(engine.ComponentCount()) + " components, Update visits " +
@@ -225,12 +225,12 @@ OneCoreScope::~OneCoreScope() {
 
 std::vector<Figure> MeasureHeadless(const HeadlessOptions& options) {
     // The game's own log lines (remote settings, adverts) are not part of the figures.
-    platform::Log::SetEchoToStderr(false);
+    engine::Log::SetEchoToStderr(false);
     const int level = DensestLevel();
     std::vector<Figure> figures = PhysicsFigures(options, level);
     figures.insert(figures.begin() + 1, PlayedFigure(options, level));
     figures.push_back(SaveFigure(options, level));
-    platform::Log::SetEchoToStderr(true);
+    engine::Log::SetEchoToStderr(true);
     std::error_code ec;
     std::filesystem::remove_all(options.workDir, ec);
     return figures;

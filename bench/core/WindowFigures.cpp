@@ -7,8 +7,8 @@
 #include "core/BenchGame.h"
 #include "core/ChildProcess.h"
 #include "core/HandshakeChild.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "floors/sdl/SavedRowsFile.h"
-#include "platform/store/SqlitePreferenceStore.h"
 
 namespace brimble::bench {
 
@@ -72,7 +72,7 @@ std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& 
     const std::string rows = (o.workDir / "lobby-rows.txt").string();
     floors::WriteSavedRows(
         rows,
-        PrefRowsOf(platform::SqlitePreferenceStore(platform::SqlitePreferenceStore::FileIn(warm))));
+        PrefRowsOf(engine::SqlitePreferenceStore(engine::SqlitePreferenceStore::FileIn(warm))));
     for (int r = 0; r < o.repetitions; ++r) {
         const std::string dir = (o.workDir / ("lobby-" + std::to_string(r))).string();
         const HandshakeResult g =

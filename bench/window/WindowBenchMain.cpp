@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/GameWindow.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "gameplay/GameController.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/sdl/GameWindow.h"
 #include "scene/GameLaunch.h"
 #include "scene/GameScene.h"
 #include "ui/ScreenController.h"
@@ -101,14 +101,14 @@ bool IsLayer(const bench::floors::DrawItem& d, int width, int height) {
 
 int Run(const Options& o) {
     fs::create_directories(o.dataDir);
-    platform::AppPaths::SetDataDir(o.dataDir);
+    engine::AppPaths::SetDataDir(o.dataDir);
 
-    platform::sdl::WindowOptions windowOptions;
+    engine::sdl::WindowOptions windowOptions;
     windowOptions.width = o.width;
     windowOptions.height = o.height;
     windowOptions.renderer = o.renderer;
-    windowOptions.artDir = platform::AppPaths::ContentDir() / "art";
-    platform::sdl::GameWindow window(windowOptions);
+    windowOptions.artDir = engine::AppPaths::ContentDir() / "art";
+    engine::sdl::GameWindow window(windowOptions);
     if (!window.Open()) return 1;
     Phase("window");
     // The renderer chosen, for the minimal program to use the same.
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Phase("main");
-    platform::Log::SetEchoToStderr(false);
+    engine::Log::SetEchoToStderr(false);
     SDL_SetHint(SDL_HINT_APP_NAME, "Brimble");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "brimble-bench-window: %s\n", SDL_GetError());

@@ -5,14 +5,14 @@
 
 #include "data/PlayerData.h"
 #include "data/Utils.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/render/Animator.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/services/Device.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/Device.h"
 #include "ui/fx/SoundManager.h"
 
 namespace brimble::actors {
@@ -27,8 +27,8 @@ bool BirdController::CanShoot() const {
     return _enabled && (_bombCount > 0 || _infiniteAmmo) && _currentCooldown <= 0.0f;
 }
 
-platform::Transform& BirdController::Root() const {
-    platform::Transform* parent = GetTransform().Parent();
+engine::Transform& BirdController::Root() const {
+    engine::Transform* parent = GetTransform().Parent();
     assert(parent != nullptr && "a bird flies under the bird spawn root");
     return *parent;
 }
@@ -43,10 +43,10 @@ void BirdController::OnEnable() {
 }
 
 void BirdController::FixedUpdate() {
-    const float dt = platform::Time::FixedDeltaTime();
+    const float dt = engine::Time::FixedDeltaTime();
     if (_currentCooldown > 0.0f) _currentCooldown -= dt;
 
-    platform::Transform& root = Root();
+    engine::Transform& root = Root();
     root.TranslateX(_currentSpeed * dt * float(_direction));
 
     // Not clamped: the bird may pass a turning point by up to one step before it turns.
@@ -60,7 +60,7 @@ void BirdController::FixedUpdate() {
 
 void BirdController::SetDirection(int direction) {
     _direction = direction;
-    const platform::Vec3 anchor = _parts.bombAnchor->LocalPosition();
+    const engine::Vec3 anchor = _parts.bombAnchor->LocalPosition();
     _bombOrigin = {anchor.x * float(-_direction), anchor.y, 0.0f};
     // The picture faces left when not mirrored.
     _parts.bird->SetFlipX(_direction > 0);
@@ -84,31 +84,31 @@ void BirdController::Shoot() {
     _bombCount -= 1;
     _currentCooldown = birdData.bombCooldown;
 
-    const platform::Vec3 at = DropPoint();
-    platform::SceneObject& bomb = GetEngine().Instantiate(_parts.bombTemplate, nullptr, at);
+    const engine::Vec3 at = DropPoint();
+    engine::SceneObject& bomb = GetEngine().Instantiate(_parts.bombTemplate, nullptr, at);
     // The bird's own speed is not added: every drop leaves the same way.
-    if (auto* body = bomb.GetComponent<platform::Rigidbody2D>())
+    if (auto* body = bomb.GetComponent<engine::Rigidbody2D>())
         body->SetVelocity({float(_direction), LaunchSpeedY});
 
     ui::SoundManager::Instance()->PlayShotFx(at);
     if (data::PlayerData::HapticsEnabled())
-        platform::Device::Instance().Vibrate(VibrationMilliseconds, VibrationAmplitude);
+        engine::Device::Instance().Vibrate(VibrationMilliseconds, VibrationAmplitude);
 }
 
-platform::Vec3 BirdController::DropPoint() const {
+engine::Vec3 BirdController::DropPoint() const {
     return _parts.bird->GetTransform().Position() + _bombOrigin;
 }
 
-platform::Vec3 BirdController::LandingPoint(float groundY) const {
+engine::Vec3 BirdController::LandingPoint(float groundY) const {
     // A projectile keeps the body's defaults (no drag, full gravity) until it strikes.
-    const platform::Vec3 g = GetEngine().GetSystem<platform::PhysicsWorld>().Gravity();
-    const float h = platform::Time::FixedDeltaTime();
+    const engine::Vec3 g = GetEngine().GetSystem<engine::PhysicsWorld>().Gravity();
+    const float h = engine::Time::FixedDeltaTime();
     constexpr int kMaxSteps = 1000;
-    platform::Vec3 at = DropPoint();
-    platform::Vec3 velocity{float(_direction), LaunchSpeedY, 0.0f};
+    engine::Vec3 at = DropPoint();
+    engine::Vec3 velocity{float(_direction), LaunchSpeedY, 0.0f};
     for (int i = 0; i < kMaxSteps && at.y > groundY; ++i) {
         // As the physics integrates: the velocity first, then the position.
-        const platform::Vec3 before = at;
+        const engine::Vec3 before = at;
         velocity = velocity + g * h;
         at = at + velocity * h;
         if (at.y <= groundY) {
@@ -130,8 +130,8 @@ void BirdController::Enable(bool value) {
 }
 
 void BirdController::ResetPosition() {
-    platform::Transform& root = Root();
-    const platform::Vec3 local = root.LocalPosition();
+    engine::Transform& root = Root();
+    const engine::Vec3 local = root.LocalPosition();
     root.SetLocalPosition({data::Utils::GetScreenWidth() / 2.0f, local.y, 0.0f});
     _currentSpeed = birdData.speed;
     SetDirection(1);
@@ -139,19 +139,18 @@ void BirdController::ResetPosition() {
 
 void BirdController::DrawTargetLine() {
     if (!_parts.targetLine) return;
-    const platform::Vec3 velocity{(bombData.impulse.x + _currentSpeed) * float(_direction),
-                                  bombData.impulse.y, 0.0f};
-    std::array<platform::Vec3, TargetLinePoints> points;
+    const engine::Vec3 velocity{(bombData.impulse.x + _currentSpeed) * float(_direction),
+                                bombData.impulse.y, 0.0f};
+    std::array<engine::Vec3, TargetLinePoints> points;
     for (int i = 0; i < TargetLinePoints; ++i)
         points[std::size_t(i)] =
             PlotTrajectoryAtTime(_bombOrigin, velocity, float(i) * TargetLineStep);
     _parts.targetLine->SetPositions(points);
 }
 
-platform::Vec3 BirdController::PlotTrajectoryAtTime(platform::Vec3 start,
-                                                    platform::Vec3 startVelocity,
-                                                    float time) const {
-    const platform::Vec3 g = GetEngine().GetSystem<platform::PhysicsWorld>().Gravity();
+engine::Vec3 BirdController::PlotTrajectoryAtTime(engine::Vec3 start, engine::Vec3 startVelocity,
+                                                  float time) const {
+    const engine::Vec3 g = GetEngine().GetSystem<engine::PhysicsWorld>().Gravity();
     return start + startVelocity * time + g * (0.5f * time * time);
 }
 

@@ -3,23 +3,23 @@
 #include "data/BirdData.h"
 #include "data/BombData.h"
 #include "data/LocationData.h"
-#include "platform/core/Component.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Animator;
 class LineRenderer;
 class SpriteRenderer;
 class Transform;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::actors {
 
 /// The player's bird. It flies without stop along the street, turning by itself half a
 /// visible width before either end, and drops projectiles when enabled. It moves its parent
 /// (the bird spawn root), so a replacement bird flies on from the same spot.
-class BirdController : public platform::Component {
+class BirdController : public engine::Component {
   public:
     static constexpr float LaunchSpeedY = -20.0f;
     static constexpr int VibrationMilliseconds = 25;
@@ -29,11 +29,11 @@ class BirdController : public platform::Component {
 
     /// The parts of the bird's template the controller works with.
     struct Parts {
-        platform::SpriteRenderer* bird = nullptr;  // the picture, facing left unmirrored
-        platform::ObjectTemplate bombTemplate;
-        platform::Animator* animator = nullptr;  // flight; its speed follows the boost
-        platform::LineRenderer* targetLine = nullptr;
-        platform::Transform* bombAnchor = nullptr;  // drop point, authored facing left
+        engine::SpriteRenderer* bird = nullptr;  // the picture, facing left unmirrored
+        engine::ObjectTemplate bombTemplate;
+        engine::Animator* animator = nullptr;  // flight; its speed follows the boost
+        engine::LineRenderer* targetLine = nullptr;
+        engine::Transform* bombAnchor = nullptr;  // drop point, authored facing left
     };
 
     BirdController(data::BirdData bird, data::BombData bomb, data::LocationData location,
@@ -53,13 +53,13 @@ class BirdController : public platform::Component {
     float CurrentSpeed() const { return _currentSpeed; }
     float CurrentCooldown() const { return _currentCooldown; }
     /// The drop point's offset from the picture for the current direction.
-    platform::Vec3 BombOrigin() const { return _bombOrigin; }
+    engine::Vec3 BombOrigin() const { return _bombOrigin; }
     /// Where a projectile dropped now leaves: the world position of the drop point.
-    platform::Vec3 DropPoint() const;
+    engine::Vec3 DropPoint() const;
     /// Where a projectile dropped now comes down to the height `groundY`, stepped as the
     /// physics will move it: the launch velocity, gravity, the fixed step. The bird's own
     /// speed plays no part, as it is not given to the projectile.
-    platform::Vec3 LandingPoint(float groundY) const;
+    engine::Vec3 LandingPoint(float groundY) const;
 
     void SetDirection(int direction);
     void TurnAround();
@@ -79,9 +79,9 @@ class BirdController : public platform::Component {
     void FixedUpdate() override;
 
   private:
-    platform::Vec3 PlotTrajectoryAtTime(platform::Vec3 start, platform::Vec3 startVelocity,
-                                        float time) const;
-    platform::Transform& Root() const;
+    engine::Vec3 PlotTrajectoryAtTime(engine::Vec3 start, engine::Vec3 startVelocity,
+                                      float time) const;
+    engine::Transform& Root() const;
 
     Parts _parts;
     int _bombCount = 0;
@@ -91,7 +91,7 @@ class BirdController : public platform::Component {
     float _currentSpeed = 0.0f;
     int _direction = 1;
     bool _boost = false;
-    platform::Vec3 _bombOrigin;
+    engine::Vec3 _bombOrigin;
 };
 
 }  // namespace brimble::actors

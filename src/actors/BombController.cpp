@@ -4,33 +4,33 @@
 
 #include "actors/HumanController.h"
 #include "data/HumanTags.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
 #include "ui/fx/FxManager.h"
 #include "ui/fx/SoundManager.h"
 
 namespace brimble::actors {
 
 namespace {
-bool IsPedestrian(const platform::SceneObject& object) {
+bool IsPedestrian(const engine::SceneObject& object) {
     return object.CompareTag(data::HumanTag) || object.CompareTag(data::PoliceTag) ||
            object.CompareTag(data::SoldierTag);
 }
 }  // namespace
 
-BombController::BombController(platform::Animator* plume, platform::Animator* drop)
+BombController::BombController(engine::Animator* plume, engine::Animator* drop)
     : _plume(plume), _drop(drop) {
     assert(_plume && _drop);
 }
 
 void BombController::Awake() {
-    _sprite = Object().GetComponent<platform::SpriteRenderer>();
-    _body = Object().GetComponent<platform::Rigidbody2D>();
+    _sprite = Object().GetComponent<engine::SpriteRenderer>();
+    _body = Object().GetComponent<engine::Rigidbody2D>();
     assert(_sprite && _body);
 }
 
@@ -41,14 +41,14 @@ void BombController::OnEnable() {
     StartTask(ShowPlume());
 }
 
-platform::Task BombController::ShowPlume() {
-    co_await platform::WaitNextFrame();
+engine::Task BombController::ShowPlume() {
+    co_await engine::WaitNextFrame();
     _plume->Object().SetActive(true);
 }
 
-void BombController::OnTriggerEnter2D(platform::Collider2D& other) {
+void BombController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!_isActive) return;
-    platform::SceneObject& object = other.Object();
+    engine::SceneObject& object = other.Object();
     if (!IsPedestrian(object)) return;
     _isActive = false;
 
@@ -61,7 +61,7 @@ void BombController::OnTriggerEnter2D(platform::Collider2D& other) {
     DropOnTarget(*target);
 }
 
-void BombController::OnTriggerExit2D(platform::Collider2D& other) {
+void BombController::OnTriggerExit2D(engine::Collider2D& other) {
     if (!_isActive || !other.Object().CompareTag("Location")) return;
     _isActive = false;
     if (auto* game = gameplay::GameController::Instance()) game->HandleMiss();  // as above
@@ -74,7 +74,7 @@ void BombController::DropOnTarget(HumanController& target) {
     _body->SetKinematic(false);
     _body->SetVelocity({0.0f, 0.0f});
     _body->SetLinearDrag(StruckDrag);
-    const platform::Vec3 at = target.FxAnchor()->Position();
+    const engine::Vec3 at = target.FxAnchor()->Position();
     GetTransform().SetPosition(at);
     _drop->Object().SetActive(true);
     ui::SoundManager::Instance()->PlayHitFx(at);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Animator;
 class Rigidbody2D;
 class SpriteRenderer;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::actors {
 
@@ -16,13 +16,13 @@ class HumanController;
 /// A dropped projectile. Physics moves it; it decides what it struck (the first pedestrian it
 /// touches, or else the bottom of the street) and reports exactly that once to the game
 /// controller, lets the pedestrian react, splashes, and removes itself a second later.
-class BombController : public platform::Component {
+class BombController : public engine::Component {
   public:
     static constexpr double RemovalDelay = 1.0;
     static constexpr float StruckDrag = 1.0f;
 
     /// `plume`: the trail on a child object; `drop`: the splash on another child.
-    BombController(platform::Animator* plume, platform::Animator* drop);
+    BombController(engine::Animator* plume, engine::Animator* drop);
 
     /// Still falling: nothing struck yet.
     bool IsActive() const { return _isActive; }
@@ -30,19 +30,19 @@ class BombController : public platform::Component {
   protected:
     void Awake() override;
     void OnEnable() override;
-    void OnTriggerEnter2D(platform::Collider2D& other) override;
-    void OnTriggerExit2D(platform::Collider2D& other) override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
 
   private:
-    platform::Task ShowPlume();
+    engine::Task ShowPlume();
     void DropOnTarget(HumanController& target);
     void DropOnGround();
 
     bool _isActive = false;
-    platform::Animator* _plume;
-    platform::Animator* _drop;
-    platform::SpriteRenderer* _sprite = nullptr;
-    platform::Rigidbody2D* _body = nullptr;
+    engine::Animator* _plume;
+    engine::Animator* _drop;
+    engine::SpriteRenderer* _sprite = nullptr;
+    engine::Rigidbody2D* _body = nullptr;
 };
 
 }  // namespace brimble::actors

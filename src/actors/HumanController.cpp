@@ -7,13 +7,13 @@
 #include "actors/BirdController.h"
 #include "data/HumanTags.h"
 #include "data/Utils.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace brimble::actors {
 
@@ -53,7 +53,7 @@ void HumanController::SetInitialState(HumanState state) {
     _state = state;
     _speed = GetSpeed();
     TakeFixedStepsWhileMoving();
-    if (platform::Random::Value() > 0.5f) {
+    if (engine::Random::Value() > 0.5f) {
         _direction = 1;
         _parts.human->SetFlipX(false);
     } else {
@@ -62,7 +62,7 @@ void HumanController::SetInitialState(HumanState state) {
     }
     UpdateTarget();
     // A random phase, so that pedestrians do not move in step.
-    _parts.animator->Play(data::ToString(state), 0, platform::Random::Value());
+    _parts.animator->Play(data::ToString(state), 0, engine::Random::Value());
 }
 
 void HumanController::SetState(HumanState state) {
@@ -97,9 +97,9 @@ void HumanController::UpdateTarget() {
         Reverse();
 
     if (_direction >= 1)
-        _targetX = platform::Random::Range(x + h, length - h);
+        _targetX = engine::Random::Range(x + h, length - h);
     else
-        _targetX = platform::Random::Range(h, x - h);
+        _targetX = engine::Random::Range(h, x - h);
 }
 
 float HumanController::GetSpeed() const {
@@ -131,7 +131,7 @@ void HumanController::Awake() {
     GetEngine().SetFixedUpdateBatch(*this, &HumanController::MoveCrowd);
 }
 
-void HumanController::MoveCrowd(platform::Component* const* walkers, std::size_t count) {
+void HumanController::MoveCrowd(engine::Component* const* walkers, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) static_cast<HumanController*>(walkers[i])->Move();
 }
 
@@ -141,8 +141,8 @@ void HumanController::FixedUpdate() {
 
 void HumanController::Move() {
     if (!Moves()) return;
-    const float dt = platform::Time::FixedDeltaTime();
-    platform::Transform& transform = GetTransform();
+    const float dt = engine::Time::FixedDeltaTime();
+    engine::Transform& transform = GetTransform();
     transform.TranslateX(_speed * dt * float(_direction));
 
     const float x = transform.LocalPosition().x;
@@ -169,7 +169,7 @@ void HumanController::HandleHit() {
 
 void HumanController::EnablePointer(bool enable) {
     _parts.pointer->Object().SetActive(enable);
-    if (enable) _parts.pointer->Play("Pointer", 0, platform::Random::Value());
+    if (enable) _parts.pointer->Play("Pointer", 0, engine::Random::Value());
 }
 
 }  // namespace brimble::actors

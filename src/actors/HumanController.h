@@ -5,29 +5,29 @@
 #include "data/Enums.h"
 #include "data/HumanData.h"
 #include "data/LocationData.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Animator;
 class SpriteRenderer;
 class Transform;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::actors {
 
 /// A pedestrian. In the moving states it walks towards a random turning point and picks the
 /// next one there; each hit moves it one step along calm -> angry -> panic -> zombie (police
 /// stop at panic, SWAT never change). It can show a pointer marking it as a goal target.
-class alignas(64) HumanController : public platform::Component {
+class alignas(64) HumanController : public engine::Component {
   public:
     static constexpr float PanicTurnDistanceFactor = 0.75f;
 
     /// The parts of the pedestrian's template the controller works with.
     struct Parts {
-        platform::SpriteRenderer* human = nullptr;  // faces right unmirrored
-        platform::Transform* fxAnchor = nullptr;
-        platform::Animator* animator = nullptr;  // a state and a trigger per HumanState, "Flash"
-        platform::Animator* pointer = nullptr;   // on a child; its state is "Pointer"
+        engine::SpriteRenderer* human = nullptr;  // faces right unmirrored
+        engine::Transform* fxAnchor = nullptr;
+        engine::Animator* animator = nullptr;  // a state and a trigger per HumanState, "Flash"
+        engine::Animator* pointer = nullptr;   // on a child; its state is "Pointer"
     };
 
     HumanController(data::HumanData humanData, data::LocationData locationData, Parts parts);
@@ -35,7 +35,7 @@ class alignas(64) HumanController : public platform::Component {
     data::Gender Gender() const { return _humanData.gender; }
     data::Human Type() const { return _humanData.type; }
     data::HumanState State() const { return _state; }
-    platform::Transform* FxAnchor() const { return _parts.fxAnchor; }
+    engine::Transform* FxAnchor() const { return _parts.fxAnchor; }
     int CoinsPerHit() const { return _humanData.coinsPerHit; }
     int Direction() const { return _direction; }
     float TargetX() const { return _targetX; }
@@ -52,7 +52,7 @@ class alignas(64) HumanController : public platform::Component {
 
   private:
     /// The crowd's fixed step: one loop over the walkers, in frame order.
-    static void MoveCrowd(platform::Component* const* walkers, std::size_t count);
+    static void MoveCrowd(engine::Component* const* walkers, std::size_t count);
     void Move();
     void SetState(data::HumanState state);
     bool Moves() const {

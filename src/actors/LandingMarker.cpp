@@ -4,13 +4,13 @@
 #include <cassert>
 
 #include "actors/BirdController.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
-#include "platform/render/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace brimble::actors {
 
-LandingMarker::LandingMarker(BirdController* bird, platform::SpriteRenderer* shadow)
+LandingMarker::LandingMarker(BirdController* bird, engine::SpriteRenderer* shadow)
     : _bird(bird), _shadow(shadow) {
     assert(_bird && _shadow);
 }
@@ -21,7 +21,7 @@ void LandingMarker::Awake() {
 
 void LandingMarker::Update() {
     const float target = _bird->CanShoot() ? 1.0f : 0.0f;
-    const float step = platform::Time::DeltaTime() / FadeSeconds;
+    const float step = engine::Time::DeltaTime() / FadeSeconds;
     _strength = target > _strength ? std::min(target, _strength + step)
                                    : std::max(target, _strength - step);
     Apply();
@@ -29,7 +29,7 @@ void LandingMarker::Update() {
 
 void LandingMarker::Apply() {
     _shadow->SetEnabled(_strength > 0.0f);
-    platform::Color tint = _shadow->Tint();
+    engine::Color tint = _shadow->Tint();
     tint.a = Opacity * _strength;
     _shadow->SetTint(tint);
     if (_strength > 0.0f)

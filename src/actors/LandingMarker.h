@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class SpriteRenderer;
 }
 
@@ -13,14 +13,14 @@ class BirdController;
 /// A soft shadow on the pavement where a projectile dropped now would land: it follows the
 /// bird's `LandingPoint` on the pedestrians' walking line and fades in while the bird can drop
 /// (`CanShoot`), out while it cannot. It only draws; nothing in play reads it.
-class LandingMarker : public platform::Component {
+class LandingMarker : public engine::Component {
   public:
     static constexpr float FadeSeconds = 0.15f;
     /// How dark the shadow gets at full strength.
     static constexpr float Opacity = 0.8f;
 
     /// `bird`: whose drops it shows; `shadow`: its picture, on this component's object.
-    LandingMarker(BirdController* bird, platform::SpriteRenderer* shadow);
+    LandingMarker(BirdController* bird, engine::SpriteRenderer* shadow);
 
     /// 0 (hidden) .. 1 (fully shown).
     float Strength() const { return _strength; }
@@ -33,7 +33,7 @@ class LandingMarker : public platform::Component {
     void Apply();
 
     BirdController* _bird;
-    platform::SpriteRenderer* _shadow;
+    engine::SpriteRenderer* _shadow;
     float _strength = 0.0f;
 };
 

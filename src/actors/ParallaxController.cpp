@@ -1,18 +1,18 @@
 #include "actors/ParallaxController.h"
 
-#include "platform/core/Camera.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
+#include "engine/core/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 namespace brimble::actors {
 
 void ParallaxController::Start() {
-    _camera = platform::Camera::Main();
+    _camera = engine::Camera::Main();
 }
 
 void ParallaxController::Update() {
     if (!_camera) return;
-    platform::Transform& transform = GetTransform();
+    engine::Transform& transform = GetTransform();
     const float cameraX = _camera->GetTransform().Position().x;
     const float x = (_locationData.length * 0.5f - cameraX) * value;
     transform.SetLocalPosition({x, transform.LocalPosition().y, 0.0f});

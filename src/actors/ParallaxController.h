@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/LocationData.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Camera;
 }
 
@@ -12,7 +12,7 @@ namespace brimble::actors {
 /// A background layer that shifts sideways with the camera's distance from the middle of the
 /// street: `value` 0 travels with the camera, 1 stays still in the world. Meant for layers
 /// hung under an object that travels with the camera.
-class ParallaxController : public platform::Component {
+class ParallaxController : public engine::Component {
   public:
     ParallaxController(data::LocationData locationData, float parallax)
         : value(parallax), _locationData(locationData) {}
@@ -26,7 +26,7 @@ class ParallaxController : public platform::Component {
 
   private:
     data::LocationData _locationData;
-    platform::Camera* _camera = nullptr;
+    engine::Camera* _camera = nullptr;
 };
 
 }  // namespace brimble::actors

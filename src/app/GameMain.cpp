@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "app/window/ReadyHandshake.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/ContentError.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/NotInstalled.h"
-#include "platform/sdl/GameWindow.h"
+#include "backends/sdl/GameWindow.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotInstalled.h"
 #include "scene/GameLaunch.h"
 #include "scene/GameScene.h"
 #include "scene/ScreenTour.h"
@@ -181,7 +181,7 @@ int PlayHeadless(const Options& options, const std::string& why) {
 }
 
 // The tour of every screen, each picture as DIR/<name>.png.
-int TakeScreenshots(platform::sdl::GameWindow& window, platform::Engine& engine,
+int TakeScreenshots(engine::sdl::GameWindow& window, engine::Engine& engine,
                     const scene::GameScene& scene, const fs::path& dir) {
     scene::ScreenTour::Hooks hooks;
     // Only the pictures are drawn: a frame is the window's events and the game's step. The
@@ -214,14 +214,14 @@ int TakeScreenshots(platform::sdl::GameWindow& window, platform::Engine& engine,
 int Play(const Options& options) {
     const auto dataDir = DataDir(options);
     if (!dataDir) return 1;
-    platform::AppPaths::SetDataDir(*dataDir);
+    engine::AppPaths::SetDataDir(*dataDir);
 
-    platform::sdl::WindowOptions windowOptions;
+    engine::sdl::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.renderer = options.renderer;
-    windowOptions.artDir = platform::AppPaths::ContentDir() / "art";
-    platform::sdl::GameWindow window(windowOptions);
+    windowOptions.artDir = engine::AppPaths::ContentDir() / "art";
+    engine::sdl::GameWindow window(windowOptions);
     if (!window.Open()) return 1;
 
     scene::GameLaunch::Settings settings;
@@ -234,10 +234,10 @@ int Play(const Options& options) {
     try {
         // Broken content stops the launch here, naming the file and the field.
         launch.emplace(settings);
-    } catch (const platform::ContentError& e) {
+    } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
-    } catch (const platform::NotInstalled& e) {
+    } catch (const engine::NotInstalled& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
     }
@@ -279,7 +279,7 @@ int Run(const Options& options) {
         return PlayHeadless(options, "only SDL's " + driver + " video driver");
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        platform::Log::Info(std::string("gamepads: not available: ") + SDL_GetError());
+        engine::Log::Info(std::string("gamepads: not available: ") + SDL_GetError());
     const int status = Play(options);
     if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();

@@ -8,8 +8,8 @@
 #include "app/sim/BenchCommand.h"
 #include "app/sim/PlayCommand.h"
 #include "app/sim/SimOptions.h"
-#include "platform/core/ContentError.h"
-#include "platform/core/NotInstalled.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/NotInstalled.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ int Dispatch(const std::vector<std::string_view>& args) {
 int main(int argc, char** argv) {
     try {
         return Dispatch(std::vector<std::string_view>(argv + 1, argv + argc));
-    } catch (const brimble::platform::ContentError& error) {
+    } catch (const brimble::engine::ContentError& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
-    } catch (const brimble::platform::NotInstalled& error) {
+    } catch (const brimble::engine::NotInstalled& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     }

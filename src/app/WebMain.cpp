@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/AppPaths.h"
-#include "platform/core/ContentError.h"
-#include "platform/core/NotInstalled.h"
-#include "platform/web/BrowserStorage.h"
-#include "platform/web/WebPage.h"
+#include "backends/web/BrowserStorage.h"
+#include "backends/web/WebPage.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/NotInstalled.h"
 #include "scene/GameLaunch.h"
 
 // The page's side, in tools/web/page/library.js.
@@ -54,18 +54,18 @@ int main() {
         return Fail(std::string("no canvas to draw on: ") + SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();
 
-    platform::AppPaths::SetContentDir("/content");
-    const std::filesystem::path dataDir = platform::web::BrowserStorage::Folder();
-    platform::AppPaths::SetDataDir(dataDir);
+    engine::AppPaths::SetContentDir("/content");
+    const std::filesystem::path dataDir = engine::web::BrowserStorage::Folder();
+    engine::AppPaths::SetDataDir(dataDir);
 
-    platform::sdl::WindowOptions options;
+    engine::sdl::WindowOptions options;
     options.width = std::max(160, brimble_page_width());
     options.height = std::max(90, brimble_page_height());
     options.artDir = "/content/art";
     // For measuring against the desktop: "?software" draws as SDL's software renderer does.
     if (Query("software")) options.renderer = "software";
     // Both live as long as the page: the browser runs the frames after main() has returned.
-    auto* page = new platform::web::WebPage(options);
+    auto* page = new engine::web::WebPage(options);
     if (!page->Open()) return Fail("the browser gave the game no canvas to draw on");
 
     scene::GameLaunch::Settings settings;
@@ -78,9 +78,9 @@ int main() {
         settings.startLevel = std::max(1, std::atoi(level->c_str()));
     try {
         new scene::GameLaunch(settings);
-    } catch (const platform::ContentError& e) {
+    } catch (const engine::ContentError& e) {
         return Fail(e.what());
-    } catch (const platform::NotInstalled& e) {
+    } catch (const engine::NotInstalled& e) {
         return Fail(e.what());
     }
     page->Run();

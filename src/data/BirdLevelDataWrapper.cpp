@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/JsonFields.h"
-#include "platform/core/Log.h"
+#include "engine/core/Log.h"
 
 namespace brimble::data {
 
@@ -20,8 +20,8 @@ class Tally {
     }
     void Report() const {
         if (_count == 0) return;
-        platform::Log::Warning("Owned birds: " + std::to_string(_count) + " entries " + _fault +
-                               " (the first: " + _first + "); " + _consequence);
+        engine::Log::Warning("Owned birds: " + std::to_string(_count) + " entries " + _fault +
+                             " (the first: " + _first + "); " + _consequence);
     }
 
   private:
@@ -45,7 +45,7 @@ std::string BirdLevelDataWrapper::ToJson() const {
 std::optional<BirdLevelDataWrapper> BirdLevelDataWrapper::FromJson(std::string_view text) {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (!root.is_object() || !root.contains("entries") || !root["entries"].is_array()) {
-        platform::Log::Warning(
+        engine::Log::Warning(
             "Owned birds: the stored text is not {\"entries\":[...]}; "
             "starting again with the pigeon alone");
         return std::nullopt;

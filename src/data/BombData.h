@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/core/Math.h"
+#include "engine/core/Math.h"
 
 namespace brimble::data {
 
 /// The projectile's authored record (content/Config/Bomb.json). Only the bird's predicted
 /// path reads it; a released projectile's launch velocity does not depend on it.
 struct BombData {
-    platform::Vec2 impulse;
+    engine::Vec2 impulse;
 };
 
 }  // namespace brimble::data

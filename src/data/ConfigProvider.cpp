@@ -1,8 +1,8 @@
 #include "data/ConfigProvider.h"
 
 #include "data/RecordParser.h"
-#include "platform/core/Log.h"
-#include "platform/services/RemoteSettings.h"
+#include "engine/core/Log.h"
+#include "engine/services/RemoteSettings.h"
 
 namespace brimble::data {
 
@@ -29,9 +29,9 @@ int ConfigProvider::CoinsPerHit(HumanState state) {
     return kCoins.at(std::size_t(state));
 }
 
-platform::Event<>& ConfigProvider::ConfigReceived() {
-    static platform::Event<> event = [] {
-        platform::Event<> e;
+engine::Event<>& ConfigProvider::ConfigReceived() {
+    static engine::Event<> event = [] {
+        engine::Event<> e;
         e.Add([] {});  // so that raising it never finds it empty
         return e;
     }();
@@ -43,18 +43,18 @@ void ConfigProvider::Initialize() {
     static bool subscribed = false;
     if (subscribed) return;
     subscribed = true;
-    platform::RemoteSettings::Instance().Completed().Add(&RemoteSettingsCompletedHandler);
+    engine::RemoteSettings::Instance().Completed().Add(&RemoteSettingsCompletedHandler);
 }
 
 void ConfigProvider::RemoteSettingsCompletedHandler(bool, bool, int) {
-    platform::Log::Info("Remote settings received");
-    const int coins = platform::RemoteSettings::Instance().GetInt(InitialFreeCoinsKey, FreeCoins());
+    engine::Log::Info("Remote settings received");
+    const int coins = engine::RemoteSettings::Instance().GetInt(InitialFreeCoinsKey, FreeCoins());
     // A new player never starts in debt.
     if (coins >= 0)
         FreeCoins() = coins;
     else
-        platform::Log::Warning("Remote settings: \"" + std::string(InitialFreeCoinsKey) +
-                               "\" = " + std::to_string(coins) + " is negative; ignored");
+        engine::Log::Warning("Remote settings: \"" + std::string(InitialFreeCoinsKey) +
+                             "\" = " + std::to_string(coins) + " is negative; ignored");
     ConfigReceived().Raise();
 }
 

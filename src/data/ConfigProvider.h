@@ -7,7 +7,7 @@
 
 #include "data/Enums.h"
 #include "data/LevelData.h"
-#include "platform/core/Event.h"
+#include "engine/core/Event.h"
 
 namespace brimble::data {
 
@@ -36,7 +36,7 @@ class ConfigProvider {
 
     /// Raised after each remote-settings report has been applied. Starts with one handler that
     /// does nothing; later handlers run after it, in the order added.
-    static platform::Event<>& ConfigReceived();
+    static engine::Event<>& ConfigReceived();
 
     /// Subscribes RemoteSettingsCompletedHandler to the remote-settings service. The game
     /// controller calls it once at start-up, after adding its own ConfigReceived handler.

@@ -9,7 +9,7 @@ namespace brimble::data {
 JsonFields::JsonFields(const nlohmann::json& object, std::string file, std::string prefix)
     : _object(object), _file(std::move(file)), _prefix(std::move(prefix)) {
     if (!_object.is_object())
-        throw platform::ContentError(_file, _prefix, "expected an object { ... }");
+        throw engine::ContentError(_file, _prefix, "expected an object { ... }");
 }
 
 std::string JsonFields::FieldName(std::string_view name) const {
@@ -17,7 +17,7 @@ std::string JsonFields::FieldName(std::string_view name) const {
 }
 
 void JsonFields::Fail(std::string_view name, const std::string& reason) const {
-    throw platform::ContentError(_file, FieldName(name), reason);
+    throw engine::ContentError(_file, FieldName(name), reason);
 }
 
 const nlohmann::json* JsonFields::Take(std::string_view name) {
@@ -64,11 +64,11 @@ std::optional<int> JsonFields::IntOf(const nlohmann::json& value) {
     return int(number);
 }
 
-platform::Vec2 JsonFields::Vector(std::string_view name, platform::Vec2 fallback) {
+engine::Vec2 JsonFields::Vector(std::string_view name, engine::Vec2 fallback) {
     const nlohmann::json* value = Take(name);
     if (!value) return fallback;
     JsonFields inner(*value, _file, FieldName(name));
-    platform::Vec2 v{inner.Float("x", fallback.x), inner.Float("y", fallback.y)};
+    engine::Vec2 v{inner.Float("x", fallback.x), inner.Float("y", fallback.y)};
     inner.RejectUnknown();
     return v;
 }

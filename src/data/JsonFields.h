@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/Enums.h"
-#include "platform/core/ContentError.h"
-#include "platform/core/Math.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Math.h"
 
 namespace brimble::data {
 
@@ -25,7 +25,7 @@ class JsonFields {
     int Int(std::string_view name, int fallback);
     /// As Int, and a value below `minimum` throws too.
     int Int(std::string_view name, int fallback, int minimum);
-    platform::Vec2 Vector(std::string_view name, platform::Vec2 fallback);
+    engine::Vec2 Vector(std::string_view name, engine::Vec2 fallback);
     /// The array at `name`, or null when the field is absent.
     const nlohmann::json* Array(std::string_view name);
     template <NamedEnum E>

@@ -4,7 +4,7 @@
 
 namespace brimble::data {
 
-const platform::ObjectTemplate* ObjectSource::GetObject(std::string_view id) const {
+const engine::ObjectTemplate* ObjectSource::GetObject(std::string_view id) const {
     const ObjectDescriptor* found = FindDescriptor(objects, id);
     return found && found->objectTemplate ? &found->objectTemplate : nullptr;
 }

@@ -5,8 +5,8 @@
 #include "data/BirdLevelDataWrapper.h"
 #include "data/ConfigProvider.h"
 #include "data/Utils.h"
-#include "platform/core/Log.h"
-#include "platform/store/PreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace brimble::data {
 
@@ -32,30 +32,29 @@ State& S() {
     return state;
 }
 
-platform::PreferenceStore& Store() {
-    return platform::PreferenceStore::Instance();
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Instance();
 }
 
 // A value stored with the other type counts as absent; say so, since only a damaged or foreign
 // file can hold one.
-bool HasWrongType(const char* key, platform::PreferenceType expected) {
+bool HasWrongType(const char* key, engine::PreferenceType expected) {
     const auto type = Store().TypeOf(key);
     if (!type || *type == expected) return false;
-    platform::Log::Warning(
+    engine::Log::Warning(
         std::string("Player data: \"") + key + "\" is stored as " +
-        (*type == platform::PreferenceType::Int ? "an int" : "a text") + ", not as " +
-        (expected == platform::PreferenceType::Int ? "an int" : "a text") + "; using its default");
+        (*type == engine::PreferenceType::Int ? "an int" : "a text") + ", not as " +
+        (expected == engine::PreferenceType::Int ? "an int" : "a text") + "; using its default");
     return true;
 }
 
 std::optional<int> ReadInt(const char* key) {
-    if (!Store().HasKey(key) || HasWrongType(key, platform::PreferenceType::Int))
-        return std::nullopt;
+    if (!Store().HasKey(key) || HasWrongType(key, engine::PreferenceType::Int)) return std::nullopt;
     return Store().GetInt(key);
 }
 
 std::optional<std::string> ReadText(const char* key) {
-    if (!Store().HasKey(key) || HasWrongType(key, platform::PreferenceType::Text))
+    if (!Store().HasKey(key) || HasWrongType(key, engine::PreferenceType::Text))
         return std::nullopt;
     return Store().GetText(key);
 }
@@ -75,7 +74,7 @@ BirdLevelMap ReadBirds() {
     for (const BirdLevelData& entry : wrapper->entries) birds.Add(entry);
     if (birds.Empty()) {
         // Nobody owns no bird: like a text that is not JSON at all.
-        platform::Log::Warning(
+        engine::Log::Warning(
             "Owned birds: no entry names a bird; starting again with the "
             "pigeon alone");
         return DefaultBirds();
@@ -175,7 +174,7 @@ void PlayerData::Load() {
 
 void PlayerData::Save() {
     const State& s = S();
-    platform::PreferenceStore& store = Store();
+    engine::PreferenceStore& store = Store();
     store.SetText(SegmentKey, s.segment);
     store.SetInt(CoinsKey, s.coins);
     store.SetInt(LevelNumberKey, s.maxLevelNumber);

@@ -9,7 +9,7 @@
 namespace brimble::data {
 
 /// Everything the game remembers about the player, kept in
-/// platform::PreferenceStore::Instance(). `Load` reads it all once at start-up; `Save` writes
+/// engine::PreferenceStore::Instance(). `Load` reads it all once at start-up; `Save` writes
 /// it all and flushes. In between the properties change in memory only.
 class PlayerData {
   public:

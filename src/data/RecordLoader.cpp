@@ -5,7 +5,7 @@
 
 #include "data/ConfigProvider.h"
 #include "data/RecordParser.h"
-#include "platform/core/ContentError.h"
+#include "engine/core/ContentError.h"
 
 namespace brimble::data {
 
@@ -29,8 +29,8 @@ const Record& Required(std::optional<Record>& slot, std::string_view path,
     if (!slot) {
         slot = RecordParser::Load(path, parse);
         if (!slot)
-            throw platform::ContentError(platform::ResourceStore::FileOf(path).string(), "",
-                                         "the record is missing");
+            throw engine::ContentError(engine::ResourceStore::FileOf(path).string(), "",
+                                       "the record is missing");
     }
     return *slot;
 }
@@ -64,8 +64,8 @@ const HumanData& RecordLoader::HumanRecord(Human kind) {
     if (record.type != kind) {
         const std::string found(ToString(record.type));
         slot.reset();
-        throw platform::ContentError(
-            platform::ResourceStore::FileOf(path).string(), "type",
+        throw engine::ContentError(
+            engine::ResourceStore::FileOf(path).string(), "type",
             "is " + found + " in the record of " + std::string(ToString(kind)));
     }
     return record;
@@ -83,8 +83,8 @@ void RecordLoader::CheckAll() {
     for (Bird bird : EnumValues<Bird>()) BirdRecord(bird);
     for (int n = 1; n <= ConfigProvider::MaxLevelNumber; ++n)
         if (!ConfigProvider::LoadLevel(n))
-            throw platform::ContentError(
-                platform::ResourceStore::FileOf(ConfigProvider::LevelPath(n)).string(), "",
+            throw engine::ContentError(
+                engine::ResourceStore::FileOf(ConfigProvider::LevelPath(n)).string(), "",
                 "the level record is missing");
 }
 

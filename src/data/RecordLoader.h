@@ -14,7 +14,7 @@ namespace brimble::data {
 
 /// The authored records other than levels (those come from ConfigProvider::LoadLevel).
 /// The cached accessors read each file once and keep the record, read-only, for the process;
-/// a required record that is missing or malformed throws platform::ContentError.
+/// a required record that is missing or malformed throws engine::ContentError.
 class RecordLoader {
   public:
     static constexpr std::string_view StreetPath = "Config/Street";

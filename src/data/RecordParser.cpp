@@ -10,9 +10,9 @@ template <class Record>
 std::optional<Record> RecordParser::Load(std::string_view path,
                                          Record (*parse)(const nlohmann::json&,
                                                          const std::string&)) {
-    std::optional<nlohmann::json> json = platform::ResourceStore::Load(path);
+    std::optional<nlohmann::json> json = engine::ResourceStore::Load(path);
     if (!json) return std::nullopt;
-    return parse(*json, platform::ResourceStore::FileOf(path).string());
+    return parse(*json, engine::ResourceStore::FileOf(path).string());
 }
 
 // Every record kind, so that callers need no JSON header.

@@ -11,7 +11,7 @@
 #include "data/HumanData.h"
 #include "data/LevelData.h"
 #include "data/LocationData.h"
-#include "platform/store/ResourceStore.h"
+#include "engine/store/ResourceStore.h"
 
 namespace brimble::data {
 

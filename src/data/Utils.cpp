@@ -1,6 +1,6 @@
 #include "data/Utils.h"
 
-#include "platform/core/Camera.h"
+#include "engine/core/Camera.h"
 
 namespace brimble::data {
 
@@ -10,7 +10,7 @@ constexpr float kDefaultAspect = 16.0f / 9.0f;
 }  // namespace
 
 float Utils::GetScreenWidth() {
-    if (const platform::Camera* camera = platform::Camera::Main())
+    if (const engine::Camera* camera = engine::Camera::Main())
         return 2.0f * camera->OrthographicSize() * camera->Aspect();
     return 2.0f * kDefaultHalfHeight * kDefaultAspect;
 }

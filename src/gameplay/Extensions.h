@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Random.h"
+#include "engine/core/Random.h"
 
 namespace brimble::gameplay {
 
@@ -15,7 +15,7 @@ class Extensions {
     template <class T>
     static void Shuffle(std::span<T> array) {
         for (std::size_t m = array.size(); m >= 2; --m) {
-            const auto j = std::size_t(platform::Random::Range(0, int(m)));
+            const auto j = std::size_t(engine::Random::Range(0, int(m)));
             std::swap(array[m - 1], array[j]);
         }
     }

@@ -7,12 +7,12 @@
 #include "data/ConfigProvider.h"
 #include "data/PlayerData.h"
 #include "data/Utils.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/services/Device.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/services/Device.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "ui/UIManager.h"
 #include "ui/fx/SoundManager.h"
@@ -60,12 +60,12 @@ void GameController::Start() {
     _playerLoaded = true;
     ui::SoundManager::Instance()->PlayMusic();
     if (!PlayerData::IsSaved())
-        AnalyticsUtil::FirstStart(platform::Device::Instance().Language(), kGameLocale);
+        AnalyticsUtil::FirstStart(engine::Device::Instance().Language(), kGameLocale);
 
     // A replay level read from the store is always replaced here.
     if (PlayerData::MaxLevelNumber() > ConfigProvider::MaxLevelNumber) {
-        PlayerData::SetReplayLevelNumber(platform::Random::Range(
-            ConfigProvider::MinReplayLevelNumber, ConfigProvider::MaxLevelNumber));
+        PlayerData::SetReplayLevelNumber(engine::Random::Range(ConfigProvider::MinReplayLevelNumber,
+                                                               ConfigProvider::MaxLevelNumber));
     } else {
         PlayerData::SetReplayLevelNumber(std::nullopt);
         AnalyticsUtil::GameStart(PlayerData::LevelNumber());
@@ -77,7 +77,7 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-    _levelTime += platform::Time::DeltaTime();
+    _levelTime += engine::Time::DeltaTime();
 }
 
 // Before start-up has loaded the player there is nothing to save, and saving the unloaded
@@ -100,8 +100,8 @@ void GameController::LoadCurrentLevel() {
     }
     // Levels stay within 1..MaxLevelNumber, so this is a content hole: play level 1 rather
     // than a level without a crowd or a goal.
-    platform::Log::Warning("Level " + std::to_string(number) +
-                           " has no record; playing level 1 instead");
+    engine::Log::Warning("Level " + std::to_string(number) +
+                         " has no record; playing level 1 instead");
     _currentLevel =
         ConfigProvider::LoadLevel(ConfigProvider::DefaultLevelNumber).value_or(data::LevelData{});
 }
@@ -122,10 +122,10 @@ void GameController::StartGame(data::GameMode gameMode) {
     StartTask(StartSequence());
 }
 
-platform::Task GameController::StartSequence() {
+engine::Task GameController::StartSequence() {
     ui::UIManager::Instance()->Show(GameScreen::Goal);
     SpawnPeople();
-    co_await platform::WaitSeconds(kStartDelay);
+    co_await engine::WaitSeconds(kStartDelay);
 
     _rewardedVideoWatched = false;
     _hits = 0;
@@ -166,9 +166,9 @@ void GameController::EndGame(data::FailReason reason) {
     StartTask(EndSting(reason == FailReason::None));
 }
 
-platform::Task GameController::EndSting(bool won) {
+engine::Task GameController::EndSting(bool won) {
     // With the end screen, not with the last hit, whose own sounds are still ringing.
-    co_await platform::WaitSeconds(kEndScreenDelay);
+    co_await engine::WaitSeconds(kEndScreenDelay);
     if (won)
         ui::SoundManager::Instance()->PlayWinFx();
     else
@@ -196,8 +196,8 @@ void GameController::CreditWin() {
         // Never the level just won again.
         int replay;
         do {
-            replay = platform::Random::Range(ConfigProvider::MinReplayLevelNumber,
-                                             ConfigProvider::MaxLevelNumber + 1);
+            replay = engine::Random::Range(ConfigProvider::MinReplayLevelNumber,
+                                           ConfigProvider::MaxLevelNumber + 1);
         } while (replay == _wonLevelNumber);
         PlayerData::SetReplayLevelNumber(replay);
     }
@@ -214,10 +214,10 @@ void GameController::SpawnBird() {
         GetEngine().DestroyImmediate(old->Object());
     }
     _bird = nullptr;
-    const platform::ObjectTemplate* birdTemplate =
+    const engine::ObjectTemplate* birdTemplate =
         _birdTemplates.GetObject(data::ToString(PlayerData::SelectedBird()));
     assert(birdTemplate != nullptr && "every Bird has a template");
-    platform::SceneObject& created = GetEngine().Instantiate(*birdTemplate, _birdSpawnRoot);
+    engine::SceneObject& created = GetEngine().Instantiate(*birdTemplate, _birdSpawnRoot);
     _bird = created.GetComponent<actors::BirdController>();
     assert(_bird != nullptr);
     _bird->SetDirection(direction);

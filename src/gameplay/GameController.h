@@ -6,11 +6,11 @@
 #include "data/LevelData.h"
 #include "data/LocationData.h"
 #include "data/ObjectSource.h"
-#include "platform/core/Component.h"
-#include "platform/core/Math.h"
-#include "platform/core/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Task.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Transform;
 }
 
@@ -24,15 +24,15 @@ namespace brimble::gameplay {
 /// The course of play: start-up, the demo behind the lobby, a level from its start sequence
 /// to its end, a continue after a lost level, the level clock, and the flying bird. Scoring
 /// lives in GameControllerScoring.cpp, the crowd in GameControllerCrowd.cpp.
-class GameController : public platform::Component {
+class GameController : public engine::Component {
   public:
     /// What the scene wires in; the game never changes it.
     struct Wiring {
         data::LocationData locationData;
         data::ObjectSource humanTemplates;  // one per Human name
-        platform::Transform* humanSpawnRoot = nullptr;
-        data::ObjectSource birdTemplates;              // one per Bird name
-        platform::Transform* birdSpawnRoot = nullptr;  // the bird moves it along the street
+        engine::Transform* humanSpawnRoot = nullptr;
+        data::ObjectSource birdTemplates;            // one per Bird name
+        engine::Transform* birdSpawnRoot = nullptr;  // the bird moves it along the street
     };
 
     explicit GameController(Wiring wiring);
@@ -76,8 +76,8 @@ class GameController : public platform::Component {
     void OnDestroy() override;
 
   private:
-    platform::Task StartSequence();
-    platform::Task EndSting(bool won);
+    engine::Task StartSequence();
+    engine::Task EndSting(bool won);
     bool TryShowRateAlert() const;
     void CreditWin();
     void HandleConfigReceived();
@@ -86,18 +86,18 @@ class GameController : public platform::Component {
     // The crowd (GameControllerCrowd.cpp).
     std::vector<actors::HumanController*> SpawnPeople();
     int GetTotalPeopleCount() const;
-    std::vector<platform::Vec2> GetSpawnPositions(int count) const;
-    const platform::ObjectTemplate* LoadTemplate(data::Human type) const;
-    actors::HumanController* SpawnWithState(const platform::ObjectTemplate& objectTemplate,
-                                            data::HumanState state, platform::Vec2 position);
+    std::vector<engine::Vec2> GetSpawnPositions(int count) const;
+    const engine::ObjectTemplate* LoadTemplate(data::Human type) const;
+    actors::HumanController* SpawnWithState(const engine::ObjectTemplate& objectTemplate,
+                                            data::HumanState state, engine::Vec2 position);
 
     static inline GameController* _instance = nullptr;
 
     data::LocationData _locationData;
     data::ObjectSource _humanTemplates;
-    platform::Transform* _humanSpawnRoot;
+    engine::Transform* _humanSpawnRoot;
     data::ObjectSource _birdTemplates;
-    platform::Transform* _birdSpawnRoot;
+    engine::Transform* _birdSpawnRoot;
 
     data::GameMode _gameMode = data::GameMode::Demo;
     int _hits = 0;

@@ -6,13 +6,13 @@
 #include "actors/HumanController.h"
 #include "data/HumanTags.h"
 #include "data/Utils.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/Extensions.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace brimble::gameplay {
 
@@ -20,16 +20,16 @@ using data::HumanState;
 
 std::vector<actors::HumanController*> GameController::SpawnPeople() {
     // Gone at the end of the frame; the new crowd stands beside them until then.
-    const std::vector<platform::Transform*> previous = _humanSpawnRoot->Children();
-    for (platform::Transform* child : previous) GetEngine().Destroy(child->Object());
+    const std::vector<engine::Transform*> previous = _humanSpawnRoot->Children();
+    for (engine::Transform* child : previous) GetEngine().Destroy(child->Object());
 
     const int count = GetTotalPeopleCount();
-    const std::vector<platform::Vec2> positions = GetSpawnPositions(count);
+    const std::vector<engine::Vec2> positions = GetSpawnPositions(count);
     std::vector<actors::HumanController*> people;
     people.reserve(std::size_t(count));
     std::size_t k = 0;
     for (const data::SpawnData& row : _currentLevel.people) {
-        const platform::ObjectTemplate* objectTemplate = LoadTemplate(row.type);
+        const engine::ObjectTemplate* objectTemplate = LoadTemplate(row.type);
         assert(objectTemplate != nullptr && "every kind in a spawn table has a template");
         const auto place = [&](int times, HumanState state) {
             for (int i = 0; i < times; ++i)
@@ -46,7 +46,7 @@ std::vector<actors::HumanController*> GameController::SpawnPeople() {
         return a->GetTransform().LocalPosition().y > b->GetTransform().LocalPosition().y;
     });
     for (std::size_t order = 0; order < layered.size(); ++order) {
-        if (auto* sprite = layered[order]->Object().GetComponent<platform::SpriteRenderer>())
+        if (auto* sprite = layered[order]->Object().GetComponent<engine::SpriteRenderer>())
             sprite->SetSortingOrder(int(order));
     }
     return people;
@@ -56,28 +56,28 @@ int GameController::GetTotalPeopleCount() const {
     return _currentLevel.Population();
 }
 
-std::vector<platform::Vec2> GameController::GetSpawnPositions(int count) const {
+std::vector<engine::Vec2> GameController::GetSpawnPositions(int count) const {
     const float width = data::Utils::GetScreenWidth();
     const float length = _locationData.length;
-    std::vector<platform::Vec2> positions(std::size_t(std::max(count, 0)));
+    std::vector<engine::Vec2> positions(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         const float x = width / 2.0f + (length - width) / float(count) * float(i);
         const float y =
             _locationData.spawnYBase +
-            platform::Random::Range(-_locationData.spawnYOffset, _locationData.spawnYOffset);
+            engine::Random::Range(-_locationData.spawnYOffset, _locationData.spawnYOffset);
         positions[std::size_t(i)] = {x, y};
     }
     Extensions::Shuffle(positions);
     return positions;
 }
 
-const platform::ObjectTemplate* GameController::LoadTemplate(data::Human type) const {
+const engine::ObjectTemplate* GameController::LoadTemplate(data::Human type) const {
     return _humanTemplates.GetObject(data::ToString(type));
 }
 
 actors::HumanController* GameController::SpawnWithState(
-    const platform::ObjectTemplate& objectTemplate, HumanState state, platform::Vec2 position) {
-    platform::SceneObject& created =
+    const engine::ObjectTemplate& objectTemplate, HumanState state, engine::Vec2 position) {
+    engine::SceneObject& created =
         GetEngine().Instantiate(objectTemplate, _humanSpawnRoot, {position.x, position.y, 0.0f});
     auto* controller = created.GetComponent<actors::HumanController>();
     assert(controller != nullptr && "every pedestrian template carries a HumanController");

@@ -7,9 +7,9 @@
 #include "data/ConfigProvider.h"
 #include "data/HumanTags.h"
 #include "data/Utils.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "gameplay/GameController.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "ui/fx/FxManager.h"
 #include "ui/fx/SoundManager.h"
 
@@ -26,9 +26,9 @@ void GameController::HandleHit(actors::HumanController& target) {
     // reacts and the splash shows, but it is not scored and cannot end the level again.
     if (_isPaused) return;
 
-    const platform::SceneObject& object = target.Object();
+    const engine::SceneObject& object = target.Object();
     ui::SoundManager& sound = *ui::SoundManager::Instance();
-    const platform::Vec3 at = target.FxAnchor()->Position();
+    const engine::Vec3 at = target.FxAnchor()->Position();
     if (object.CompareTag(data::SoldierTag)) {
         sound.PlaySwatFx(at);
         EndGame(FailReason::HitSwat);

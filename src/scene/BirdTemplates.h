@@ -2,7 +2,7 @@
 
 #include "data/Enums.h"
 #include "data/ObjectSource.h"
-#include "platform/core/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace brimble::scene {
 
@@ -11,7 +11,7 @@ namespace brimble::scene {
 class BirdTemplates {
   public:
     /// Reads the records now, so that a content defect surfaces while the scene is built.
-    static platform::ObjectTemplate Create(data::Bird bird);
+    static engine::ObjectTemplate Create(data::Bird bird);
     /// One template per Bird name.
     static data::ObjectSource Source();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace brimble::scene {
 
@@ -8,7 +8,7 @@ namespace brimble::scene {
 /// trigger collider, the trail and the splash on child objects, and its BombController.
 class BombTemplate {
   public:
-    static platform::ObjectTemplate Create();
+    static engine::ObjectTemplate Create();
 };
 
 }  // namespace brimble::scene

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "platform/render/AnimationClip.h"
+#include "engine/render/AnimationClip.h"
 
 namespace brimble::scene {
 
 /// Animation clips over numbered pictures: "<prefix>0" .. "<prefix><count - 1>".
 class Clips {
   public:
-    static platform::AnimationClip Frames(const std::string& prefix, int count, float frameRate,
-                                          bool loop = true) {
-        platform::AnimationClip clip;
+    static engine::AnimationClip Frames(const std::string& prefix, int count, float frameRate,
+                                        bool loop = true) {
+        engine::AnimationClip clip;
         for (int i = 0; i < count; ++i) clip.frames.push_back(prefix + std::to_string(i));
         clip.frameRate = frameRate;
         clip.loop = loop;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/WorldText.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "scene/Clips.h"
 #include "ui/fx/FxBase.h"
 
@@ -12,44 +12,44 @@ namespace brimble::scene {
 
 namespace {
 // The animation's end event: the clip's end calls FxBase, which removes the instance.
-void EndWithClip(platform::Animator& animator, ui::FxBase& fx) {
+void EndWithClip(engine::Animator& animator, ui::FxBase& fx) {
     animator.ClipFinished.Add([&fx](const std::string&) { fx.OnCompleted(); }, &fx);
 }
 }  // namespace
 
-platform::ObjectTemplate FxTemplates::CoinFx() {
-    return [](platform::Engine& engine) -> platform::SceneObject& {
-        platform::SceneObject& root = engine.CreateObject("CoinFx");
-        platform::SceneObject& coin = engine.CreateObject("Coin", &root.GetTransform());
+engine::ObjectTemplate FxTemplates::CoinFx() {
+    return [](engine::Engine& engine) -> engine::SceneObject& {
+        engine::SceneObject& root = engine.CreateObject("CoinFx");
+        engine::SceneObject& coin = engine.CreateObject("Coin", &root.GetTransform());
         auto& sprite =
-            coin.AddComponent<platform::SpriteRenderer>("coin_0", platform::Vec2{0.6f, 0.6f});
+            coin.AddComponent<engine::SpriteRenderer>("coin_0", engine::Vec2{0.6f, 0.6f});
         sprite.SetSortingLayer("Fx");
-        platform::AnimationClip spin =
+        engine::AnimationClip spin =
             Clips::Frames("coin_", 6, 7.5f, false);  // spins the whole 0.8 s
         spin.duration = 0.8f;
         spin.rise = 1.2f;
         spin.fadeOut = true;
-        auto& animator = coin.AddComponent<platform::Animator>();
+        auto& animator = coin.AddComponent<engine::Animator>();
         animator.AddState("Spin", spin);
         EndWithClip(animator, coin.AddComponent<ui::FxBase>());
         return root;
     };
 }
 
-platform::ObjectTemplate FxTemplates::TextFx() {
-    return [](platform::Engine& engine) -> platform::SceneObject& {
-        platform::SceneObject& root = engine.CreateObject("TextFx");
-        platform::SceneObject& text = engine.CreateObject("Text", &root.GetTransform());
-        auto& label = text.AddComponent<platform::WorldText>();
+engine::ObjectTemplate FxTemplates::TextFx() {
+    return [](engine::Engine& engine) -> engine::SceneObject& {
+        engine::SceneObject& root = engine.CreateObject("TextFx");
+        engine::SceneObject& text = engine.CreateObject("Text", &root.GetTransform());
+        auto& label = text.AddComponent<engine::WorldText>();
         label.SetSortingLayer("Text");
-        platform::AnimationClip rise;
+        engine::AnimationClip rise;
         rise.loop = false;
         rise.duration = 1.2f;
         rise.rise = 1.0f;
         // Full strength for two thirds of its life, so a combo is read before it goes.
         rise.fadeOut = true;
         rise.fadeStart = 2.0f / 3.0f;
-        auto& animator = text.AddComponent<platform::Animator>();
+        auto& animator = text.AddComponent<engine::Animator>();
         animator.AddState("Float", rise);
         EndWithClip(animator, text.AddComponent<ui::FxBase>());
         return root;

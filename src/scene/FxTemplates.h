@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace brimble::scene {
 
@@ -9,9 +9,9 @@ namespace brimble::scene {
 class FxTemplates {
   public:
     /// A spinning coin rising and fading.
-    static platform::ObjectTemplate CoinFx();
+    static engine::ObjectTemplate CoinFx();
     /// A floating text rising and fading; FxManager sets its text, colour and size.
-    static platform::ObjectTemplate TextFx();
+    static engine::ObjectTemplate TextFx();
 };
 
 }  // namespace brimble::scene

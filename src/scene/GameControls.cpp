@@ -16,9 +16,9 @@ std::optional<int> BirdFacing() {
 }
 }  // namespace
 
-platform::ControlBindings GameControls::Bindings() {
-    using platform::InputAction;
-    platform::ControlBindings controls;
+engine::ControlBindings GameControls::Bindings() {
+    using engine::InputAction;
+    engine::ControlBindings controls;
     // Space only drops: a level starts from the lobby by Enter or the Play button, so a player
     // still mashing Space as a level ends never starts the next one unseen.
     controls.Bind(InputAction::Drop, "GameShootButton");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend/ControlBindings.h"
+#include "engine/backend/ControlBindings.h"
 
 namespace brimble::scene {
 
@@ -8,7 +8,7 @@ namespace brimble::scene {
 /// flying bird faces for the arrow keys. Handed to the backend by the launch.
 class GameControls {
   public:
-    static platform::ControlBindings Bindings();
+    static engine::ControlBindings Bindings();
 };
 
 }  // namespace brimble::scene

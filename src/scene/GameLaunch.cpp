@@ -4,13 +4,13 @@
 
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
-#include "platform/backend/Backend.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
-#include "platform/core/NotInstalled.h"
-#include "platform/core/ServiceContext.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/store/SqlitePreferenceStore.h"
+#include "engine/backend/Backend.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceContext.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "scene/GameControls.h"
 
 namespace brimble::scene {
@@ -29,25 +29,25 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         data::RecordLoader::CheckAll();
 
         const std::filesystem::path dataDir =
-            settings.dataDir.empty() ? platform::AppPaths::DataDir() : settings.dataDir;
+            settings.dataDir.empty() ? engine::AppPaths::DataDir() : settings.dataDir;
         _store = _backend->Store(dataDir);
-        if (_store == nullptr) throw platform::NotInstalled("preference store");
+        if (_store == nullptr) throw engine::NotInstalled("preference store");
         if (settings.startLevel) {
             _store->SetInt(data::PlayerData::LevelNumberKey, *settings.startLevel);
             _store->Flush();
         }
         if (settings.prepareStore) settings.prepareStore(*_store);
 
-        platform::ServiceContext::Services services;
+        engine::ServiceContext::Services services;
         services.dataDir = dataDir;
         services.seed = settings.seed;
         services.device = &_backend->DeviceServices();
         services.audio = &_backend->Audio();
         services.store = _store;
-        _services = std::make_unique<platform::ServiceContext>(services);
+        _services = std::make_unique<engine::ServiceContext>(services);
 
-        _engine = std::make_unique<platform::Engine>();
-        auto& ads = _engine->GetSystem<platform::LocalAdNetwork>();
+        _engine = std::make_unique<engine::Engine>();
+        auto& ads = _engine->GetSystem<engine::LocalAdNetwork>();
         ads.SetPolicy(settings.ads);
         ads.SetInteractive(_backend->InteractiveAdverts());
         _scene = BuildGame(*_engine);
@@ -80,13 +80,13 @@ void GameLaunch::Close() {
     gLaunched = false;
 }
 
-platform::Engine& GameLaunch::Engine() const {
+engine::Engine& GameLaunch::Engine() const {
     assert(_engine);
     return *_engine;
 }
 
-platform::SqlitePreferenceStore* GameLaunch::SqliteStore() const {
-    return dynamic_cast<platform::SqlitePreferenceStore*>(_store);
+engine::SqlitePreferenceStore* GameLaunch::SqliteStore() const {
+    return dynamic_cast<engine::SqlitePreferenceStore*>(_store);
 }
 
 }  // namespace brimble::scene

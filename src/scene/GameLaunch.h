@@ -6,21 +6,21 @@
 #include <memory>
 #include <optional>
 
-#include "platform/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdNetwork.h"
 #include "scene/GameScene.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Backend;
 class Engine;
 class PreferenceStore;
 class ServiceContext;
 class SqlitePreferenceStore;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::scene {
 
 /// One launch of the game on the backend the application chose: the content check, the
-/// backend's preference store, the process-wide services (platform::ServiceContext: data
+/// backend's preference store, the process-wide services (engine::ServiceContext: data
 /// folder, seeded random source, device, sound, store), the engine with its advert network's
 /// mode, the whole scene and the game's key table handed to the backend; and the one safe
 /// order to take it all down again. Only one may live at a time.
@@ -34,17 +34,17 @@ class GameLaunch {
         /// Written to the store as "LevelNumber" (and flushed) before the game loads it.
         std::optional<int> startLevel;
         /// Runs on the store after `startLevel`, before the scene is built.
-        std::function<void(platform::PreferenceStore&)> prepareStore;
+        std::function<void(engine::PreferenceStore&)> prepareStore;
         /// The window, the headless one, ...: required, not owned, outlives the launch. Its
         /// store, device and sound serve the game; a backend with no store stops the launch.
-        platform::Backend* backend = nullptr;
+        engine::Backend* backend = nullptr;
         /// How adverts end when the backend's adverts are not interactive (headless).
-        platform::AdPolicy ads = platform::AdPolicy::Finished;
+        engine::AdPolicy ads = engine::AdPolicy::Finished;
     };
 
     /// Builds the scene; its start-up runs in the first Step. Broken content throws
-    /// platform::ContentError (file and field), and a backend without a store
-    /// platform::NotInstalled, after everything installed here is undone.
+    /// engine::ContentError (file and field), and a backend without a store
+    /// engine::NotInstalled, after everything installed here is undone.
     explicit GameLaunch(const Settings& settings);
     GameLaunch(const GameLaunch&) = delete;
     GameLaunch& operator=(const GameLaunch&) = delete;
@@ -59,17 +59,17 @@ class GameLaunch {
     void Close();
     bool IsRunning() const { return _engine != nullptr; }
 
-    platform::Engine& Engine() const;
+    engine::Engine& Engine() const;
     const GameScene& Scene() const { return _scene; }
-    platform::PreferenceStore& Store() const { return *_store; }
+    engine::PreferenceStore& Store() const { return *_store; }
     /// The store when it is the SQLite file in the data folder, else null.
-    platform::SqlitePreferenceStore* SqliteStore() const;
+    engine::SqlitePreferenceStore* SqliteStore() const;
 
   private:
-    platform::Backend* _backend = nullptr;
-    platform::PreferenceStore* _store = nullptr;
-    std::unique_ptr<platform::ServiceContext> _services;
-    std::unique_ptr<platform::Engine> _engine;
+    engine::Backend* _backend = nullptr;
+    engine::PreferenceStore* _store = nullptr;
+    std::unique_ptr<engine::ServiceContext> _services;
+    std::unique_ptr<engine::Engine> _engine;
     GameScene _scene;
     bool _installed = false;
 };

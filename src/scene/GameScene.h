@@ -1,10 +1,10 @@
 #pragma once
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Camera;
 class Engine;
 class Transform;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::gameplay {
 class GameController;
@@ -24,16 +24,16 @@ struct GameScene {
     ui::UIManager* uiManager = nullptr;
     ui::FxManager* fxManager = nullptr;
     ui::SoundManager* soundManager = nullptr;
-    platform::Transform* birdSpawnRoot = nullptr;
-    platform::Transform* humanSpawnRoot = nullptr;
-    platform::Camera* camera = nullptr;
+    engine::Transform* birdSpawnRoot = nullptr;
+    engine::Transform* humanSpawnRoot = nullptr;
+    engine::Camera* camera = nullptr;
 };
 
 /// Builds the whole game scene in `engine`: the street with its "Location" area and background
 /// layers, the two spawn roots with the camera riding on the bird's, the game controller, the
 /// screen manager with its screens, effects, sound, adverts and the social SDK; and asks the
 /// remote settings for their answer. Start-up runs in the first frame. Throws
-/// platform::ContentError when a record the scene needs is missing or malformed.
-GameScene BuildGame(platform::Engine& engine);
+/// engine::ContentError when a record the scene needs is missing or malformed.
+GameScene BuildGame(engine::Engine& engine);
 
 }  // namespace brimble::scene

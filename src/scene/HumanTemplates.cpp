@@ -5,19 +5,19 @@
 #include "actors/HumanController.h"
 #include "data/HumanTags.h"
 #include "data/RecordLoader.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scene/Clips.h"
 #include "scene/CollisionLayers.h"
 
 namespace brimble::scene {
 
 namespace {
-constexpr platform::Vec2 kSize{1.0f, 2.0f};
-constexpr platform::Vec2 kBottomCentre{0.5f, 0.0f};
+constexpr engine::Vec2 kSize{1.0f, 2.0f};
+constexpr engine::Vec2 kBottomCentre{0.5f, 0.0f};
 // Shoes on the bottom edge, the top of the head 1.5 to 1.65 above them.
-constexpr platform::Vec2 kColliderSize{0.7f, 1.65f};
+constexpr engine::Vec2 kColliderSize{0.7f, 1.65f};
 constexpr float kFxAnchorHeight = 1.6f;
 constexpr float kPointerHeight = 1.85f;
 
@@ -33,8 +33,8 @@ constexpr StateArt kStates[] = {
     {data::HumanState::PanicRun, "panic", 4, 14.0f}, {data::HumanState::Zombie, "zombie", 4, 6.0f},
 };
 
-platform::AnimationClip PointerClip() {
-    platform::AnimationClip clip;
+engine::AnimationClip PointerClip() {
+    engine::AnimationClip clip;
     clip.frames = {"pointer"};
     clip.duration = 0.8f;
     clip.bobAmplitude = 0.12f;
@@ -43,37 +43,37 @@ platform::AnimationClip PointerClip() {
 }
 }  // namespace
 
-platform::ObjectTemplate HumanTemplates::Create(data::Human kind) {
+engine::ObjectTemplate HumanTemplates::Create(data::Human kind) {
     const data::HumanData record = data::RecordLoader::HumanRecord(kind);
     const data::LocationData street = data::RecordLoader::Street();
     const std::string name(data::ToString(kind));
     const std::string tag(data::TagOf(kind));
 
-    return [=](platform::Engine& engine) -> platform::SceneObject& {
-        platform::SceneObject& root = engine.CreateObject(name);
+    return [=](engine::Engine& engine) -> engine::SceneObject& {
+        engine::SceneObject& root = engine.CreateObject(name);
         root.SetTag(tag);
         auto& sprite =
-            root.AddComponent<platform::SpriteRenderer>(name + "_stand_0", kSize, kBottomCentre);
+            root.AddComponent<engine::SpriteRenderer>(name + "_stand_0", kSize, kBottomCentre);
         sprite.SetSortingLayer("Humans");
-        auto& animator = root.AddComponent<platform::Animator>();
+        auto& animator = root.AddComponent<engine::Animator>();
         for (const StateArt& art : kStates)
             animator.AddState(std::string(data::ToString(art.state)),
                               Clips::Frames(name + "_" + art.picture + "_", art.frames, art.rate));
         animator.AddFlashTrigger("Flash");
-        auto& collider = root.AddComponent<platform::BoxCollider2D>(kColliderSize);
+        auto& collider = root.AddComponent<engine::BoxCollider2D>(kColliderSize);
         collider.SetOffset({0.0f, kColliderSize.y / 2.0f});
         collider.SetCollisionFilter(CollisionLayers::Pedestrian,
                                     CollisionLayers::PedestrianTouches);
 
-        platform::SceneObject& anchor = engine.CreateObject("FxAnchor", &root.GetTransform());
+        engine::SceneObject& anchor = engine.CreateObject("FxAnchor", &root.GetTransform());
         anchor.GetTransform().SetLocalPosition({0.0f, kFxAnchorHeight, 0.0f});
 
-        platform::SceneObject& pointer = engine.CreateObject("Pointer", &root.GetTransform());
+        engine::SceneObject& pointer = engine.CreateObject("Pointer", &root.GetTransform());
         pointer.GetTransform().SetLocalPosition({0.0f, kPointerHeight, 0.0f});
-        auto& marker = pointer.AddComponent<platform::SpriteRenderer>(
-            "pointer", platform::Vec2{0.6f, 0.7f}, kBottomCentre);
+        auto& marker = pointer.AddComponent<engine::SpriteRenderer>(
+            "pointer", engine::Vec2{0.6f, 0.7f}, kBottomCentre);
         marker.SetSortingLayer("Fx");
-        auto& pointerAnimator = pointer.AddComponent<platform::Animator>();
+        auto& pointerAnimator = pointer.AddComponent<engine::Animator>();
         pointerAnimator.AddState("Pointer", PointerClip());
 
         root.AddComponent<actors::HumanController>(

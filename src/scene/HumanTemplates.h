@@ -2,7 +2,7 @@
 
 #include "data/Enums.h"
 #include "data/ObjectSource.h"
-#include "platform/core/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace brimble::scene {
 
@@ -12,7 +12,7 @@ namespace brimble::scene {
 class HumanTemplates {
   public:
     /// Reads the records now, so that a content defect surfaces while the scene is built.
-    static platform::ObjectTemplate Create(data::Human kind);
+    static engine::ObjectTemplate Create(data::Human kind);
     /// One template per Human name.
     static data::ObjectSource Source();
 };

@@ -9,12 +9,12 @@
 #include "data/ConfigProvider.h"
 #include "data/HumanTags.h"
 #include "data/PlayerData.h"
+#include "engine/core/Engine.h"
+#include "engine/render/WorldText.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIInput.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Engine.h"
-#include "platform/render/WorldText.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UIInput.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
 #include "ui/fx/FxManager.h"
@@ -64,17 +64,17 @@ const std::vector<std::string>& ScreenTour::Pictures() {
     return pictures;
 }
 
-void ScreenTour::PrepareStore(platform::PreferenceStore& store) {
+void ScreenTour::PrepareStore(engine::PreferenceStore& store) {
     store.SetInt(data::PlayerData::LevelNumberKey, kStartLevel);
     store.SetInt(data::PlayerData::CoinsKey, kStartCoins);
     store.Flush();
 }
 
-ScreenTour::ScreenTour(platform::Engine& engine, const GameScene& scene, Hooks hooks)
+ScreenTour::ScreenTour(engine::Engine& engine, const GameScene& scene, Hooks hooks)
     : _engine(engine),
       _scene(scene),
       _hooks(std::move(hooks)),
-      _pilot(scene, engine.GetSystem<platform::UIInput>()) {}
+      _pilot(scene, engine.GetSystem<engine::UIInput>()) {}
 
 std::vector<std::string> ScreenTour::Run() {
     Walk();
@@ -195,8 +195,8 @@ bool ScreenTour::Visible(GameScreen screen) const {
 }
 
 bool ScreenTour::Press(std::string_view name) {
-    auto& input = _engine.GetSystem<platform::UIInput>();
-    auto* button = input.Find<platform::Button>(name);
+    auto& input = _engine.GetSystem<engine::UIInput>();
+    auto* button = input.Find<engine::Button>(name);
     return button != nullptr && input.Press(*button);
 }
 
@@ -228,10 +228,10 @@ bool ScreenTour::ComboTextShown() const {
 }
 
 bool ScreenTour::FloatingTextShown(std::string_view words) const {
-    std::vector<platform::WorldText*> texts;
+    std::vector<engine::WorldText*> texts;
     _engine.FindComponents(texts);
     return std::any_of(texts.begin(), texts.end(),
-                       [words](const platform::WorldText* text) { return text->Text() == words; });
+                       [words](const engine::WorldText* text) { return text->Text() == words; });
 }
 
 bool ScreenTour::ProjectileFalling() const {

@@ -10,10 +10,10 @@
 #include "scene/GameScene.h"
 #include "scene/TourPilot.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Engine;
 class PreferenceStore;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::scene {
 
@@ -30,7 +30,7 @@ class ScreenTour {
 
     /// The saved progress the tour starts from, written before the game loads it: level 5
     /// (whose win brings the rate prompt) and coins enough for the bird it buys.
-    static void PrepareStore(platform::PreferenceStore& store);
+    static void PrepareStore(engine::PreferenceStore& store);
 
     struct Hooks {
         /// Runs one frame of FrameSeconds and shows it; false once the window has closed.
@@ -40,7 +40,7 @@ class ScreenTour {
     };
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    ScreenTour(platform::Engine& engine, const GameScene& scene, Hooks hooks);
+    ScreenTour(engine::Engine& engine, const GameScene& scene, Hooks hooks);
 
     /// Walks the whole tour. Returns the pictures that could not be taken (none: all were).
     std::vector<std::string> Run();
@@ -74,7 +74,7 @@ class ScreenTour {
     bool ProjectileFalling() const;
     bool LevelRunning() const;
 
-    platform::Engine& _engine;
+    engine::Engine& _engine;
     const GameScene& _scene;
     Hooks _hooks;
     TourPilot _pilot;

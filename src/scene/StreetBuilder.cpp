@@ -5,9 +5,9 @@
 #include <string>
 
 #include "actors/ParallaxController.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scene/CollisionLayers.h"
 #include "scene/SceneLayout.h"
 
@@ -17,8 +17,8 @@ namespace {
 struct Layer {
     const char* name;
     const char* picture;
-    platform::Vec2 size;
-    platform::Vec2 pivot;
+    engine::Vec2 size;
+    engine::Vec2 pivot;
     float y;         // relative to the camera
     float parallax;  // 0 travels with the camera, 1 stands still
 };
@@ -34,35 +34,35 @@ constexpr float kWidestView = 2.0f * 5.0f * 21.0f / 9.0f;
 constexpr float kTileOverlap = 0.05f;
 }  // namespace
 
-platform::SceneObject& StreetBuilder::BuildStreet(platform::Engine& engine,
-                                                  const data::LocationData& street) {
-    platform::SceneObject& root = engine.CreateObject("Street");
-    platform::SceneObject& pavement = engine.CreateObject("Pavement", &root.GetTransform());
+engine::SceneObject& StreetBuilder::BuildStreet(engine::Engine& engine,
+                                                const data::LocationData& street) {
+    engine::SceneObject& root = engine.CreateObject("Street");
+    engine::SceneObject& pavement = engine.CreateObject("Pavement", &root.GetTransform());
     pavement.GetTransform().SetLocalPosition(
         {street.length / 2.0f, SceneLayout::PavementTop, 0.0f});
-    auto& picture = pavement.AddComponent<platform::SpriteRenderer>(
-        "street", platform::Vec2{street.length + 2.0f, SceneLayout::StreetDepth},
-        platform::Vec2{0.5f, 1.0f});
+    auto& picture = pavement.AddComponent<engine::SpriteRenderer>(
+        "street", engine::Vec2{street.length + 2.0f, SceneLayout::StreetDepth},
+        engine::Vec2{0.5f, 1.0f});
     picture.SetSortingLayer("Street");
 
     const float bottom =
         street.spawnYBase - street.spawnYOffset - SceneLayout::LocationMarginBelowFeet;
     const float top = SceneLayout::LocationTop;
-    platform::SceneObject& location = engine.CreateObject("Location", &root.GetTransform());
+    engine::SceneObject& location = engine.CreateObject("Location", &root.GetTransform());
     location.SetTag("Location");
     location.GetTransform().SetLocalPosition({street.length / 2.0f, (top + bottom) / 2.0f, 0.0f});
-    location.AddComponent<platform::BoxCollider2D>(platform::Vec2{street.length, top - bottom})
+    location.AddComponent<engine::BoxCollider2D>(engine::Vec2{street.length, top - bottom})
         .SetCollisionFilter(CollisionLayers::Street, CollisionLayers::StreetTouches);
     return root;
 }
 
-platform::SceneObject& StreetBuilder::BuildBackground(platform::Engine& engine,
-                                                      const data::LocationData& street,
-                                                      platform::Transform& travelling) {
-    platform::SceneObject& background = engine.CreateObject("Background", &travelling);
+engine::SceneObject& StreetBuilder::BuildBackground(engine::Engine& engine,
+                                                    const data::LocationData& street,
+                                                    engine::Transform& travelling) {
+    engine::SceneObject& background = engine.CreateObject("Background", &travelling);
     int order = 0;
     for (const Layer& layer : kLayers) {
-        platform::SceneObject& object = engine.CreateObject(layer.name, &background.GetTransform());
+        engine::SceneObject& object = engine.CreateObject(layer.name, &background.GetTransform());
         object.GetTransform().SetLocalPosition({0.0f, layer.y, 0.0f});
         object.AddComponent<actors::ParallaxController>(street, layer.parallax);
 
@@ -71,12 +71,12 @@ platform::SceneObject& StreetBuilder::BuildBackground(platform::Engine& engine,
         const float step = layer.size.x - kTileOverlap;
         const int tiles = std::max(1, int(std::ceil(needed / step)));
         for (int i = 0; i < tiles; ++i) {
-            platform::SceneObject& tile = engine.CreateObject(
+            engine::SceneObject& tile = engine.CreateObject(
                 std::string(layer.name) + "Tile" + std::to_string(i), &object.GetTransform());
             tile.GetTransform().SetLocalPosition(
                 {(float(i) - float(tiles - 1) / 2.0f) * step, 0.0f, 0.0f});
             auto& sprite =
-                tile.AddComponent<platform::SpriteRenderer>(layer.picture, layer.size, layer.pivot);
+                tile.AddComponent<engine::SpriteRenderer>(layer.picture, layer.size, layer.pivot);
             sprite.SetSortingLayer("Background");
             sprite.SetSortingOrder(order);
         }

@@ -7,12 +7,12 @@
 #include "actors/BirdController.h"
 #include "actors/HumanController.h"
 #include "data/HumanTags.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIInput.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UIInput.h"
 
 namespace brimble::scene {
 
@@ -36,14 +36,14 @@ actors::BirdController* FlyingBird() {
 
 std::vector<actors::HumanController*> Crowd(const GameScene& scene) {
     std::vector<actors::HumanController*> people;
-    for (platform::Transform* child : scene.humanSpawnRoot->Children())
+    for (engine::Transform* child : scene.humanSpawnRoot->Children())
         if (auto* human = child->Object().GetComponent<actors::HumanController>())
             people.push_back(human);
     return people;
 }
 }  // namespace
 
-TourPilot::TourPilot(const GameScene& scene, platform::UIInput& input)
+TourPilot::TourPilot(const GameScene& scene, engine::UIInput& input)
     : _scene(scene), _input(input) {}
 
 bool TourPilot::Ordinary(const actors::HumanController& human) {
@@ -116,7 +116,7 @@ void TourPilot::Land() {
 }
 
 bool TourPilot::Drop() {
-    auto* button = _input.Find<platform::Button>("GameShootButton");
+    auto* button = _input.Find<engine::Button>("GameShootButton");
     return button != nullptr && _input.CanPress(*button) && _input.Press(*button);
 }
 
@@ -124,8 +124,7 @@ void TourPilot::Steer(float targetX) {
     const auto* bird = FlyingBird();
     const float ahead = (targetX - _scene.birdSpawnRoot->Position().x) * float(bird->Direction());
     if (ahead < -kTurnDistance && _framesSinceTurn > kFramesBetweenTurns) {
-        if (auto* turn = _input.Find<platform::Button>("GameTurnButton");
-            turn && _input.Press(*turn))
+        if (auto* turn = _input.Find<engine::Button>("GameTurnButton"); turn && _input.Press(*turn))
             _framesSinceTurn = 0;
     }
     SetBoost(ahead > kBoostDistance);

@@ -9,7 +9,7 @@
 namespace brimble::actors {
 class HumanController;
 }
-namespace brimble::platform {
+namespace brimble::engine {
 class UIInput;
 }
 
@@ -23,7 +23,7 @@ class TourPilot {
   public:
     using Pick = std::function<bool(const actors::HumanController&)>;
 
-    TourPilot(const GameScene& scene, platform::UIInput& input);
+    TourPilot(const GameScene& scene, engine::UIInput& input);
 
     /// Once per frame, before any drop: follows the crowd's movement.
     void Track();
@@ -49,7 +49,7 @@ class TourPilot {
     void SetBoost(bool on);
 
     const GameScene& _scene;
-    platform::UIInput& _input;
+    engine::UIInput& _input;
     // Recent positions of each pedestrian, one a frame, to measure its speed.
     std::map<const actors::HumanController*, std::deque<float>> _tracks;
     bool _boosting = false;

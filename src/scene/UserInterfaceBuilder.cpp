@@ -1,8 +1,8 @@
 #include "scene/UserInterfaceBuilder.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Canvas.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "scene/ui/PlayScreensBuilder.h"
 #include "scene/ui/ResultScreensBuilder.h"
 #include "scene/ui/SettingsScreenBuilder.h"
@@ -11,9 +11,9 @@
 
 namespace brimble::scene {
 
-platform::SceneObject& UserInterfaceBuilder::Build(platform::Engine& engine) {
-    platform::SceneObject& root = engine.CreateObject("UserInterface");
-    root.AddComponent<platform::Canvas>();
+engine::SceneObject& UserInterfaceBuilder::Build(engine::Engine& engine) {
+    engine::SceneObject& root = engine.CreateObject("UserInterface");
+    root.AddComponent<engine::Canvas>();
     root.AddComponent<ui::UIManager>();
     PlayScreensBuilder::BuildLobby(engine, root);
     PlayScreensBuilder::BuildGame(engine, root);

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Engine;
 class SceneObject;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::scene {
 
@@ -15,7 +15,7 @@ namespace brimble::scene {
 class UserInterfaceBuilder {
   public:
     /// Returns the manager's object.
-    static platform::SceneObject& Build(platform::Engine& engine);
+    static engine::SceneObject& Build(engine::Engine& engine);
 };
 
 }  // namespace brimble::scene

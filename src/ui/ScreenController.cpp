@@ -1,6 +1,6 @@
 #include "ui/ScreenController.h"
 
-#include "platform/core/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace brimble::ui {
 

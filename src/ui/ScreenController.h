@@ -1,14 +1,14 @@
 #pragma once
 
 #include "data/Enums.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace brimble::ui {
 
 /// Base of the eight full screens. Each sits on its own object below the UIManager, which
 /// registers it (Init, then Hide) when the manager is created; from then on only
 /// UIManager::Show switches screens.
-class ScreenController : public platform::Component {
+class ScreenController : public engine::Component {
   public:
     explicit ScreenController(data::GameScreen screenValue = data::GameScreen::Lobby)
         : screen(screenValue) {}

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/core/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "ui/ScreenController.h"
 
 namespace brimble::ui {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/Enums.h"
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
 namespace brimble::ui {
 
@@ -13,7 +13,7 @@ class ScreenController;
 /// Shows exactly one of the screens below it and remembers the one before, so that screens
 /// opened on top (settings, shop) can return to where they were opened from. Registers the
 /// screens when it is created, so the game controller must exist before it.
-class UIManager : public platform::Component {
+class UIManager : public engine::Component {
   public:
     static UIManager* Instance() { return _instance; }
 

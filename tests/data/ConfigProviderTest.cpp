@@ -2,13 +2,13 @@
 
 #include "data/ConfigProvider.h"
 #include "data/TempDir.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/services/RemoteSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/services/RemoteSettings.h"
 
 using namespace brimble::data;
-using brimble::platform::Engine;
-using brimble::platform::LogCapture;
+using brimble::engine::Engine;
+using brimble::engine::LogCapture;
 using brimble::testing::TempContentDir;
 using brimble::testing::TempDataDir;
 
@@ -63,7 +63,7 @@ TEST(ConfigProviderTest, EachRemoteReportUpdatesTheFreeCoinsAndRaisesConfigRecei
     ConfigProvider::Initialize();
     ConfigProvider::Initialize();  // a second call subscribes nothing more
     auto run = [&] {
-        brimble::platform::RemoteSettings::Instance().Fetch(engine);
+        brimble::engine::RemoteSettings::Instance().Fetch(engine);
         for (int i = 0; i < 60; ++i) engine.Step(1.0 / 60.0);
     };
 

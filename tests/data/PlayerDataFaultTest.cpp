@@ -8,16 +8,16 @@
 
 #include "data/PlayerData.h"
 #include "data/TempDir.h"
-#include "platform/StoreFaultTestSupport.h"
-#include "platform/core/Log.h"
-#include "platform/store/MemoryPreferenceStore.h"
-#include "platform/store/SqlitePreferenceStore.h"
+#include "engine/StoreFaultTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/SqlitePreferenceStore.h"
 
 using namespace brimble::data;
 using namespace brimble::testing;
-using brimble::platform::LogCapture;
-using brimble::platform::PreferenceStore;
-using brimble::platform::SqlitePreferenceStore;
+using brimble::engine::LogCapture;
+using brimble::engine::PreferenceStore;
+using brimble::engine::SqlitePreferenceStore;
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST_F(PlayerDataFaultTest, ADeeplyNestedBirdsTextLoadsWithoutCrashing) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     for (const std::string& text :
          {"{\"entries\":[" + deep + "]}", "{\"entries\":[{\"bird\":" + deep + "}]}"}) {
-        brimble::platform::MemoryPreferenceStore memory;
+        brimble::engine::MemoryPreferenceStore memory;
         memory.SetText(PlayerData::BirdsKey, text);
         PreferenceStore::SetInstance(&memory);
         LogCapture log;

@@ -7,13 +7,13 @@
 
 #include "data/PlayerData.h"
 #include "data/TempDir.h"
-#include "platform/core/Log.h"
-#include "platform/store/SqlitePreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/SqlitePreferenceStore.h"
 
 using namespace brimble::data;
-using brimble::platform::LogCapture;
-using brimble::platform::PreferenceStore;
-using brimble::platform::SqlitePreferenceStore;
+using brimble::engine::LogCapture;
+using brimble::engine::PreferenceStore;
+using brimble::engine::SqlitePreferenceStore;
 using brimble::testing::TempDataDir;
 
 namespace {
@@ -173,7 +173,7 @@ TEST_F(PlayerDataTest, StoredValuesAreReadByTheRulesOfEachKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        brimble::platform::MemoryPreferenceStore memory;
+        brimble::engine::MemoryPreferenceStore memory;
         PreferenceStore::SetInstance(&memory);
         PlayerData::SetReplayLevelNumber(std::nullopt);
         if (const int* n = std::get_if<int>(&c.stored))

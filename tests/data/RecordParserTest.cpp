@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "data/RecordParser.h"
-#include "platform/core/ContentError.h"
+#include "engine/core/ContentError.h"
 
 using namespace brimble::data;
-using brimble::platform::ContentError;
+using brimble::engine::ContentError;
 using nlohmann::json;
 
 TEST(RecordParserTest, MissingFieldsTakeTheDefaults) {

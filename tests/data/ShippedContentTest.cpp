@@ -7,10 +7,10 @@
 #include "data/HumanTags.h"
 #include "data/RecordLoader.h"
 #include "data/TempDir.h"
-#include "platform/core/ContentError.h"
+#include "engine/core/ContentError.h"
 
 using namespace brimble::data;
-using brimble::platform::ContentError;
+using brimble::engine::ContentError;
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "data/SpriteSource.h"
 
 using namespace brimble::data;
-using brimble::platform::Engine;
-using brimble::platform::SceneObject;
+using brimble::engine::Engine;
+using brimble::engine::SceneObject;
 
 namespace {
-brimble::platform::ObjectTemplate Named(const char* name) {
+brimble::engine::ObjectTemplate Named(const char* name) {
     return [name](Engine& e) -> SceneObject& { return e.CreateObject(name); };
 }
 }  // namespace

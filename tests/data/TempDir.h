@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/AppPaths.h"
+#include "engine/core/AppPaths.h"
 
 namespace brimble::testing {
 
@@ -50,8 +50,7 @@ class TempAppDir : public TempDir {
     std::filesystem::path _previous;
 };
 
-using TempDataDir = TempAppDir<&platform::AppPaths::DataDir, &platform::AppPaths::SetDataDir>;
-using TempContentDir =
-    TempAppDir<&platform::AppPaths::ContentDir, &platform::AppPaths::SetContentDir>;
+using TempDataDir = TempAppDir<&engine::AppPaths::DataDir, &engine::AppPaths::SetDataDir>;
+using TempContentDir = TempAppDir<&engine::AppPaths::ContentDir, &engine::AppPaths::SetContentDir>;
 
 }  // namespace brimble::testing

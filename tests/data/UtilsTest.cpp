@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "data/Utils.h"
-#include "platform/core/Camera.h"
-#include "platform/core/Engine.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 
 using namespace brimble::data;
-using brimble::platform::Camera;
-using brimble::platform::Engine;
+using brimble::engine::Camera;
+using brimble::engine::Engine;
 
 TEST(UtilsTest, FormatNumberTruncatesToKAndM) {
     const struct {

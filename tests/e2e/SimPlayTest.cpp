@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/SimProcess.h"
-#include "platform/core/AppPaths.h"
-#include "platform/store/SqlitePreferenceStore.h"
+#include "engine/core/AppPaths.h"
+#include "engine/store/SqlitePreferenceStore.h"
 
 namespace brimble::testing {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(SimPlayTest, ThreeLevelsOnANewDataDirAreWonAndLeftInTheStoreAndOutbox) {
     }
     EXPECT_EQ(run.err.find("{\"level\""), std::string::npos) << "report lines belong on stdout";
 
-    platform::SqlitePreferenceStore store(data / "prefs.sqlite");
+    engine::SqlitePreferenceStore store(data / "prefs.sqlite");
     EXPECT_EQ(store.GetInt("LevelNumber", -100), 4);
     EXPECT_EQ(store.GetInt("Coins", -100), coins);
     EXPECT_EQ(EventLevels(data, "level_started"), (std::vector<int>{1, 2, 3}));
@@ -122,7 +122,7 @@ TEST_F(SimPlayTest, TheRateScreenIsAnsweredAsTold) {
         const std::vector<json> reports = Reports(run);
         ASSERT_FALSE(reports.empty());
         EXPECT_EQ(reports.back()["level"], 5);
-        platform::SqlitePreferenceStore store(data / "prefs.sqlite");
+        engine::SqlitePreferenceStore store(data / "prefs.sqlite");
         EXPECT_EQ(store.GetInt("RateUsResult", -1), c.stored) << c.answer;
         EXPECT_EQ(store.GetInt("LevelNumber", -1), 6);
     }
@@ -167,7 +167,7 @@ TEST_F(SimPlayTest, ABadCommandLineGetsOneLineAndStatusTwo) {
 std::string ContentCopyWithLevel1(const TempDir& scratch, const std::string& level1) {
     const std::filesystem::path content = scratch / "content";
     std::filesystem::create_directories(content);
-    std::filesystem::copy(platform::AppPaths::ContentDir() / "Config", content / "Config",
+    std::filesystem::copy(engine::AppPaths::ContentDir() / "Config", content / "Config",
                           std::filesystem::copy_options::recursive);
     scratch.Write("content/Config/Levels/Level1.json", level1);
     return "BRIMBLE_CONTENT_DIR=" + content.string();

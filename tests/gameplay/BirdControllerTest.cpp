@@ -1,10 +1,10 @@
 // The bird's flight, turning points, cooldown, stock, boost, drop point and what a drop does.
 #include "GameFixture.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/render/Animator.h"
-#include "platform/render/LineRenderer.h"
-#include "platform/render/SpriteRenderer.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace brimble::test {
 namespace {
@@ -16,7 +16,7 @@ class BirdControllerTest : public GameFixture {
         Launch();
     }
     void PutRootAt(float x) {
-        const platform::Vec3 p = scene.birdSpawnRoot->LocalPosition();
+        const engine::Vec3 p = scene.birdSpawnRoot->LocalPosition();
         scene.birdSpawnRoot->SetLocalPosition({x, p.y, p.z});
     }
     float RootX() const { return scene.birdSpawnRoot->LocalPosition().x; }
@@ -51,7 +51,7 @@ TEST_F(BirdControllerTest, ADropWaitsForTheCooldownAndTheStock) {
     EXPECT_EQ(Bird().BombCount(), 1);
     EXPECT_FALSE(Bird().CanShoot());
     const int steps =
-        int(std::ceil(Bird().birdData.bombCooldown / platform::Engine::kFixedDeltaTime));
+        int(std::ceil(Bird().birdData.bombCooldown / engine::Engine::kFixedDeltaTime));
     FixedSteps(steps - 1);
     EXPECT_FALSE(Bird().CanShoot());
     Bird().Shoot();
@@ -73,7 +73,7 @@ TEST_F(BirdControllerTest, ADropWaitsForTheCooldownAndTheStock) {
 }
 
 TEST_F(BirdControllerTest, BoostSpeedsTheFlightAndTheWingsUntilReleasedOrReenabled) {
-    auto& animator = *Bird().Object().GetComponent<platform::Animator>();
+    auto& animator = *Bird().Object().GetComponent<engine::Animator>();
     const data::BirdData& record = Bird().birdData;
     Bird().SetBoost(true);
     EXPECT_FLOAT_EQ(Bird().CurrentSpeed(), record.speed * record.boost);
@@ -90,7 +90,7 @@ TEST_F(BirdControllerTest, BoostSpeedsTheFlightAndTheWingsUntilReleasedOrReenabl
 }
 
 TEST_F(BirdControllerTest, TurningMirrorsThePictureAndTheDropPoint) {
-    const auto* picture = Bird().Object().GetComponent<platform::SpriteRenderer>();
+    const auto* picture = Bird().Object().GetComponent<engine::SpriteRenderer>();
     const float anchorX = Bird().GetTransform().Find("BombAnchor")->LocalPosition().x;
     Bird().SetDirection(-1);
     EXPECT_FLOAT_EQ(Bird().BombOrigin().x, anchorX);
@@ -106,9 +106,8 @@ TEST_F(BirdControllerTest, AProjectileLeavesAtAFixedVelocityWithASoundAndAllowed
     data::PlayerData::SetHapticsEnabled(true);
     Bird().Shoot();
     ASSERT_EQ(Bombs().size(), 1u);
-    platform::SceneObject& bomb = Bombs()[0]->Object();
-    EXPECT_EQ(bomb.GetComponent<platform::Rigidbody2D>()->Velocity(),
-              (platform::Vec2{1.0f, -20.0f}));
+    engine::SceneObject& bomb = Bombs()[0]->Object();
+    EXPECT_EQ(bomb.GetComponent<engine::Rigidbody2D>()->Velocity(), (engine::Vec2{1.0f, -20.0f}));
     EXPECT_EQ(bomb.GetTransform().Position(),
               Bird().GetTransform().Position() + Bird().BombOrigin());
     ASSERT_EQ(device.Vibrations().size(), 1u);
@@ -121,12 +120,12 @@ TEST_F(BirdControllerTest, AProjectileLeavesAtAFixedVelocityWithASoundAndAllowed
     data::PlayerData::SetSoundEnabled(false);
     FixedSteps(100);
     Bird().SetDirection(-1);
-    const auto draws = platform::Random::DrawCount();
+    const auto draws = engine::Random::DrawCount();
     Bird().Shoot();
-    EXPECT_EQ(platform::Random::DrawCount(), draws);
+    EXPECT_EQ(engine::Random::DrawCount(), draws);
     ASSERT_EQ(Bombs().size(), 1u);  // the first has gone
-    EXPECT_EQ(Bombs()[0]->Object().GetComponent<platform::Rigidbody2D>()->Velocity(),
-              (platform::Vec2{-1.0f, -20.0f}));
+    EXPECT_EQ(Bombs()[0]->Object().GetComponent<engine::Rigidbody2D>()->Velocity(),
+              (engine::Vec2{-1.0f, -20.0f}));
     EXPECT_EQ(device.Vibrations().size(), 1u);
     EXPECT_EQ(audio.CountOf("shot_0") + audio.CountOf("shot_1") + audio.CountOf("shot_2"), 1);
 }
@@ -134,13 +133,13 @@ TEST_F(BirdControllerTest, AProjectileLeavesAtAFixedVelocityWithASoundAndAllowed
 TEST_F(BirdControllerTest, TheTargetLinePredictsAPathUnderGravity) {
     Bird().DrawTargetLine();
     const auto* line =
-        Bird().GetTransform().Find("TargetLine")->Object().GetComponent<platform::LineRenderer>();
+        Bird().GetTransform().Find("TargetLine")->Object().GetComponent<engine::LineRenderer>();
     ASSERT_EQ(line->PositionCount(), 20);
     EXPECT_EQ(line->GetPosition(0), Bird().BombOrigin());
     const float t = 19 * 0.075f;
-    const platform::Vec2 impulse = Bird().bombData.impulse;
-    const platform::Vec3 g = Engine().GetSystem<platform::PhysicsWorld>().Gravity();
-    const platform::Vec3 last = line->GetPosition(19);
+    const engine::Vec2 impulse = Bird().bombData.impulse;
+    const engine::Vec3 g = Engine().GetSystem<engine::PhysicsWorld>().Gravity();
+    const engine::Vec3 last = line->GetPosition(19);
     EXPECT_NEAR(last.x, Bird().BombOrigin().x + (impulse.x + Bird().CurrentSpeed()) * t, 1e-4f);
     EXPECT_NEAR(last.y, Bird().BombOrigin().y + impulse.y * t + g.y * 0.5f * t * t, 1e-4f);
 }

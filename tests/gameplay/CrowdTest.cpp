@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "GameFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/Extensions.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace brimble::test {
 namespace {
@@ -67,8 +67,7 @@ TEST_F(CrowdTest, DepthsStayInTheBandAndTheLowestIsDrawnInFront) {
         const float y = h->GetTransform().LocalPosition().y;
         EXPECT_GE(y, street.spawnYBase - street.spawnYOffset);
         EXPECT_LE(y, street.spawnYBase + street.spawnYOffset);
-        byDepth.emplace_back(y,
-                             h->Object().GetComponent<platform::SpriteRenderer>()->SortingOrder());
+        byDepth.emplace_back(y, h->Object().GetComponent<engine::SpriteRenderer>()->SortingOrder());
     }
     std::sort(byDepth.begin(), byDepth.end(), [](auto a, auto b) { return a.first > b.first; });
     for (std::size_t i = 0; i < byDepth.size(); ++i) EXPECT_EQ(byDepth[i].second, int(i));
@@ -109,14 +108,14 @@ TEST(ExtensionsTest, ShuffleSwapsFromTheEndWithTheDrawnIndex) {
     std::array<char, 0> none{};
     gameplay::Extensions::Shuffle(std::span<char>(none));
     std::vector<char> one{'a'};
-    platform::Random::Seed(1);
+    engine::Random::Seed(1);
     gameplay::Extensions::Shuffle(one);
     EXPECT_EQ(one, std::vector<char>{'a'});
-    EXPECT_EQ(platform::Random::DrawCount(), 0u);
+    EXPECT_EQ(engine::Random::DrawCount(), 0u);
 
     // m = 3 draws 0: swap the last with the first; m = 2 draws 1: the middle stays.
     std::vector<char> three{'a', 'b', 'c'};
-    platform::Random::ScriptNext({0, 1});
+    engine::Random::ScriptNext({0, 1});
     gameplay::Extensions::Shuffle(three);
     EXPECT_EQ(three, (std::vector<char>{'c', 'b', 'a'}));
 
@@ -127,7 +126,7 @@ TEST(ExtensionsTest, ShuffleSwapsFromTheEndWithTheDrawnIndex) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_NE(many, sorted);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(sorted[std::size_t(i)], i);
-    platform::Random::ClearScript();
+    engine::Random::ClearScript();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(GameControllerTest, TheScreensFindTheGameControllerAndWaitHiddenForTheSta
 }
 
 TEST_F(GameControllerTest, FirstStartReportsTheLanguageThenTheGameStartAndShowsTheDemo) {
-    device.SetLanguage(platform::SystemLanguage::German);
+    device.SetLanguage(engine::SystemLanguage::German);
     Launch();
     const std::size_t first =
         Find(R"("name":"first_start","params":{"user_locale":"German","game_locale":"English"})");
@@ -60,7 +60,7 @@ TEST_F(GameControllerTest, APlayerPastTheLastLevelReplaysARandomEarlierOneEveryS
     store.SetInt("LevelNumber", 51);
     store.SetInt("ReplayLevelNumber", 50);
     for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
-        platform::Random::Seed(seed);
+        engine::Random::Seed(seed);
         Launch();
         const auto replay = PlayerData::ReplayLevelNumber();
         ASSERT_TRUE(replay.has_value());
@@ -155,7 +155,7 @@ TEST_F(GameControllerTest, AnotherBirdTakesOverInFlightWhereTheOldOneWas) {
     Seconds(2.0);
     Bird().TurnAround();
     Seconds(0.5);
-    const platform::Vec3 at = scene.birdSpawnRoot->LocalPosition();
+    const engine::Vec3 at = scene.birdSpawnRoot->LocalPosition();
     actors::BirdController* old = &Bird();
     PlayerData::SetSelectedBird(Bird::Crow);
     Game().SpawnBird();
@@ -208,7 +208,7 @@ TEST_F(GameControllerTest, AGameClosedBeforeItsFirstFrameLeavesTheSaveAlone) {
 
 TEST_F(GameControllerTest, ALevelWithoutARecordFallsBackToLevelOne) {
     store.SetInt("LevelNumber", 7);
-    std::filesystem::remove(platform::AppPaths::ContentDir() / "Config/Levels/Level7.json");
+    std::filesystem::remove(engine::AppPaths::ContentDir() / "Config/Levels/Level7.json");
     Launch();
     EXPECT_EQ(log.Count("Level 7 has no record"), 1);
     const auto level1 = data::ConfigProvider::LoadLevel(1);

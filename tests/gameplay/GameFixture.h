@@ -14,19 +14,19 @@
 #include "actors/BirdController.h"
 #include "actors/BombController.h"
 #include "actors/HumanController.h"
+#include "backends/headless/HeadlessAudioOutput.h"
+#include "backends/headless/HeadlessDevice.h"
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
 #include "data/Utils.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/ServiceContext.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/store/MemoryPreferenceStore.h"
 #include "gameplay/GameController.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/ServiceContext.h"
-#include "platform/headless/HeadlessAudioOutput.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/services/LocalAdNetwork.h"
-#include "platform/store/MemoryPreferenceStore.h"
 #include "scene/GameScene.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
@@ -55,10 +55,10 @@ class GameFixture : public ::testing::Test {
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "data");
         std::filesystem::create_directories(_root / "content");
-        std::filesystem::copy(platform::AppPaths::ContentDir() / "Config",
+        std::filesystem::copy(engine::AppPaths::ContentDir() / "Config",
                               _root / "content" / "Config",
                               std::filesystem::copy_options::recursive);
-        platform::ServiceContext::Services services;
+        engine::ServiceContext::Services services;
         services.dataDir = _root / "data";
         services.contentDir = _root / "content";
         services.seed = kSeed;
@@ -91,22 +91,22 @@ class GameFixture : public ::testing::Test {
     }
     /// Builds the scene only: everything has woken, nothing has started.
     void Build() {
-        _engine = std::make_unique<platform::Engine>();
+        _engine = std::make_unique<engine::Engine>();
         // As the launch does: the engine's advert network answers by the policy.
-        _engine->GetSystem<platform::LocalAdNetwork>().SetPolicy(adPolicy);
+        _engine->GetSystem<engine::LocalAdNetwork>().SetPolicy(adPolicy);
         scene = scene::BuildGame(*_engine);
     }
 
     /// The text of an analytics outbox ("metrics.jsonl", ...).
     std::string Outbox(const char* name) const {
-        std::ifstream in(platform::AppPaths::DataDir() / "analytics" / name);
+        std::ifstream in(engine::AppPaths::DataDir() / "analytics" / name);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     /// Closes the game: the engine goes, and the game controller saves as it is destroyed.
     void Shutdown() { _engine.reset(); }
 
-    platform::Engine& Engine() { return *_engine; }
+    engine::Engine& Engine() { return *_engine; }
     gameplay::GameController& Game() { return *scene.gameController; }
     actors::BirdController& Bird() { return *Game().Bird(); }
     ui::UIManager& Screens() { return *scene.uiManager; }
@@ -133,7 +133,7 @@ class GameFixture : public ::testing::Test {
     /// The current crowd, in the spawn root's order.
     std::vector<actors::HumanController*> Crowd() const {
         std::vector<actors::HumanController*> people;
-        for (platform::Transform* child : scene.humanSpawnRoot->Children())
+        for (engine::Transform* child : scene.humanSpawnRoot->Children())
             if (auto* h = child->Object().GetComponent<actors::HumanController>())
                 people.push_back(h);
         return people;
@@ -165,14 +165,14 @@ class GameFixture : public ::testing::Test {
             const auto steps = Engine().FixedStepCount();
             Frames(3);
             speed = (target->GetTransform().Position().x - before) /
-                    (float(Engine().FixedStepCount() - steps) * platform::Engine::kFixedDeltaTime);
+                    (float(Engine().FixedStepCount() - steps) * engine::Engine::kFixedDeltaTime);
             x = target->GetTransform().Position().x;
         }
         // The fall to head height takes about this long; the projectile drifts 1 unit/s.
         constexpr float kFall = 0.17f;
         const int direction = Bird().Direction();
         const float rootX = x + speed * kFall - Bird().BombOrigin().x - float(direction) * kFall;
-        platform::Vec3 root = scene.birdSpawnRoot->LocalPosition();
+        engine::Vec3 root = scene.birdSpawnRoot->LocalPosition();
         scene.birdSpawnRoot->SetLocalPosition({rootX, root.y, root.z});
         const int before = Bird().BombCount();
         Bird().Shoot();
@@ -199,18 +199,18 @@ class GameFixture : public ::testing::Test {
         FAIL() << "no clear spot in the street";
     }
 
-    platform::LogCapture log;
-    platform::MemoryPreferenceStore store;
-    platform::HeadlessDevice device;
-    platform::HeadlessAudioOutput audio;
+    engine::LogCapture log;
+    engine::MemoryPreferenceStore store;
+    engine::HeadlessDevice device;
+    engine::HeadlessAudioOutput audio;
     /// How the next Build's advert network answers.
-    platform::AdPolicy adPolicy = platform::AdPolicy::Finished;
+    engine::AdPolicy adPolicy = engine::AdPolicy::Finished;
     scene::GameScene scene;
 
   private:
     std::filesystem::path _root;
-    std::optional<platform::ServiceContext> _services;
-    std::unique_ptr<platform::Engine> _engine;
+    std::optional<engine::ServiceContext> _services;
+    std::unique_ptr<engine::Engine> _engine;
 };
 
 }  // namespace brimble::test

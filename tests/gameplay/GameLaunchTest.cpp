@@ -7,15 +7,15 @@
 #include <fstream>
 #include <string>
 
+#include "backends/headless/HeadlessBackend.h"
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/ContentError.h"
-#include "platform/core/Log.h"
-#include "platform/core/NotInstalled.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/services/Device.h"
-#include "platform/store/MemoryPreferenceStore.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/core/NotInstalled.h"
+#include "engine/services/Device.h"
+#include "engine/store/MemoryPreferenceStore.h"
 
 namespace brimble::test {
 namespace {
@@ -27,20 +27,20 @@ class GameLaunchTest : public ::testing::Test {
   protected:
     GameLaunchTest()
         : _root(fs::temp_directory_path() / ("brimble-launch-" + std::to_string(::getpid()))),
-          _previousContent(platform::AppPaths::ContentDir()),
-          _previousData(platform::AppPaths::DataDir()) {
+          _previousContent(engine::AppPaths::ContentDir()),
+          _previousData(engine::AppPaths::DataDir()) {
         fs::remove_all(_root);
         fs::create_directories(_root / "content");
         fs::copy(_previousContent / "Config", _root / "content" / "Config",
                  fs::copy_options::recursive);
-        platform::AppPaths::SetContentDir(_root / "content");
+        engine::AppPaths::SetContentDir(_root / "content");
         data::RecordLoader::ClearCache();
         settings.dataDir = _root / "data";
         settings.backend = &backend;
     }
     ~GameLaunchTest() override {
-        platform::AppPaths::SetContentDir(_previousContent);
-        platform::AppPaths::SetDataDir(_previousData);
+        engine::AppPaths::SetContentDir(_previousContent);
+        engine::AppPaths::SetDataDir(_previousData);
         data::RecordLoader::ClearCache();
         std::error_code ec;
         fs::remove_all(_root, ec);
@@ -57,9 +57,9 @@ class GameLaunchTest : public ::testing::Test {
         data::RecordLoader::ClearCache();
     }
 
-    platform::LogCapture log;
-    platform::MemoryPreferenceStore store;
-    platform::HeadlessBackend backend{store};
+    engine::LogCapture log;
+    engine::MemoryPreferenceStore store;
+    engine::HeadlessBackend backend{store};
     scene::GameLaunch::Settings settings;
 
   private:
@@ -73,11 +73,11 @@ TEST_F(GameLaunchTest, BrokenContentThrowsAndLeavesNothingInstalled) {
     try {
         scene::GameLaunch launch(settings);
         FAIL() << "a broken street record launched";
-    } catch (const platform::ContentError& e) {
+    } catch (const engine::ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("Street"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(platform::PreferenceStore::Instance(), platform::NotInstalled);
-    EXPECT_THROW(platform::Device::Instance(), platform::NotInstalled);
+    EXPECT_THROW(engine::PreferenceStore::Instance(), engine::NotInstalled);
+    EXPECT_THROW(engine::Device::Instance(), engine::NotInstalled);
     EXPECT_TRUE(store.All().empty()) << "nothing is written before the content is known good";
 
     // Undone so far that the next launch goes ahead.
@@ -91,7 +91,7 @@ TEST_F(GameLaunchTest, ClosingSavesIntoTheStoreThenUninstallsItOnce) {
     scene::GameLaunch launch(settings);
     EXPECT_EQ(&launch.Store(), &store);
     EXPECT_EQ(launch.SqliteStore(), nullptr);
-    EXPECT_EQ(&platform::PreferenceStore::Instance(), &store);
+    EXPECT_EQ(&engine::PreferenceStore::Instance(), &store);
     launch.Step(1.0 / 60.0);
     ASSERT_NE(launch.Scene().gameController, nullptr);
     store.DeleteKey(data::PlayerData::CoinsKey);
@@ -101,28 +101,28 @@ TEST_F(GameLaunchTest, ClosingSavesIntoTheStoreThenUninstallsItOnce) {
     EXPECT_EQ(launch.Scene().gameController, nullptr);
     EXPECT_TRUE(store.HasKey(data::PlayerData::CoinsKey)) << "the game saved on the way out";
     EXPECT_EQ(store.GetInt(data::PlayerData::LevelNumberKey), 7);
-    EXPECT_THROW(platform::PreferenceStore::Instance(), platform::NotInstalled);
+    EXPECT_THROW(engine::PreferenceStore::Instance(), engine::NotInstalled);
     launch.Close();
 }
 
 // A backend that offers no store, as a browser without storage might.
-class StorelessBackend : public platform::HeadlessBackend {
+class StorelessBackend : public engine::HeadlessBackend {
   public:
-    platform::PreferenceStore* Store(const std::filesystem::path&) override { return nullptr; }
+    engine::PreferenceStore* Store(const std::filesystem::path&) override { return nullptr; }
 };
 
 TEST_F(GameLaunchTest, ABackendWithoutAStoreStopsTheLaunchSayingSo) {
     StorelessBackend storeless;
     settings.backend = &storeless;
-    const fs::path dataDir = platform::AppPaths::DataDir();
+    const fs::path dataDir = engine::AppPaths::DataDir();
     try {
         scene::GameLaunch launch(settings);
         FAIL() << "the game launched with nowhere to keep the player's progress";
-    } catch (const platform::NotInstalled& e) {
+    } catch (const engine::NotInstalled& e) {
         EXPECT_NE(std::string(e.what()).find("preference store"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(platform::Device::Instance(), platform::NotInstalled);
-    EXPECT_EQ(platform::AppPaths::DataDir(), dataDir);
+    EXPECT_THROW(engine::Device::Instance(), engine::NotInstalled);
+    EXPECT_EQ(engine::AppPaths::DataDir(), dataDir);
 
     settings.backend = &backend;
     scene::GameLaunch launch(settings);

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "GameFixture.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace brimble::test {
 namespace {
@@ -20,11 +20,11 @@ class HumanControllerTest : public GameFixture {
     }
     static float X(const actors::HumanController* h) { return h->GetTransform().LocalPosition().x; }
     static void PutAt(actors::HumanController* h, float x) {
-        const platform::Vec3 p = h->GetTransform().LocalPosition();
+        const engine::Vec3 p = h->GetTransform().LocalPosition();
         h->GetTransform().SetLocalPosition({x, p.y, p.z});
     }
     static float Flash(const actors::HumanController* h) {
-        return h->Object().GetComponent<platform::SpriteRenderer>()->Flash();
+        return h->Object().GetComponent<engine::SpriteRenderer>()->Flash();
     }
     float H() const { return W() / 2.0f; }
     float Length() const { return data::RecordLoader::Street().length; }
@@ -43,7 +43,7 @@ TEST_F(HumanControllerTest, HitsEscalateByTagAndEveryHitFlashes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(data::ToString(c.kind)));
         auto* h = CrowdOf(c.kind).at(0);
-        auto* animator = h->Object().GetComponent<platform::Animator>();
+        auto* animator = h->Object().GetComponent<engine::Animator>();
         for (S expected : c.after) {
             Seconds(0.5);
             ASSERT_EQ(Flash(h), 0.0f);
@@ -76,10 +76,10 @@ TEST_F(HumanControllerTest, ATargetTooCloseToTheEndReversesTheWalkFirst) {
     auto* h = CrowdOf(Human::man3).at(0);
     const float x = Length() - 2.0f * H() + 0.01f;
     PutAt(h, x);
-    platform::Random::ScriptNext({0.9});  // faces right...
+    engine::Random::ScriptNext({0.9});  // faces right...
     h->SetInitialState(HumanState::Walk);
     EXPECT_EQ(h->Direction(), -1);  // ...and turns at once: too little room ahead
-    EXPECT_TRUE(h->Object().GetComponent<platform::SpriteRenderer>()->FlipX());
+    EXPECT_TRUE(h->Object().GetComponent<engine::SpriteRenderer>()->FlipX());
     EXPECT_GE(h->TargetX(), H());
     EXPECT_LE(h->TargetX(), x - H());
 
@@ -99,7 +99,7 @@ TEST_F(HumanControllerTest, APanickingPedestrianFarFromTheBirdIsHeldInPlaceFlipp
     scene.birdSpawnRoot->SetLocalPosition({x - 0.9f * W(), 0.0f, 0.0f});
     Bird().SetBoost(false);
     const float step = data::RecordLoader::HumanRecord(Human::man3).panicSpeed * 0.02f;
-    const auto* sprite = h->Object().GetComponent<platform::SpriteRenderer>();
+    const auto* sprite = h->Object().GetComponent<engine::SpriteRenderer>();
     bool flipped = sprite->FlipX();
     for (int i = 0; i < 20; ++i) {
         FixedSteps(1);
@@ -113,8 +113,8 @@ TEST_F(HumanControllerTest, APanickingPedestrianFarFromTheBirdIsHeldInPlaceFlipp
 TEST_F(HumanControllerTest, PedestriansInOneStateStartTheirAnimationsApart) {
     const auto men = CrowdOf(Human::man3);
     ASSERT_EQ(men.size(), 2u);
-    const auto* a = men[0]->Object().GetComponent<platform::Animator>();
-    const auto* b = men[1]->Object().GetComponent<platform::Animator>();
+    const auto* a = men[0]->Object().GetComponent<engine::Animator>();
+    const auto* b = men[1]->Object().GetComponent<engine::Animator>();
     EXPECT_EQ(a->CurrentState(), "Stand");
     EXPECT_EQ(b->CurrentState(), "Stand");
     EXPECT_NE(a->NormalizedTime(), b->NormalizedTime());

@@ -3,7 +3,7 @@
 
 #include "GameFixture.h"
 #include "actors/LandingMarker.h"
-#include "platform/render/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace brimble::test {
 namespace {
@@ -18,7 +18,7 @@ class LandingMarkerTest : public GameFixture {
         return *Bird().Object().GetComponentInChildren<actors::LandingMarker>();
     }
     bool ShadowDrawn() {
-        const auto* shadow = Marker().Object().GetComponent<platform::SpriteRenderer>();
+        const auto* shadow = Marker().Object().GetComponent<engine::SpriteRenderer>();
         return shadow->Enabled() && shadow->Tint().a > 0.0f;
     }
     float Ground() const { return data::RecordLoader::Street().spawnYBase; }
@@ -50,7 +50,7 @@ TEST_F(LandingMarkerTest, ItSitsWhereTheProjectileCrossesTheWalkingLine) {
         Bird().SetBoost(boost);
         Frames(30);
         for (int i = 0; i < 600 && !Bird().CanShoot(); ++i) Frames(1);
-        const platform::Vec3 marked = Marker().GetTransform().Position();
+        const engine::Vec3 marked = Marker().GetTransform().Position();
         EXPECT_FLOAT_EQ(marked.y, Ground());
         EXPECT_FLOAT_EQ(marked.x, Bird().LandingPoint(Ground()).x);
 
@@ -60,11 +60,11 @@ TEST_F(LandingMarkerTest, ItSitsWhereTheProjectileCrossesTheWalkingLine) {
         for (auto* b : Bombs())
             if (b->IsActive()) bomb = b;
         ASSERT_NE(bomb, nullptr);
-        platform::Vec3 before = bomb->GetTransform().Position();
+        engine::Vec3 before = bomb->GetTransform().Position();
         std::optional<float> crossed;
         for (int i = 0; i < 120 && !crossed; ++i) {
             Frames(1);
-            const platform::Vec3 now = bomb->GetTransform().Position();
+            const engine::Vec3 now = bomb->GetTransform().Position();
             if (now.y <= Ground())
                 crossed =
                     before.x + (now.x - before.x) * (before.y - Ground()) / (before.y - now.y);

@@ -207,7 +207,7 @@ class DeterminismTest : public GameFixture {
         Shutdown();
         const auto values = store.All();
         for (const auto& entry : values) store.DeleteKey(entry.first);
-        platform::Random::Seed(seed);
+        engine::Random::Seed(seed);
     }
 };
 

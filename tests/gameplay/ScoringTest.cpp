@@ -1,7 +1,7 @@
 // How each report is scored: goal progress, coins, combos, penalties, texts, the end.
 #include "GameFixture.h"
 #include "data/ConfigProvider.h"
-#include "platform/render/WorldText.h"
+#include "engine/render/WorldText.h"
 
 namespace brimble::test {
 namespace {
@@ -10,9 +10,9 @@ using data::Human;
 
 struct FloatingText {
     std::string text;
-    platform::Color tint;
+    engine::Color tint;
     float size;
-    platform::Vec3 at;
+    engine::Vec3 at;
 };
 
 class ScoringTest : public GameFixture {
@@ -31,14 +31,14 @@ class ScoringTest : public GameFixture {
     int Coins() const { return Count("CoinFx"); }
     int Count(std::string_view name) const {
         int n = 0;
-        for (platform::Transform* child : scene.fxManager->GetTransform().Children())
+        for (engine::Transform* child : scene.fxManager->GetTransform().Children())
             n += child->Object().Name() == name && !child->Object().IsDestroyed() ? 1 : 0;
         return n;
     }
     std::vector<FloatingText> Texts() const {
         std::vector<FloatingText> texts;
-        for (platform::Transform* child : scene.fxManager->GetTransform().Children()) {
-            auto* label = child->Object().GetComponentInChildren<platform::WorldText>();
+        for (engine::Transform* child : scene.fxManager->GetTransform().Children()) {
+            auto* label = child->Object().GetComponentInChildren<engine::WorldText>();
             if (label)
                 texts.push_back({label->Text(), label->Tint(), label->FontSize(),
                                  label->GetTransform().Position()});
@@ -201,9 +201,9 @@ TEST_F(ScoringTest, SwatEndsTheLevelEvenAsTheGoalKindAndLeavesTheRun) {
 TEST_F(ScoringTest, ComboAndPenaltyTextsHaveTheirWordsColoursSizesAndPlaces) {
     Play(R"({"goal": "hitCount", "goalType": "man1", "goalCount": 99, "people": [
         {"type": "man1", "standing": 1}]})");
-    const platform::Vec3 anchor{3.0f, 1.0f, 0.0f};
-    const platform::Color green{0, 1, 0, 1};
-    const platform::Color red{1, 0, 0, 1};
+    const engine::Vec3 anchor{3.0f, 1.0f, 0.0f};
+    const engine::Color green{0, 1, 0, 1};
+    const engine::Color red{1, 0, 0, 1};
     const struct {
         int level;
         const char* text;
@@ -219,7 +219,7 @@ TEST_F(ScoringTest, ComboAndPenaltyTextsHaveTheirWordsColoursSizesAndPlaces) {
         EXPECT_EQ(texts[i].text, combos[i].text);
         EXPECT_EQ(texts[i].tint, green);
         EXPECT_EQ(texts[i].size, combos[i].size);
-        EXPECT_EQ(texts[i].at, (platform::Vec3{3.0f, 2.0f, 0.0f}));
+        EXPECT_EQ(texts[i].at, (engine::Vec3{3.0f, 2.0f, 0.0f}));
     }
     EXPECT_EQ(texts[4].text, "Penalty");
     EXPECT_EQ(texts[4].tint, red);

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "GameFixture.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundSynth.h"
-#include "platform/core/Camera.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UIInput.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/core/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIInput.h"
 #include "ui/fx/CameraShake.h"
 
 namespace brimble::test {
@@ -35,7 +35,7 @@ class SoundTest : public GameFixture {
             if (p.oneShot) ids.push_back(p.clipId);
         return ids;
     }
-    const platform::HeadlessAudioOutput::Played* Last(const std::string& id) const {
+    const engine::HeadlessAudioOutput::Played* Last(const std::string& id) const {
         const auto& history = audio.History();
         for (auto it = history.rbegin(); it != history.rend(); ++it)
             if (it->clipId == id) return &*it;
@@ -44,7 +44,7 @@ class SoundTest : public GameFixture {
     ui::SoundManager& Sound() { return *scene.soundManager; }
     /// Every sound but the drop's, once each: eleven.
     void PlayEveryEffect() {
-        const platform::Vec3 at{3.0f, 0.0f, 0.0f};
+        const engine::Vec3 at{3.0f, 0.0f, 0.0f};
         Sound().PlayHitFx(at);
         Sound().PlayCoinFx(at);
         for (int level = 0; level < 4; ++level) Sound().PlayComboFx(at, level);
@@ -54,9 +54,9 @@ class SoundTest : public GameFixture {
         Sound().PlayLoseFx();
         Sound().PlayClickFx();
     }
-    platform::AudioSource& Music() {
+    engine::AudioSource& Music() {
         // The manager's object carries the effects' source first, the music's second.
-        std::vector<platform::AudioSource*> sources;
+        std::vector<engine::AudioSource*> sources;
         Sound().Object().GetComponentsInChildren(sources);
         return *sources.at(1);
     }
@@ -112,7 +112,7 @@ TEST_F(SoundTest, AWonLevelEndsWithTheWinSting) {
 
 TEST_F(SoundTest, AProjectileOnSomeoneBonksAndShakesOnlyTheDrawnView) {
     Play(kMixedLevel);
-    platform::Camera& camera = *scene.camera;
+    engine::Camera& camera = *scene.camera;
     auto& shake = *camera.Object().GetComponent<ui::CameraShake>();
     DropOn(*CrowdOf(Human::woman1).at(0));
     EXPECT_EQ(audio.CountOf("hit"), 1);
@@ -120,14 +120,14 @@ TEST_F(SoundTest, AProjectileOnSomeoneBonksAndShakesOnlyTheDrawnView) {
               ui::SoundManager::PanAt(CrowdOf(Human::woman1).at(0)->FxAnchor()->Position()));
     EXPECT_TRUE(shake.IsShaking());
     Frames(2);
-    const platform::Vec2 offset = camera.DrawOffset();
+    const engine::Vec2 offset = camera.DrawOffset();
     EXPECT_GT(std::hypot(offset.x, offset.y), 0.0f);
     EXPECT_LE(std::hypot(offset.x, offset.y), ui::CameraShake::Amplitude * std::sqrt(2.0f));
     // Play reads the camera where the bird spawn root carries it, shake or not.
     EXPECT_EQ(camera.GetTransform().Position().x, scene.birdSpawnRoot->Position().x);
     Seconds(ui::CameraShake::Seconds + 0.05);
     EXPECT_FALSE(shake.IsShaking());
-    EXPECT_EQ(camera.DrawOffset(), (platform::Vec2{}));
+    EXPECT_EQ(camera.DrawOffset(), (engine::Vec2{}));
 }
 
 TEST_F(SoundTest, StreetSoundsArePannedByTheirPlaceOnScreen) {
@@ -153,50 +153,50 @@ TEST_F(SoundTest, StreetSoundsArePannedByTheirPlaceOnScreen) {
     const auto* shot = audio.History().empty() ? nullptr : &audio.History().back();
     ASSERT_NE(shot, nullptr);
     ASSERT_TRUE(shot->clipId.starts_with("shot_"));
-    const platform::Vec3 drop = Bird().GetTransform().Position() + Bird().BombOrigin();
+    const engine::Vec3 drop = Bird().GetTransform().Position() + Bird().BombOrigin();
     EXPECT_FLOAT_EQ(shot->pan, ui::SoundManager::PanAt(drop));
     EXPECT_NE(shot->pan, 0.0f);
 }
 
 TEST_F(SoundTest, TheSoundSwitchSilencesEveryEffectAndNoneDrawsARandomNumber) {
     Play(kMixedLevel);
-    const std::uint64_t draws = platform::Random::DrawCount();
+    const std::uint64_t draws = engine::Random::DrawCount();
     PlayEveryEffect();
     EXPECT_EQ(OneShots().size(), 11u);
-    EXPECT_EQ(platform::Random::DrawCount(), draws);
+    EXPECT_EQ(engine::Random::DrawCount(), draws);
 
     Seconds(ui::SoundManager::DuckSeconds + ui::SoundManager::DuckRiseSeconds);
     audio.Clear();
     data::PlayerData::SetSoundEnabled(false);
     PlayEveryEffect();
     Bird().Shoot();
-    auto& input = Engine().GetSystem<platform::UIInput>();
-    EXPECT_TRUE(input.Press(*input.Find<platform::Button>("GameTurnButton")));
+    auto& input = Engine().GetSystem<engine::UIInput>();
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameTurnButton")));
     EXPECT_TRUE(OneShots().empty());
-    EXPECT_EQ(platform::Random::DrawCount(), draws) << "the drop sound draws only when it plays";
+    EXPECT_EQ(engine::Random::DrawCount(), draws) << "the drop sound draws only when it plays";
     Seconds(0.5);
     EXPECT_FLOAT_EQ(Sound().MusicLevel(), 1.0f) << "no sting, no dip";
 }
 
 TEST_F(SoundTest, ButtonsClickButTheDropButtonSoundsItsDrop) {
     Play(kMixedLevel);
-    auto& input = Engine().GetSystem<platform::UIInput>();
-    EXPECT_TRUE(input.Press(*input.Find<platform::Button>("GameTurnButton")));
+    auto& input = Engine().GetSystem<engine::UIInput>();
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameTurnButton")));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"ui_click"}));
     audio.Clear();
-    EXPECT_TRUE(input.Press(*input.Find<platform::Button>("GameShootButton")));
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameShootButton")));
     ASSERT_EQ(OneShots().size(), 1u);
     EXPECT_TRUE(OneShots()[0].starts_with("shot_"));
     audio.Clear();
-    EXPECT_TRUE(input.Press(*input.Find<platform::Button>("GameSettingsButton")));
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameSettingsButton")));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"ui_click"}));
 }
 
 // The loudest 50 ms of a clip, in dB of full scale, at `volume`.
 double LoudestDb(const std::string& id, float volume) {
-    const auto clip = platform::SoundSynth::Make(id);
+    const auto clip = engine::SoundSynth::Make(id);
     const auto& s = clip.Samples();
-    const std::size_t window = platform::AudioClip::kSampleRate / 20;
+    const std::size_t window = engine::AudioClip::kSampleRate / 20;
     double loudest = 0.0;
     for (std::size_t start = 0; start < s.size(); start += window / 4) {
         double sum = 0.0;

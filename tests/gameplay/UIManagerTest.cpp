@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "actors/ParallaxController.h"
-#include "platform/core/Camera.h"
-#include "platform/core/Engine.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
 
@@ -38,11 +38,11 @@ class UIManagerTest : public ::testing::Test {
   protected:
     UIManagerTest() {
         gCalls.clear();
-        platform::Engine::BuildScope scope(engine);
-        platform::SceneObject& root = engine.CreateObject("UI");
+        engine::Engine::BuildScope scope(engine);
+        engine::SceneObject& root = engine.CreateObject("UI");
         manager = &root.AddComponent<ui::UIManager>();
         // Screens anywhere below the manager, switched off or not, register in hierarchy order.
-        platform::SceneObject& group = engine.CreateObject("Group", &root.GetTransform());
+        engine::SceneObject& group = engine.CreateObject("Group", &root.GetTransform());
         group.SetActive(false);
         for (GameScreen s : {GameScreen::Lobby, GameScreen::Settings})
             engine.CreateObject("s", &group.GetTransform()).AddComponent<ProbeScreen>(s);
@@ -62,7 +62,7 @@ class UIManagerTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) engine.Step(1.0 / 60.0);
     }
 
-    platform::Engine engine;
+    engine::Engine engine;
     ui::UIManager* manager = nullptr;
 };
 
@@ -115,21 +115,21 @@ TEST_F(UIManagerTest, ADelayedShowStillComesAfterAnotherShow) {
 }
 
 TEST(ParallaxControllerTest, LayersShiftWithTheCamerasDistanceFromTheMiddle) {
-    platform::Engine engine;
-    platform::SceneObject& camera = engine.CreateObject("Camera");
-    camera.AddComponent<platform::Camera>();
+    engine::Engine engine;
+    engine::SceneObject& camera = engine.CreateObject("Camera");
+    camera.AddComponent<engine::Camera>();
     data::LocationData street;
     street.length = 58.0f;
     const struct {
         float cameraX, value, expected;
     } cases[] = {{29, 0.5f, 0}, {29, 0.9f, 0}, {35, 0.5f, -3}, {35, 0, 0}, {10, 0, 0}, {10, 1, 19}};
     for (const auto& c : cases) {
-        platform::SceneObject& layer = engine.CreateObject("Layer");
+        engine::SceneObject& layer = engine.CreateObject("Layer");
         layer.GetTransform().SetLocalPosition({5.0f, 1.5f, 2.0f});
         layer.AddComponent<actors::ParallaxController>(street, c.value);
         camera.GetTransform().SetLocalPosition({c.cameraX, 0.0f, -10.0f});
         engine.Step(1.0 / 60.0);
-        EXPECT_EQ(layer.GetTransform().LocalPosition(), (platform::Vec3{c.expected, 1.5f, 0.0f}));
+        EXPECT_EQ(layer.GetTransform().LocalPosition(), (engine::Vec3{c.expected, 1.5f, 0.0f}));
         engine.DestroyImmediate(layer);
     }
 }

@@ -11,28 +11,28 @@ SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "check-layers.py"
 
 # (file, include, the complaint, or None where the rules allow it)
 CASES = [
-    ("platform/core/A.h", '"scene/GameLaunch.h"', "engine code includes game code"),
-    ("platform/core/A.h", '"platform/sdl/GameWindow.h"', "engine code includes backend code"),
-    ("platform/core/A.h", "<SDL.h>", "engine code includes SDL"),
-    ("platform/store/B.cpp", "<sqlite3.h>", None),
-    ("platform/physics/C.cpp", "<box2d/box2d.h>", None),
+    ("engine/core/A.h", '"scene/GameLaunch.h"', "engine code includes game code"),
+    ("engine/core/A.h", '"backends/sdl/GameWindow.h"', "engine code includes backend code"),
+    ("engine/core/A.h", "<SDL.h>", "engine code includes SDL"),
+    ("engine/store/B.cpp", "<sqlite3.h>", None),
+    ("engine/physics/C.cpp", "<box2d/box2d.h>", None),
     ("gameplay/D.cpp", "<box2d/box2d.h>", "game code includes Box2D"),
     ("ui/E.cpp", "<nlohmann/json.hpp>", "game code includes JSON"),
     ("data/RecordParser.h", "<nlohmann/json.hpp>", None),
     ("data/PlayerData.cpp", "<nlohmann/json.hpp>", "game code includes JSON"),
-    ("scene/F.cpp", '"platform/headless/HeadlessBackend.h"', "game code includes backend code"),
+    ("scene/F.cpp", '"backends/headless/HeadlessBackend.h"', "game code includes backend code"),
     ("scene/F.cpp", "<emscripten.h>", "game code includes Emscripten"),
-    ("scene/F.cpp", '"platform/core/Engine.h"', None),
-    ("platform/sdl/G.cpp", '"gameplay/GameController.h"', "backend code includes game code"),
-    ("platform/sdl/G.cpp", '"platform/headless/HeadlessDevice.h"', "one backend includes another"),
-    ("platform/sdl/G.cpp", "<SDL.h>", None),
-    ("app/H.cpp", '"platform/sdl/GameWindow.h"', None),
+    ("scene/F.cpp", '"engine/core/Engine.h"', None),
+    ("backends/sdl/G.cpp", '"gameplay/GameController.h"', "backend code includes game code"),
+    ("backends/sdl/G.cpp", '"backends/headless/HeadlessDevice.h"', "one backend includes another"),
+    ("backends/sdl/G.cpp", "<SDL.h>", None),
+    ("app/H.cpp", '"backends/sdl/GameWindow.h"', None),
 ]
 
 # Headers the includes above name, so that they resolve as in the real tree.
-HEADERS = ["scene/GameLaunch.h", "platform/sdl/GameWindow.h", "gameplay/GameController.h",
-           "platform/headless/HeadlessBackend.h", "platform/headless/HeadlessDevice.h",
-           "platform/core/Engine.h"]
+HEADERS = ["scene/GameLaunch.h", "backends/sdl/GameWindow.h", "gameplay/GameController.h",
+           "backends/headless/HeadlessBackend.h", "backends/headless/HeadlessDevice.h",
+           "engine/core/Engine.h"]
 
 
 def main():

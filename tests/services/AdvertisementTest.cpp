@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "ServicesFixture.h"
-#include "platform/services/AdService.h"
-#include "platform/services/LocalAdNetwork.h"
+#include "engine/services/AdService.h"
+#include "engine/services/LocalAdNetwork.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/ads/DummyAdvertisementProvider.h"
 
 using namespace brimble;
-using platform::AdOutcome;
-using platform::AdPolicy;
-using platform::LocalAdNetwork;
+using engine::AdOutcome;
+using engine::AdPolicy;
+using engine::LocalAdNetwork;
 using services::AdvertisementManager;
 
 namespace {
@@ -152,7 +152,7 @@ TEST_F(AdvertisementTest, WindowCountdownDecidesUnlessThePlayerClosesEarly) {
 }
 
 // An ad service that hands its outcome callbacks to the test.
-class ScriptedAdService : public platform::AdService {
+class ScriptedAdService : public engine::AdService {
   public:
     bool IsReady(std::string_view) const override { return true; }
     void Show(std::string_view, OutcomeCallback onOutcome) override {
@@ -163,7 +163,7 @@ class ScriptedAdService : public platform::AdService {
 
 TEST_F(AdvertisementTest, EveryRequestGetsItsOwnOutcomeAndUnknownOutcomesCallNothing) {
     ScriptedAdService service;
-    platform::AdService::SetInstance(&service);
+    engine::AdService::SetInstance(&service);
     Manager().ShowRewardedVideo(
         nullptr, [this] { calls.push_back("first rewarded"); },
         [this] { calls.push_back("first skipped"); }, nullptr);
@@ -175,7 +175,7 @@ TEST_F(AdvertisementTest, EveryRequestGetsItsOwnOutcomeAndUnknownOutcomesCallNot
     service.pending[1](AdOutcome::Skipped);
     service.pending[0](AdOutcome::Finished);
     service.pending[2](AdOutcome(7));
-    platform::AdService::SetInstance(nullptr);
+    engine::AdService::SetInstance(nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"second skipped", "first rewarded"}));
     EXPECT_TRUE(log.Contains("Rewarded video result: 7"));
 }

@@ -4,8 +4,8 @@
 
 #include "ServicesFixture.h"
 #include "data/PlayerData.h"
-#include "platform/services/SocialSdk.h"
-#include "platform/store/MemoryPreferenceStore.h"
+#include "engine/services/SocialSdk.h"
+#include "engine/store/MemoryPreferenceStore.h"
 #include "services/analytics/SocialSdkController.h"
 
 namespace brimble::test {
@@ -20,7 +20,7 @@ class AnalyticsFixture : public ServicesFixture {
         data::PlayerData::SetRewardedAdsWatched(0);
         if (socialReady) {
             CreateSocialController();
-            Frames(platform::SocialSdk::kInitFrames);
+            Frames(engine::SocialSdk::kInitFrames);
             std::filesystem::remove(Outbox("social.jsonl"));
         }
     }
@@ -28,7 +28,7 @@ class AnalyticsFixture : public ServicesFixture {
         return engine.CreateObject("SocialSdk").AddComponent<services::SocialSdkController>();
     }
 
-    platform::MemoryPreferenceStore store;
+    engine::MemoryPreferenceStore store;
 };
 
 }  // namespace brimble::test

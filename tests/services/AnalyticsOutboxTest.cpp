@@ -4,13 +4,13 @@
 #include <fstream>
 
 #include "ServicesFixture.h"
-#include "platform/StoreFaultTestSupport.h"
-#include "platform/services/AnalyticsOutbox.h"
-#include "platform/services/MetricsClient.h"
+#include "engine/StoreFaultTestSupport.h"
+#include "engine/services/AnalyticsOutbox.h"
+#include "engine/services/MetricsClient.h"
 
 using namespace brimble;
-using platform::AnalyticsOutbox;
-using platform::MetricsClient;
+using engine::AnalyticsOutbox;
+using engine::MetricsClient;
 
 namespace {
 
@@ -28,11 +28,11 @@ TEST_F(AnalyticsOutboxTest, EventLinesKeepMemberOrderParamOrderAndTypes) {
 }
 
 TEST_F(AnalyticsOutboxTest, ProfileUpdatesAreOneLineEachWithTheirKind) {
-    platform::UserProfile profile;
-    profile.Apply(platform::UserProfileUpdate::Number("level", 2.0));
-    profile.Apply(platform::UserProfileUpdate::Number("ratio", 0.5));
-    profile.Apply(platform::UserProfileUpdate::String("segment", "A"));
-    profile.Apply(platform::UserProfileUpdate::Boolean("vip", false));
+    engine::UserProfile profile;
+    profile.Apply(engine::UserProfileUpdate::Number("level", 2.0));
+    profile.Apply(engine::UserProfileUpdate::Number("ratio", 0.5));
+    profile.Apply(engine::UserProfileUpdate::String("segment", "A"));
+    profile.Apply(engine::UserProfileUpdate::Boolean("vip", false));
     MetricsClient::Instance().ReportUserProfile(profile);
     EXPECT_EQ(
         RawOutbox("metrics.jsonl"),

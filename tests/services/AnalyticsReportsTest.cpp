@@ -125,7 +125,7 @@ TEST_F(AnalyticsReportsTest, AdvertReportsCarryTheNetworkAndTheCountAtTheMoment)
 }
 
 TEST_F(AnalyticsReportsTest, FirstStartSendsTheLanguageNameAndTheGameLocale) {
-    AnalyticsUtil::FirstStart(platform::SystemLanguage::ChineseSimplified, "English");
+    AnalyticsUtil::FirstStart(engine::SystemLanguage::ChineseSimplified, "English");
     const std::vector<ordered_json> expected{
         Event("first_start", {{"user_locale", "ChineseSimplified"}, {"game_locale", "English"}})};
     EXPECT_EQ(Metrics(), expected);

@@ -42,7 +42,7 @@ TEST_F(AnalyticsUtilTest, FirstGameStartAssignsTheSegmentSavesAndSendsItBeforeTh
         PlayerData::SetSegment("");
         store.DeleteKey(PlayerData::SegmentKey);
         std::filesystem::remove_all(DataDir() / "analytics");
-        platform::Random::ScriptNext({c.draw});
+        engine::Random::ScriptNext({c.draw});
         AnalyticsUtil::GameStart(4);
         EXPECT_EQ(PlayerData::Segment(), c.segment);
         EXPECT_EQ(store.GetText(PlayerData::SegmentKey), c.segment) << "saved at once";
@@ -54,9 +54,9 @@ TEST_F(AnalyticsUtilTest, FirstGameStartAssignsTheSegmentSavesAndSendsItBeforeTh
 
 TEST_F(AnalyticsUtilTest, KnownSegmentIsNeitherDrawnSavedNorSentAgain) {
     PlayerData::SetSegment("B");
-    const auto draws = platform::Random::DrawCount();
+    const auto draws = engine::Random::DrawCount();
     AnalyticsUtil::GameStart(9);
-    EXPECT_EQ(platform::Random::DrawCount(), draws);
+    EXPECT_EQ(engine::Random::DrawCount(), draws);
     EXPECT_FALSE(store.HasKey(PlayerData::LevelNumberKey)) << "no save";
     EXPECT_EQ(MetricsNames(), std::vector<std::string>{"start_game"});
     EXPECT_EQ(ReadOutbox("metrics.jsonl")[0]["params"]["level"], 9);

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ServicesFixture.h"
-#include "platform/services/AttributionClient.h"
+#include "engine/services/AttributionClient.h"
 #include "services/analytics/AttributionAnalyticsProvider.h"
 
 using namespace brimble;
@@ -12,12 +12,12 @@ namespace {
 class AttributionTest : public test::ServicesFixture {};
 
 TEST_F(AttributionTest, StartsTheClientWithTheKeyButNeverWritesOrLogsIt) {
-    const std::string key = platform::AttributionClient::DeveloperKey();
+    const std::string key = engine::AttributionClient::DeveloperKey();
     ASSERT_EQ(key.size(), 22u) << "the build's setting";
     services::AttributionAnalyticsProvider provider;
     provider.Share(3, services::AnalyticsUtil::ShareResult::share, false);
 
-    EXPECT_TRUE(platform::AttributionClient::Instance().DebugLog());
+    EXPECT_TRUE(engine::AttributionClient::Instance().DebugLog());
     EXPECT_TRUE(log.Contains("Attribution: debug logging on"));
     const auto lines = ReadOutbox("attribution.jsonl");
     ASSERT_EQ(lines.size(), 2u);
@@ -28,9 +28,9 @@ TEST_F(AttributionTest, StartsTheClientWithTheKeyButNeverWritesOrLogsIt) {
 
 TEST_F(AttributionTest, EnvironmentOverridesTheBuildKey) {
     ::setenv("BRIMBLE_ATTRIBUTION_DEV_KEY", "Zz9YyXx8WwVv7UuTt6SsRr", 1);
-    EXPECT_EQ(platform::AttributionClient::DeveloperKey(), "Zz9YyXx8WwVv7UuTt6SsRr");
+    EXPECT_EQ(engine::AttributionClient::DeveloperKey(), "Zz9YyXx8WwVv7UuTt6SsRr");
     ::setenv("BRIMBLE_ATTRIBUTION_DEV_KEY", "", 1);
-    EXPECT_EQ(platform::AttributionClient::DeveloperKey(), "Qm4TzK7wLd2PxH9sVb6RyE");
+    EXPECT_EQ(engine::AttributionClient::DeveloperKey(), "Qm4TzK7wLd2PxH9sVb6RyE");
     ::unsetenv("BRIMBLE_ATTRIBUTION_DEV_KEY");
 }
 

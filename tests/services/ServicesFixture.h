@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/AppPaths.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/ServiceContext.h"
-#include "platform/services/LocalAdNetwork.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/ServiceContext.h"
+#include "engine/services/LocalAdNetwork.h"
 
 namespace brimble::test {
 
@@ -23,13 +23,13 @@ namespace brimble::test {
 class ServicesFixture : public ::testing::Test {
   protected:
     /// `store`, when given, is installed as the preference store (not owned).
-    explicit ServicesFixture(platform::PreferenceStore* store = nullptr) {
+    explicit ServicesFixture(engine::PreferenceStore* store = nullptr) {
         static int counter = 0;
         _dir = std::filesystem::temp_directory_path() /
                ("brimble-services-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
-        platform::ServiceContext::Services services;
+        engine::ServiceContext::Services services;
         services.dataDir = _dir;
         services.store = store;
         _services.emplace(services);
@@ -46,7 +46,7 @@ class ServicesFixture : public ::testing::Test {
     }
     void Seconds(double seconds) { Frames(int(seconds * 60.0 + 0.5)); }
     /// The engine's advert network (a fresh one per test: answers Finished, not interactive).
-    platform::LocalAdNetwork& Network() { return engine.GetSystem<platform::LocalAdNetwork>(); }
+    engine::LocalAdNetwork& Network() { return engine.GetSystem<engine::LocalAdNetwork>(); }
 
     const std::filesystem::path& DataDir() const { return _dir; }
     std::filesystem::path Outbox(const std::string& name) const {
@@ -66,12 +66,12 @@ class ServicesFixture : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    platform::Engine engine;
-    platform::LogCapture log;
+    engine::Engine engine;
+    engine::LogCapture log;
 
   private:
     std::filesystem::path _dir;
-    std::optional<platform::ServiceContext> _services;
+    std::optional<engine::ServiceContext> _services;
 };
 
 }  // namespace brimble::test

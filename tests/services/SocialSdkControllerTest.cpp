@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "AnalyticsFixture.h"
-#include "platform/services/SocialSdk.h"
+#include "engine/services/SocialSdk.h"
 #include "services/analytics/SocialSdkController.h"
 
 using namespace brimble;
-using platform::SocialSdk;
+using engine::SocialSdk;
 
 namespace {
 

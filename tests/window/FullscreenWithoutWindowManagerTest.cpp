@@ -12,23 +12,23 @@
 #include <string>
 
 #include "SdlTestSupport.h"
-#include "platform/core/Camera.h"
-#include "platform/sdl/DesktopFullscreen.h"
-#include "platform/sdl/GameWindow.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UIRect.h"
-#include "platform/ui/UIScreen.h"
+#include "backends/sdl/DesktopFullscreen.h"
+#include "backends/sdl/GameWindow.h"
+#include "engine/core/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIScreen.h"
 
 // Last: the X headers behind it define macros (None, Bool, ...) that other headers use as names.
 #include <SDL_syswm.h>
 
 extern char** environ;
 
-using namespace brimble::platform;
-using namespace brimble::platform::sdl;
-using namespace brimble::platform::sdl::testing;
+using namespace brimble::engine;
+using namespace brimble::engine::sdl;
+using namespace brimble::engine::sdl::testing;
 
 namespace {
 

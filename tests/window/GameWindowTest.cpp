@@ -1,4 +1,4 @@
-#include "platform/sdl/GameWindow.h"
+#include "backends/sdl/GameWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -6,20 +6,20 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/core/Camera.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/sdl/AdvertOverlay.h"
-#include "platform/sdl/Screenshot.h"
-#include "platform/services/LocalAdNetwork.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UIRect.h"
-#include "platform/ui/UIScreen.h"
+#include "backends/sdl/AdvertOverlay.h"
+#include "backends/sdl/Screenshot.h"
+#include "engine/core/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIScreen.h"
 
-using namespace brimble::platform;
-using namespace brimble::platform::sdl;
-using namespace brimble::platform::sdl::testing;
+using namespace brimble::engine;
+using namespace brimble::engine::sdl;
+using namespace brimble::engine::sdl::testing;
 
 namespace {
 

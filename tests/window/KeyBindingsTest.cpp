@@ -1,15 +1,15 @@
-#include "platform/sdl/KeyBindings.h"
+#include "backends/sdl/KeyBindings.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "platform/UITestScene.h"
+#include "engine/UITestScene.h"
 #include "scene/GameControls.h"
 
-using namespace brimble::platform;
-using namespace brimble::platform::sdl;
-using brimble::platform::testing::UIScene;
+using namespace brimble::engine;
+using namespace brimble::engine::sdl;
+using brimble::engine::testing::UIScene;
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "platform/sdl/Painter.h"
+#include "backends/sdl/Painter.h"
 
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
 
-using namespace brimble::platform;
-using namespace brimble::platform::sdl;
-using namespace brimble::platform::sdl::testing;
+using namespace brimble::engine;
+using namespace brimble::engine::sdl;
+using namespace brimble::engine::sdl::testing;
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "platform/sdl/PictureCache.h"
+#include "backends/sdl/PictureCache.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "SdlTestSupport.h"
-#include "platform/core/Log.h"
+#include "engine/core/Log.h"
 
-using namespace brimble::platform;
-using namespace brimble::platform::sdl;
-using namespace brimble::platform::sdl::testing;
+using namespace brimble::engine;
+using namespace brimble::engine::sdl;
+using namespace brimble::engine::sdl::testing;
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "platform/sdl/PointerRouter.h"
+#include "backends/sdl/PointerRouter.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/UITestScene.h"
+#include "engine/UITestScene.h"
 
-using namespace brimble::platform;
-using namespace brimble::platform::sdl;
-using brimble::platform::testing::PointerProbe;
-using brimble::platform::testing::UIScene;
+using namespace brimble::engine;
+using namespace brimble::engine::sdl;
+using brimble::engine::testing::PointerProbe;
+using brimble::engine::testing::UIScene;
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "platform/sdl/RasterStore.h"
+#include "backends/sdl/RasterStore.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "SdlTestSupport.h"
-#include "platform/core/AppPaths.h"
-#include "platform/sdl/SvgPicture.h"
+#include "backends/sdl/SvgPicture.h"
+#include "engine/core/AppPaths.h"
 
-using namespace brimble::platform;
-using namespace brimble::platform::sdl;
-using namespace brimble::platform::sdl::testing;
+using namespace brimble::engine;
+using namespace brimble::engine::sdl;
+using namespace brimble::engine::sdl::testing;
 namespace fs = std::filesystem;
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/sdl/RendererChooser.h"
+#include "backends/sdl/RendererChooser.h"
 
-using brimble::platform::sdl::RendererChooser;
+using brimble::engine::sdl::RendererChooser;
 
 namespace {
 

@@ -18,16 +18,16 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/core/Engine.h"
-#include "platform/core/ServiceContext.h"
-#include "platform/headless/HeadlessAudioOutput.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/store/MemoryPreferenceStore.h"
-#include "platform/ui/UIRect.h"
-#include "platform/ui/UIScreen.h"
+#include "backends/headless/HeadlessAudioOutput.h"
+#include "backends/headless/HeadlessDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ServiceContext.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIScreen.h"
 #include "scene/GameScene.h"
 
-namespace brimble::platform::sdl::testing {
+namespace brimble::engine::sdl::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -282,4 +282,4 @@ TEST_F(ScreenshotTest, MainControlsAreDrawnWhereTheLayoutPutsThem) {
 }
 
 }  // namespace
-}  // namespace brimble::platform::sdl::testing
+}  // namespace brimble::engine::sdl::testing

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlAudioOutput.h"
+#include "backends/sdl/SdlAudioOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,23 @@
 #include <thread>
 
 #include "SdlTestSupport.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/ClipFile.h"
-#include "platform/audio/SoundSynth.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipFile.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "ui/fx/SoundManager.h"
 
-using namespace brimble::platform;
-using namespace brimble::platform::sdl;
-using brimble::platform::sdl::testing::TempDir;
+using namespace brimble::engine;
+using namespace brimble::engine::sdl;
+using brimble::engine::sdl::testing::TempDir;
 
 namespace {
 
 class SdlAudioOutputTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        brimble::platform::sdl::testing::StartHeadlessSdl();
+        brimble::engine::sdl::testing::StartHeadlessSdl();
         output.SetClipDir(clips.Path());
         ASSERT_TRUE(output.Open()) << "the dummy audio driver always opens";
         SceneObject& o = engine.CreateObject("Sound");

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlDevice.h"
+#include "backends/sdl/SdlDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/sdl/Gamepads.h"
+#include "backends/sdl/Gamepads.h"
 
-using namespace brimble::platform;
-using namespace brimble::platform::sdl;
+using namespace brimble::engine;
+using namespace brimble::engine::sdl;
 
 namespace {
 
@@ -40,7 +40,7 @@ class LocaleEnv {
 };
 
 TEST(SdlDeviceTest, TheLanguageIsTheSystemsPreferredOne) {
-    brimble::platform::sdl::testing::StartHeadlessSdl();
+    brimble::engine::sdl::testing::StartHeadlessSdl();
     SdlDevice device(nullptr, nullptr);
     {
         LocaleEnv env("de_DE.UTF-8");

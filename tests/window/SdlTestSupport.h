@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "engine/core/Math.h"
 
-namespace brimble::platform::sdl::testing {
+namespace brimble::engine::sdl::testing {
 
 // SDL without a display or a sound card: the offscreen video driver and the dummy audio one.
 inline void StartHeadlessSdl() {
@@ -134,4 +134,4 @@ class SoftwareTarget {
     SDL_Renderer* renderer;
 };
 
-}  // namespace brimble::platform::sdl::testing
+}  // namespace brimble::engine::sdl::testing

@@ -1,6 +1,6 @@
 // librsvg and cairo are opened on first need: a missing library or function is named, and a
 // launch that finds every picture in the picture store never loads librsvg.
-#include "platform/sdl/SvgLibrary.h"
+#include "backends/sdl/SvgLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "SdlTestSupport.h"
 
-namespace brimble::platform::sdl::testing {
+namespace brimble::engine::sdl::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,4 +87,4 @@ TEST(SvgLibraryTest, ALaunchThatFindsEveryPictureInTheStoreNeverLoadsLibrsvg) {
 }
 
 }  // namespace
-}  // namespace brimble::platform::sdl::testing
+}  // namespace brimble::engine::sdl::testing

@@ -1,4 +1,4 @@
-#include "platform/sdl/UrlOpener.h"
+#include "backends/sdl/UrlOpener.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/core/Log.h"
+#include "engine/core/Log.h"
 
-using namespace brimble::platform;
-using namespace brimble::platform::sdl;
-using brimble::platform::sdl::testing::TempDir;
+using namespace brimble::engine;
+using namespace brimble::engine::sdl;
+using brimble::engine::sdl::testing::TempDir;
 
 namespace {
 

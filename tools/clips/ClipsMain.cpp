@@ -5,11 +5,11 @@
 #include <string>
 #include <system_error>
 
-#include "platform/audio/ClipFile.h"
-#include "platform/audio/SoundSynth.h"
+#include "engine/audio/ClipFile.h"
+#include "engine/audio/SoundSynth.h"
 
 int main(int argc, char** argv) {
-    using namespace brimble::platform;
+    using namespace brimble::engine;
     if (argc != 2) {
         std::fputs("usage: brimble-clips DIR\n", stderr);
         return 2;

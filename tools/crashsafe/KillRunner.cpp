@@ -14,8 +14,8 @@
 
 #include "SaveGeneration.h"
 #include "data/PlayerData.h"
-#include "platform/core/Log.h"
-#include "platform/store/SqlitePreferenceStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/SqlitePreferenceStore.h"
 
 extern char** environ;
 
@@ -132,21 +132,21 @@ bool KillRunner::Check(int kill, int& acked) {
         if (!kKeys.contains(key)) return Fail(kill, "a key no save writes: " + key);
 
     std::vector<std::string> lines;
-    platform::Log::Sink previous = platform::Log::SetSink(
-        [&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    engine::Log::Sink previous = engine::Log::SetSink(
+        [&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     std::vector<std::string> mismatches;
     bool movedAside = false;
     {
-        platform::SqlitePreferenceStore store(_file);
-        platform::PreferenceStore::SetInstance(&store);
+        engine::SqlitePreferenceStore store(_file);
+        engine::PreferenceStore::SetInstance(&store);
         data::PlayerData::SetReplayLevelNumber(std::nullopt);
         data::PlayerData::Load();
         _stored = SaveGeneration::Loaded();
         mismatches = SaveGeneration::Mismatches(_stored);
         movedAside = !store.MovedAsideTo().empty();
-        platform::PreferenceStore::SetInstance(nullptr);
+        engine::PreferenceStore::SetInstance(nullptr);
     }
-    platform::Log::SetSink(std::move(previous));
+    engine::Log::SetSink(std::move(previous));
 
     if (movedAside) return Fail(kill, "the store found the file unreadable and moved it aside");
     for (const std::string& line : lines) return Fail(kill, "the store complained: " + line);

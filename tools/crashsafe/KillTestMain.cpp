@@ -16,9 +16,9 @@
 #include "KillRunner.h"
 #include "SaveGeneration.h"
 #include "data/PlayerData.h"
-#include "platform/core/AppPaths.h"
-#include "platform/core/Log.h"
-#include "platform/store/SqlitePreferenceStore.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Log.h"
+#include "engine/store/SqlitePreferenceStore.h"
 
 using namespace brimble;
 
@@ -26,13 +26,13 @@ namespace {
 
 [[noreturn]] int RunWriter(const std::filesystem::path& dir) {
     // Nothing in here should ever log: any line is a failed save or a damaged file.
-    platform::Log::SetSink([](platform::LogLevel, std::string_view line) {
+    engine::Log::SetSink([](engine::LogLevel, std::string_view line) {
         std::fprintf(stderr, "brimble-killtest writer: %.*s\n", int(line.size()), line.data());
         _exit(3);
     });
-    platform::AppPaths::SetDataDir(dir);
-    platform::SqlitePreferenceStore store(dir / "prefs.sqlite");
-    platform::PreferenceStore::SetInstance(&store);
+    engine::AppPaths::SetDataDir(dir);
+    engine::SqlitePreferenceStore store(dir / "prefs.sqlite");
+    engine::PreferenceStore::SetInstance(&store);
     data::PlayerData::Load();
     int generation = crashsafe::SaveGeneration::Loaded();
     for (const std::string& m : crashsafe::SaveGeneration::Mismatches(generation)) {

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/SvgLibrary.h"
-#include "platform/sdl/SvgPicture.h"
+#include "backends/sdl/SvgLibrary.h"
+#include "backends/sdl/SvgPicture.h"
 
 int main(int argc, char** argv) {
-    using brimble::platform::sdl::SvgLibrary;
-    using brimble::platform::sdl::SvgPicture;
+    using brimble::engine::sdl::SvgLibrary;
+    using brimble::engine::sdl::SvgPicture;
     namespace fs = std::filesystem;
     if (argc < 5) {
         std::fputs("usage: brimble-icons SVG DIR NAME SIZE...\n", stderr);

@@ -11,7 +11,7 @@
 #include "app/sim/BalanceReport.h"
 #include "app/sim/WorkerPool.h"
 #include "data/ConfigProvider.h"
-#include "platform/core/Log.h"
+#include "engine/core/Log.h"
 
 namespace brimble::sim {
 
@@ -87,7 +87,7 @@ bool WriteFile(const std::filesystem::path& file, const std::string& text) {
     out << text;
     out.close();
     if (out) return true;
-    platform::Log::Error("brimble-sim balance: cannot write " + file.string());
+    engine::Log::Error("brimble-sim balance: cannot write " + file.string());
     return false;
 }
 
@@ -149,11 +149,11 @@ int BalanceCommand::Run(const BalanceOptions& options) {
             BalanceReport::Markdown(reports, options.runs, options.seed, options.continues)) &&
         WriteFile(options.outDir / "balance.svg", BalanceChart::Svg(reports, options.runs));
     if (!written) return 1;
-    platform::Log::Info("brimble-sim balance: wrote " + (options.outDir / "balance.md").string() +
-                        " and balance.svg");
+    engine::Log::Info("brimble-sim balance: wrote " + (options.outDir / "balance.md").string() +
+                      " and balance.svg");
     if (errors > 0) {
-        platform::Log::Error("brimble-sim balance: " + std::to_string(errors) +
-                             " runs ended without a report");
+        engine::Log::Error("brimble-sim balance: " + std::to_string(errors) +
+                           " runs ended without a report");
         return 1;
     }
     return 0;

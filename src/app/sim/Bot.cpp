@@ -1,8 +1,8 @@
 #include "app/sim/Bot.h"
 
 #include "app/sim/HeadlessGame.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UIInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIInput.h"
 #include "ui/UIManager.h"
 
 namespace brimble::sim {
@@ -21,13 +21,13 @@ double Bot::OnScreenFor() const {
 }
 
 bool Bot::CanPress(std::string_view name) const {
-    const platform::Selectable* control = _game.Input().Find(name);
+    const engine::Selectable* control = _game.Input().Find(name);
     return control != nullptr && _game.Input().CanPress(*control);
 }
 
 bool Bot::PressAfter(std::string_view name, double thinkSeconds) {
     if (OnScreenFor() < thinkSeconds) return false;
-    auto* button = _game.Input().Find<platform::Button>(name);
+    auto* button = _game.Input().Find<engine::Button>(name);
     return button != nullptr && _game.Input().Press(*button);
 }
 
@@ -77,7 +77,7 @@ void Bot::OnLobby() {
 
 void Bot::OnWin() {
     if (OnScreenFor() < kResultThink) return;
-    if (!_triedAdvert && _settings.ads == platform::AdPolicy::Finished &&
+    if (!_triedAdvert && _settings.ads == engine::AdPolicy::Finished &&
         CanPress("WinDoubleRewardButton")) {
         _triedAdvert = PressAfter("WinDoubleRewardButton", kResultThink);
         return;

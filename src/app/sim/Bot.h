@@ -20,7 +20,7 @@ class HeadlessGame;
 class Bot {
   public:
     struct Settings {
-        platform::AdPolicy ads = platform::AdPolicy::Finished;
+        engine::AdPolicy ads = engine::AdPolicy::Finished;
         RateAnswer rate = RateAnswer::Close;
         std::uint64_t seed = 1;
         PlayerKind player = PlayerKind::Perfect;

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "actors/BirdController.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIInput.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Engine.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/UIInput.h"
 #include "scene/GameScene.h"
 
 namespace brimble::sim {
@@ -54,18 +54,18 @@ BotPilot::BotPilot(std::uint64_t seed, PlayerKind player) : _random(seed ^ 0x9E3
     }
 }
 
-void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, double now) {
+void BotPilot::Fly(const scene::GameScene& scene, engine::UIInput& input, double now) {
     const gameplay::GameController* game = scene.gameController;
     if (game == nullptr || game->Bird() == nullptr || scene.humanSpawnRoot == nullptr) return;
-    const platform::Vec3 gravity = game->GetEngine().GetSystem<platform::PhysicsWorld>().Gravity();
+    const engine::Vec3 gravity = game->GetEngine().GetSystem<engine::PhysicsWorld>().Gravity();
     BotWorld world;
     world.Read(*game, *scene.humanSpawnRoot, gravity);
     if (_human) world = _sight.Look(world, now, _sightDelay);
     _zombieLevel = IsZombieLevel(*game);
     const BirdView& bird = world.Bird();
-    auto* shoot = input.Find<platform::Button>("GameShootButton");
-    auto* turn = input.Find<platform::Button>("GameTurnButton");
-    platform::Selectable* boost = input.Find("GameBoostButton");
+    auto* shoot = input.Find<engine::Button>("GameShootButton");
+    auto* turn = input.Find<engine::Button>("GameTurnButton");
+    engine::Selectable* boost = input.Find("GameBoostButton");
     if (!bird.dropsEnabled) {
         SetBoost(input, boost, false);
         return;
@@ -121,9 +121,9 @@ void BotPilot::Fly(const scene::GameScene& scene, platform::UIInput& input, doub
     }
 }
 
-void BotPilot::Land(platform::UIInput& input) {
+void BotPilot::Land(engine::UIInput& input) {
     if (_boosting) {
-        if (platform::Selectable* boost = input.Find("GameBoostButton")) input.Hold(*boost, false);
+        if (engine::Selectable* boost = input.Find("GameBoostButton")) input.Hold(*boost, false);
     }
     _boosting = false;
     _target = {};
@@ -200,7 +200,7 @@ bool BotPilot::Vetoed(const BotWorld& world, const Walker& target, const DropFor
     return false;
 }
 
-void BotPilot::SetBoost(platform::UIInput& input, platform::Selectable* boost, bool on) {
+void BotPilot::SetBoost(engine::UIInput& input, engine::Selectable* boost, bool on) {
     if (on == _boosting || boost == nullptr) return;
     const bool changed = input.Hold(*boost, on);
     _boosting = on ? changed : false;

@@ -12,11 +12,11 @@
 namespace brimble::actors {
 class HumanController;
 }
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 class Selectable;
 class UIInput;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 namespace brimble::scene {
 struct GameScene;
 }
@@ -35,9 +35,9 @@ class BotPilot {
     explicit BotPilot(std::uint64_t seed, PlayerKind player = PlayerKind::Perfect);
 
     /// One frame on the game screen.
-    void Fly(const scene::GameScene& scene, platform::UIInput& input, double now);
+    void Fly(const scene::GameScene& scene, engine::UIInput& input, double now);
     /// The game screen went away: forget the target and the held boost.
-    void Land(platform::UIInput& input);
+    void Land(engine::UIInput& input);
     /// Drops that left the bird (clicks of the drop button).
     int Drops() const { return _drops; }
 
@@ -53,7 +53,7 @@ class BotPilot {
     /// Someone the bot must not hit is near the drop, or an innocent stands in the way.
     bool Vetoed(const BotWorld& world, const Walker& target, const DropForecast& at,
                 bool bold) const;
-    void SetBoost(platform::UIInput& input, platform::Selectable* boost, bool on);
+    void SetBoost(engine::UIInput& input, engine::Selectable* boost, bool on);
     void DrawAimError();
     float AimError(const BotWorld& world, const Walker& target, float fallTime) const;
 

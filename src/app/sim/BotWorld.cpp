@@ -9,17 +9,17 @@
 #include "data/HumanTags.h"
 #include "data/LevelData.h"
 #include "data/RecordLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/BoxCollider2D.h"
 
 namespace brimble::sim {
 
 namespace {
 
-constexpr float kStep = platform::Engine::kFixedDeltaTime;
+constexpr float kStep = engine::Engine::kFixedDeltaTime;
 constexpr int kMaxSteps = 100;
 
 float SpeedOf(data::Human kind, data::HumanState state) {
@@ -41,7 +41,7 @@ float SpeedOf(data::Human kind, data::HumanState state) {
 }
 
 WalkerRole RoleOf(const actors::HumanController& human, const data::LevelData& level) {
-    const platform::SceneObject& object = human.Object();
+    const engine::SceneObject& object = human.Object();
     if (object.CompareTag(data::SoldierTag)) return WalkerRole::Swat;
     const bool goal =
         level.goal == data::LevelGoal::hitCount
@@ -67,7 +67,7 @@ struct Pace {
     }
 };
 
-bool Touches(platform::Vec2 p, float radius, float x, const Walker& w) {
+bool Touches(engine::Vec2 p, float radius, float x, const Walker& w) {
     const float bottom = w.y + w.bottom;
     const float cx = std::clamp(p.x, x - w.halfWidth, x + w.halfWidth);
     const float cy = std::clamp(p.y, bottom, bottom + w.height);
@@ -78,13 +78,13 @@ bool Touches(platform::Vec2 p, float radius, float x, const Walker& w) {
 
 }  // namespace
 
-void BotWorld::Read(const gameplay::GameController& game, const platform::Transform& humanSpawnRoot,
-                    platform::Vec3 gravity) {
+void BotWorld::Read(const gameplay::GameController& game, const engine::Transform& humanSpawnRoot,
+                    engine::Vec3 gravity) {
     _gravity = {gravity.x, gravity.y};
     _bird = {};
     if (const actors::BirdController* bird = game.Bird()) {
-        const platform::Vec3 at = bird->GetTransform().Position();
-        const platform::Vec3 origin = bird->BombOrigin();
+        const engine::Vec3 at = bird->GetTransform().Position();
+        const engine::Vec3 origin = bird->BombOrigin();
         _bird.dropPoint = {at.x + origin.x, at.y + origin.y};
         _bird.direction = bird->Direction();
         _bird.speed = bird->CurrentSpeed();
@@ -95,8 +95,8 @@ void BotWorld::Read(const gameplay::GameController& game, const platform::Transf
 
     _walkers.clear();
     _lowestBottom = _bird.dropPoint.y;
-    for (const platform::Transform* child : humanSpawnRoot.Children()) {
-        const platform::SceneObject& object = child->Object();
+    for (const engine::Transform* child : humanSpawnRoot.Children()) {
+        const engine::SceneObject& object = child->Object();
         const auto* human = object.GetComponent<actors::HumanController>();
         if (human == nullptr || object.IsDestroyed() || !object.ActiveInHierarchy()) continue;
         Walker w;
@@ -104,12 +104,12 @@ void BotWorld::Read(const gameplay::GameController& game, const platform::Transf
         w.id = object.Id();
         w.role = RoleOf(*human, game.CurrentLevel());
         w.state = human->State();
-        const platform::Vec3 at = child->Position();
+        const engine::Vec3 at = child->Position();
         w.x = at.x;
         w.y = at.y;
         w.velocity = SpeedOf(human->Type(), w.state) * float(human->Direction());
         w.targetX = human->TargetX() + (at.x - child->LocalPosition().x);
-        if (const auto* box = object.GetComponent<platform::BoxCollider2D>()) {
+        if (const auto* box = object.GetComponent<engine::BoxCollider2D>()) {
             w.halfWidth = box->Size().x / 2.0f;
             w.height = box->Size().y;
             w.bottom = box->Offset().y - w.height / 2.0f;
@@ -142,8 +142,8 @@ DropForecast BotWorld::Fly(StopFn stop) const {
 
     // As the engine runs a fixed step: pedestrians move first, then the physics step
     // (velocity, then position), then contacts.
-    platform::Vec2 p = _bird.dropPoint;
-    platform::Vec2 v{float(_bird.direction), actors::BirdController::LaunchSpeedY};
+    engine::Vec2 p = _bird.dropPoint;
+    engine::Vec2 v{float(_bird.direction), actors::BirdController::LaunchSpeedY};
     DropForecast forecast;
     for (int step = 1; step <= kMaxSteps; ++step) {
         for (Pace& pace : paces) pace.Advance(kStep);
@@ -158,7 +158,7 @@ DropForecast BotWorld::Fly(StopFn stop) const {
 }
 
 DropForecast BotWorld::ForecastDrop() const {
-    return Fly([this](platform::Vec2 p, const std::vector<Pace>& paces, DropForecast& out) {
+    return Fly([this](engine::Vec2 p, const std::vector<Pace>& paces, DropForecast& out) {
         for (std::size_t i = 0; i < _walkers.size(); ++i)
             if (Touches(p, ProjectileRadius, paces[i].x, _walkers[i]))
                 out.firstTouched.push_back(int(i));
@@ -169,7 +169,7 @@ DropForecast BotWorld::ForecastDrop() const {
 DropForecast BotWorld::ForecastAt(const Walker& walker) const {
     const float head = walker.y + walker.bottom + walker.height + ProjectileRadius;
     return Fly(
-        [head](platform::Vec2 p, const std::vector<Pace>&, DropForecast&) { return p.y <= head; });
+        [head](engine::Vec2 p, const std::vector<Pace>&, DropForecast&) { return p.y <= head; });
 }
 
 }  // namespace brimble::sim

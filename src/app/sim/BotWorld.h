@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/Enums.h"
-#include "platform/core/Math.h"
+#include "engine/core/Math.h"
 
 namespace brimble::actors {
 class HumanController;
@@ -12,7 +12,7 @@ class HumanController;
 namespace brimble::gameplay {
 class GameController;
 }
-namespace brimble::platform {
+namespace brimble::engine {
 class Transform;
 }
 
@@ -39,7 +39,7 @@ struct Walker {
 
 /// The bird as the bot sees it.
 struct BirdView {
-    platform::Vec2 dropPoint;  // where a projectile dropped now appears
+    engine::Vec2 dropPoint;  // where a projectile dropped now appears
     int direction = 1;
     float speed = 0.0f;
     float baseSpeed = 0.0f;
@@ -64,8 +64,8 @@ class BotWorld {
     /// The projectile's radius as the bot judges it.
     static constexpr float ProjectileRadius = 0.2f;
 
-    void Read(const gameplay::GameController& game, const platform::Transform& humanSpawnRoot,
-              platform::Vec3 gravity);
+    void Read(const gameplay::GameController& game, const engine::Transform& humanSpawnRoot,
+              engine::Vec3 gravity);
 
     const BirdView& Bird() const { return _bird; }
     const std::vector<Walker>& Walkers() const { return _walkers; }
@@ -90,7 +90,7 @@ class BotWorld {
 
     BirdView _bird;
     std::vector<Walker> _walkers;
-    platform::Vec2 _gravity{0.0f, -9.81f};
+    engine::Vec2 _gravity{0.0f, -9.81f};
     float _lowestBottom = 0.0f;
 };
 

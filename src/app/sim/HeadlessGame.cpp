@@ -1,13 +1,13 @@
 #include "app/sim/HeadlessGame.h"
 
-#include "platform/core/Engine.h"
-#include "platform/ui/UIInput.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/UIInput.h"
 
 namespace brimble::sim {
 
 namespace {
 scene::GameLaunch::Settings LaunchSettings(const HeadlessGame::Settings& settings,
-                                           platform::Backend& backend) {
+                                           engine::Backend& backend) {
     scene::GameLaunch::Settings launch;
     launch.backend = &backend;
     launch.dataDir = settings.dataDir;
@@ -33,8 +33,8 @@ void HeadlessGame::Close() {
     _launch.Close();
 }
 
-platform::UIInput& HeadlessGame::Input() const {
-    return GetEngine().GetSystem<platform::UIInput>();
+engine::UIInput& HeadlessGame::Input() const {
+    return GetEngine().GetSystem<engine::UIInput>();
 }
 
 double HeadlessGame::GameTime() const {

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/services/LocalAdNetwork.h"
+#include "backends/headless/HeadlessBackend.h"
+#include "engine/services/LocalAdNetwork.h"
 #include "scene/GameLaunch.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Engine;
 class UIInput;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::sim {
 
@@ -26,12 +26,12 @@ class HeadlessGame {
     struct Settings {
         std::filesystem::path dataDir;
         std::uint64_t seed = 1;
-        platform::AdPolicy ads = platform::AdPolicy::Finished;
+        engine::AdPolicy ads = engine::AdPolicy::Finished;
         /// Written to the store as "LevelNumber" before the game loads it.
         std::optional<int> startLevel;
     };
 
-    /// Launches: the game's start-up runs in the first frame. Throws platform::ContentError
+    /// Launches: the game's start-up runs in the first frame. Throws engine::ContentError
     /// when the shipped content is broken.
     explicit HeadlessGame(const Settings& settings);
     HeadlessGame(const HeadlessGame&) = delete;
@@ -45,13 +45,13 @@ class HeadlessGame {
     void Close();
     bool IsRunning() const { return _launch.IsRunning(); }
 
-    platform::Engine& GetEngine() const { return _launch.Engine(); }
+    engine::Engine& GetEngine() const { return _launch.Engine(); }
     const scene::GameScene& Scene() const { return _launch.Scene(); }
-    platform::UIInput& Input() const;
+    engine::UIInput& Input() const;
     double GameTime() const;
 
   private:
-    platform::HeadlessBackend _backend;
+    engine::HeadlessBackend _backend;
     scene::GameLaunch _launch;
 };
 

@@ -9,7 +9,7 @@
 #include "app/sim/AttemptRecorder.h"
 #include "app/sim/Bot.h"
 #include "app/sim/HeadlessGame.h"
-#include "platform/core/Log.h"
+#include "engine/core/Log.h"
 
 namespace brimble::sim {
 
@@ -50,8 +50,8 @@ int PlayCommand::Run(const PlayOptions& options, std::FILE* out) {
         scratch.emplace();
         dataDir = scratch->Path();
         if (dataDir.empty()) {
-            platform::Log::Error("brimble-sim: cannot make a data folder under " +
-                                 std::filesystem::temp_directory_path().string());
+            engine::Log::Error("brimble-sim: cannot make a data folder under " +
+                               std::filesystem::temp_directory_path().string());
             return 1;
         }
     }
@@ -75,18 +75,18 @@ int PlayCommand::Run(const PlayOptions& options, std::FILE* out) {
                 (options.maxAttempts > 0 && attempts >= options.maxAttempts))
                 bot.StopAtNextResult();
             if (failsInARow >= MaxFailsInARow) {
-                platform::Log::Error("brimble-sim: level " + std::to_string(ended->level) +
-                                     " failed " + std::to_string(failsInARow) +
-                                     " times in a row; giving up");
+                engine::Log::Error("brimble-sim: level " + std::to_string(ended->level) +
+                                   " failed " + std::to_string(failsInARow) +
+                                   " times in a row; giving up");
                 bot.StopAtNextResult();
                 status = 1;
             }
         }
         if (std::optional<AttemptReport> done = recorder.TakeCompleted()) Print(out, *done);
         if (std::optional<AttemptReport> stuck = recorder.TakeStuck(controller, game.GameTime())) {
-            platform::Log::Error("brimble-sim: the game made no progress for " +
-                                 std::to_string(int(AttemptRecorder::StuckSeconds)) +
-                                 " game seconds; closing it");
+            engine::Log::Error("brimble-sim: the game made no progress for " +
+                               std::to_string(int(AttemptRecorder::StuckSeconds)) +
+                               " game seconds; closing it");
             Print(out, *stuck);
             status = 1;
             break;

@@ -15,7 +15,7 @@ class PlayCommand {
     static constexpr int MaxFailsInARow = 50;
 
     /// Returns the exit status: 0, or 1 when the game got stuck or the bot gave up.
-    /// Throws platform::ContentError when the content is broken.
+    /// Throws engine::ContentError when the content is broken.
     static int Run(const PlayOptions& options, std::FILE* out);
 };
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/sim/PlayerKind.h"
-#include "platform/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdNetwork.h"
 
 namespace brimble::sim {
 
@@ -24,7 +24,7 @@ struct PlayOptions {
     std::filesystem::path dataDir;
     int levels = 1;
     std::uint64_t seed = 1;
-    platform::AdPolicy ads = platform::AdPolicy::Finished;
+    engine::AdPolicy ads = engine::AdPolicy::Finished;
     RateAnswer rate = RateAnswer::Close;
     /// Stored as "LevelNumber" before launch, so the game starts there.
     std::optional<int> startLevel;

@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
+#include "backends/sdl/GameWindow.h"
 #include "data/Enums.h"
-#include "platform/core/SceneObject.h"
-#include "platform/sdl/GameWindow.h"
+#include "engine/core/SceneObject.h"
 #include "scene/GameScene.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
@@ -22,7 +22,7 @@ bool InputArrived() {
 }
 }  // namespace
 
-ReadyHandshake::ReadyHandshake(const scene::GameScene& scene, platform::sdl::GameWindow& window)
+ReadyHandshake::ReadyHandshake(const scene::GameScene& scene, engine::sdl::GameWindow& window)
     : _scene(scene), _window(window) {}
 
 void ReadyHandshake::AfterPresent() {

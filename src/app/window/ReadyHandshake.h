@@ -1,6 +1,6 @@
 #pragma once
 
-namespace brimble::platform::sdl {
+namespace brimble::engine::sdl {
 class GameWindow;
 }
 namespace brimble::scene {
@@ -15,13 +15,13 @@ namespace brimble::app {
 /// game as closing the window does.
 class ReadyHandshake {
   public:
-    ReadyHandshake(const scene::GameScene& scene, platform::sdl::GameWindow& window);
+    ReadyHandshake(const scene::GameScene& scene, engine::sdl::GameWindow& window);
     /// After each presented frame.
     void AfterPresent();
 
   private:
     const scene::GameScene& _scene;
-    platform::sdl::GameWindow& _window;
+    engine::sdl::GameWindow& _window;
     bool _ready = false;
 };
 

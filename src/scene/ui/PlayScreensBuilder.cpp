@@ -5,11 +5,11 @@
 
 #include "data/Enums.h"
 #include "data/SpriteSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "scene/ui/SpriteSources.h"
 #include "scene/ui/UiKit.h"
 #include "ui/screens/GameScreenController.h"
@@ -27,39 +27,39 @@ namespace brimble::scene {
 namespace {
 
 // A round control that reports being held rather than clicked.
-ui::TouchButton& HoldButton(platform::Engine& engine, const std::string& name,
-                            platform::SceneObject& parent, platform::Vec2 position, float size,
+ui::TouchButton& HoldButton(engine::Engine& engine, const std::string& name,
+                            engine::SceneObject& parent, engine::Vec2 position, float size,
                             const std::string& icon) {
-    platform::SceneObject& object = UiKit::Box(engine, name, parent, position, {size, size});
-    object.AddComponent<platform::Image>("ui_button_round");
+    engine::SceneObject& object = UiKit::Box(engine, name, parent, position, {size, size});
+    object.AddComponent<engine::Image>("ui_button_round");
     auto& button = object.AddComponent<ui::TouchButton>();
     UiKit::Picture(engine, name + "Icon", object, icon, {0, 0}, {size * 0.6f, size * 0.6f});
     return button;
 }
 
 // The drop button stays solid while the bird reloads; a dark disc over it shrinks away instead.
-ui::CooldownShade& ShootCooldown(platform::Engine& engine, platform::Button& button) {
-    constexpr platform::Vec2 kSize{300, 300};
-    platform::SelectableColors colors = button.Colors();
+ui::CooldownShade& ShootCooldown(engine::Engine& engine, engine::Button& button) {
+    constexpr engine::Vec2 kSize{300, 300};
+    engine::SelectableColors colors = button.Colors();
     colors.disabled = {0.85f, 0.85f, 0.85f, 1.0f};
     button.SetColors(colors);
-    platform::Image& shade = UiKit::Picture(engine, "GameShootCooldown", button.Object(),
-                                            "ui_button_round", {0, 0}, kSize);
+    engine::Image& shade = UiKit::Picture(engine, "GameShootCooldown", button.Object(),
+                                          "ui_button_round", {0, 0}, kSize);
     shade.SetColor({0.05f, 0.03f, 0.1f, 0.55f});
     return shade.Object().AddComponent<ui::CooldownShade>(kSize);
 }
 
 // The hand tapping over a ripple, pointing at `position`; starts switched off.
-ui::TapHintController& TapHint(platform::Engine& engine, platform::SceneObject& parent,
-                               platform::Vec2 position) {
-    platform::SceneObject& hint = UiKit::Box(engine, "TapHint", parent, position, {200, 200});
+ui::TapHintController& TapHint(engine::Engine& engine, engine::SceneObject& parent,
+                               engine::Vec2 position) {
+    engine::SceneObject& hint = UiKit::Box(engine, "TapHint", parent, position, {200, 200});
     // Neither picture may catch the press meant for the button under them.
-    platform::Image& ring =
+    engine::Image& ring =
         UiKit::Picture(engine, "TapHintRing", hint, "tap_ring", {0, 0}, {200, 200});
-    platform::Image& hand =
+    engine::Image& hand =
         UiKit::Picture(engine, "TapHintHand", hint, "tap_hand", {40, -70}, {200, 200});
     auto& graphic = hint.AddComponent<ui::SkeletalGraphic>(
-        std::vector<platform::Image*>{&hand, &ring}, ui::TapHintAnimations::Build());
+        std::vector<engine::Image*>{&hand, &ring}, ui::TapHintAnimations::Build());
     auto& controller = hint.AddComponent<ui::TapHintController>(&graphic);
     hint.SetActive(false);
     return controller;
@@ -67,8 +67,8 @@ ui::TapHintController& TapHint(platform::Engine& engine, platform::SceneObject& 
 
 }  // namespace
 
-void PlayScreensBuilder::BuildLobby(platform::Engine& engine, platform::SceneObject& root) {
-    platform::SceneObject& screen = engine.CreateObject("LobbyScreen", &root.GetTransform());
+void PlayScreensBuilder::BuildLobby(engine::Engine& engine, engine::SceneObject& root) {
+    engine::SceneObject& screen = engine.CreateObject("LobbyScreen", &root.GetTransform());
     UiKit::Picture(engine, "LobbyLogo", screen, "logo", {0, 110}, {780, 260});
     ui::LobbyScreenController::Parts parts;
     parts.coinsText = &UiKit::CoinCounter(engine, "LobbyCoinsText", screen, {-740, 460});
@@ -85,10 +85,10 @@ void PlayScreensBuilder::BuildLobby(platform::Engine& engine, platform::SceneObj
     screen.AddComponent<ui::LobbyScreenController>(parts);
 }
 
-void PlayScreensBuilder::BuildGoal(platform::Engine& engine, platform::SceneObject& root) {
-    platform::SceneObject& screen = engine.CreateObject("GoalScreen", &root.GetTransform());
-    platform::SceneObject& panel = UiKit::Box(engine, "GoalPanel", screen, {0, 20}, {900, 720});
-    panel.AddComponent<platform::Image>("ui_panel");
+void PlayScreensBuilder::BuildGoal(engine::Engine& engine, engine::SceneObject& root) {
+    engine::SceneObject& screen = engine.CreateObject("GoalScreen", &root.GetTransform());
+    engine::SceneObject& panel = UiKit::Box(engine, "GoalPanel", screen, {0, 20}, {900, 720});
+    panel.AddComponent<engine::Image>("ui_panel");
     ui::GoalScreenController::Parts parts;
     parts.levelText = &UiKit::Text(engine, "GoalLevelText", panel, "Level 1", UiKit::TitleSize,
                                    {0, 275}, {820, 100});
@@ -96,29 +96,29 @@ void PlayScreensBuilder::BuildGoal(platform::Engine& engine, platform::SceneObje
     parts.goalSprites = SpriteSources::Goals();
     parts.goalImage = &UiKit::Picture(engine, "GoalImage", panel, "", {-110, 25}, {250, 250});
     parts.goalText = &UiKit::Text(engine, "GoalText", panel, "x0", 110.0f, {175, 25}, {280, 200},
-                                  platform::TextAlignment::Left);
+                                  engine::TextAlignment::Left);
     // Up to three short lines: what would surprise a new player in this level.
     parts.hintText = &UiKit::Print(engine, "GoalHintText", panel, "", UiKit::SmallSize + 6,
                                    {0, -220}, {820, 190});
     screen.AddComponent<ui::GoalScreenController>(std::move(parts));
 }
 
-void PlayScreensBuilder::BuildGame(platform::Engine& engine, platform::SceneObject& root) {
-    platform::SceneObject& screen = engine.CreateObject("GameScreen", &root.GetTransform());
+void PlayScreensBuilder::BuildGame(engine::Engine& engine, engine::SceneObject& root) {
+    engine::SceneObject& screen = engine.CreateObject("GameScreen", &root.GetTransform());
     ui::GameScreenController::Parts parts;
     parts.goalSprites = SpriteSources::Goals();
 
-    platform::SceneObject& goal =
+    engine::SceneObject& goal =
         UiKit::Pill(engine, "GameGoalPanel", screen, {-730, 440}, {380, 150});
     parts.goalImage = &UiKit::Picture(engine, "GameGoalImage", goal, "", {-110, 0}, {130, 130});
     parts.goalText = &UiKit::Text(engine, "GameGoalText", goal, "0/0", UiKit::TextSize + 8, {60, 0},
-                                  {200, 120}, platform::TextAlignment::Left);
+                                  {200, 120}, engine::TextAlignment::Left);
 
-    platform::SceneObject& ammo =
+    engine::SceneObject& ammo =
         UiKit::Pill(engine, "GameAmmoPanel", screen, {-360, 440}, {300, 150});
     UiKit::Picture(engine, "GameAmmoIcon", ammo, "icon_bomb", {-80, 0}, {96, 96});
     parts.ammoCountText = &UiKit::Text(engine, "GameAmmoText", ammo, "0", UiKit::TextSize + 8,
-                                       {50, 0}, {160, 120}, platform::TextAlignment::Left);
+                                       {50, 0}, {160, 120}, engine::TextAlignment::Left);
 
     parts.settingsButton =
         &UiKit::PushButton(engine, "GameSettingsButton", screen, "ui_button_round", {820, 440},

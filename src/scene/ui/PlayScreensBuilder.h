@@ -1,18 +1,18 @@
 #pragma once
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Engine;
 class SceneObject;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::scene {
 
 /// The screens that lead into a level and carry its controls: lobby, goal and game.
 class PlayScreensBuilder {
   public:
-    static void BuildLobby(platform::Engine& engine, platform::SceneObject& root);
-    static void BuildGoal(platform::Engine& engine, platform::SceneObject& root);
-    static void BuildGame(platform::Engine& engine, platform::SceneObject& root);
+    static void BuildLobby(engine::Engine& engine, engine::SceneObject& root);
+    static void BuildGoal(engine::Engine& engine, engine::SceneObject& root);
+    static void BuildGame(engine::Engine& engine, engine::SceneObject& root);
 };
 
 }  // namespace brimble::scene

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "scene/ui/UiKit.h"
 #include "ui/screens/LoseScreenController.h"
 #include "ui/screens/RateScreenController.h"
@@ -18,27 +18,26 @@ namespace brimble::scene {
 
 namespace {
 
-constexpr platform::Vec2 kPanelSize{1000, 820};
-constexpr platform::Vec2 kPillSize{460, 140};
+constexpr engine::Vec2 kPanelSize{1000, 820};
+constexpr engine::Vec2 kPillSize{460, 140};
 
 // A shaded screen with its panel; returns the panel.
-platform::SceneObject& PanelScreen(platform::Engine& engine, platform::SceneObject& screen,
-                                   const std::string& prefix) {
+engine::SceneObject& PanelScreen(engine::Engine& engine, engine::SceneObject& screen,
+                                 const std::string& prefix) {
     UiKit::Shade(engine, screen);
-    platform::SceneObject& panel = UiKit::Box(engine, prefix + "Panel", screen, {0, 0}, kPanelSize);
-    panel.AddComponent<platform::Image>("ui_panel");
+    engine::SceneObject& panel = UiKit::Box(engine, prefix + "Panel", screen, {0, 0}, kPanelSize);
+    panel.AddComponent<engine::Image>("ui_panel");
     return panel;
 }
 
 // A notice picture with its words under it, for the reasons a level fails. The words sit on
 // the panel at text size: the picture's art leaves no room for words that size.
-platform::SceneObject& Notice(platform::Engine& engine, const std::string& name,
-                              platform::SceneObject& panel, const std::string& picture,
-                              const std::string& words) {
+engine::SceneObject& Notice(engine::Engine& engine, const std::string& name,
+                            engine::SceneObject& panel, const std::string& picture,
+                            const std::string& words) {
     constexpr float kPictureY = 150.0f;
     constexpr float kWordsY = 0.0f;
-    platform::Image& image =
-        UiKit::Picture(engine, name, panel, picture, {0, kPictureY}, {440, 220});
+    engine::Image& image = UiKit::Picture(engine, name, panel, picture, {0, kPictureY}, {440, 220});
     UiKit::Print(engine, name + "Text", image.Object(), words, UiKit::TextSize,
                  {0, kWordsY - kPictureY}, {900, 70});
     return image.Object();
@@ -46,14 +45,14 @@ platform::SceneObject& Notice(platform::Engine& engine, const std::string& name,
 
 }  // namespace
 
-void ResultScreensBuilder::BuildWin(platform::Engine& engine, platform::SceneObject& root) {
-    platform::SceneObject& screen = engine.CreateObject("WinScreen", &root.GetTransform());
-    platform::SceneObject& panel = PanelScreen(engine, screen, "Win");
+void ResultScreensBuilder::BuildWin(engine::Engine& engine, engine::SceneObject& root) {
+    engine::SceneObject& screen = engine.CreateObject("WinScreen", &root.GetTransform());
+    engine::SceneObject& panel = PanelScreen(engine, screen, "Win");
     ui::WinScreenController::Parts parts;
     parts.coinsText = &UiKit::CoinCounter(engine, "WinCoinsText", screen, {-740, 460});
     parts.titleText = &UiKit::Text(engine, "WinTitleText", panel, "Level 1 Complete!",
                                    UiKit::TitleSize, {0, 310}, {920, 110});
-    std::vector<platform::Image*> stars;
+    std::vector<engine::Image*> stars;
     for (int i = 0; i < ui::WinStars::MaxStars; ++i)
         stars.push_back(&UiKit::Picture(engine, "WinStar" + std::to_string(i), panel, "icon_star",
                                         {float(i - 1) * 130.0f, 195.0f + (i == 1 ? 20.0f : 0.0f)},
@@ -62,7 +61,7 @@ void ResultScreensBuilder::BuildWin(platform::Engine& engine, platform::SceneObj
     UiKit::Print(engine, "WinRewardCaption", panel, "Reward", UiKit::SmallSize, {0, 95}, {400, 50});
     UiKit::Picture(engine, "WinRewardIcon", panel, "icon_coin", {-80, 20}, {90, 90});
     parts.rewardText = &UiKit::Text(engine, "WinRewardText", panel, "0", UiKit::TitleSize,
-                                    {115, 20}, {250, 100}, platform::TextAlignment::Left);
+                                    {115, 20}, {250, 100}, engine::TextAlignment::Left);
     parts.doubleRewardButton =
         &UiKit::PushButton(engine, "WinDoubleRewardButton", panel, "ui_button_orange", {0, -130},
                            kPillSize, "icon_video", "Double it!");
@@ -75,9 +74,9 @@ void ResultScreensBuilder::BuildWin(platform::Engine& engine, platform::SceneObj
     screen.AddComponent<ui::WinScreenController>(parts);
 }
 
-void ResultScreensBuilder::BuildLose(platform::Engine& engine, platform::SceneObject& root) {
-    platform::SceneObject& screen = engine.CreateObject("LoseScreen", &root.GetTransform());
-    platform::SceneObject& panel = PanelScreen(engine, screen, "Lose");
+void ResultScreensBuilder::BuildLose(engine::Engine& engine, engine::SceneObject& root) {
+    engine::SceneObject& screen = engine.CreateObject("LoseScreen", &root.GetTransform());
+    engine::SceneObject& panel = PanelScreen(engine, screen, "Lose");
     ui::LoseScreenController::Parts parts;
     parts.titleText = &UiKit::Text(engine, "LoseTitleText", panel, "Level 1 Failed",
                                    UiKit::TitleSize, {0, 320}, {920, 110});
@@ -97,9 +96,9 @@ void ResultScreensBuilder::BuildLose(platform::Engine& engine, platform::SceneOb
     screen.AddComponent<ui::LoseScreenController>(parts);
 }
 
-void ResultScreensBuilder::BuildRate(platform::Engine& engine, platform::SceneObject& root) {
-    platform::SceneObject& screen = engine.CreateObject("RateScreen", &root.GetTransform());
-    platform::SceneObject& panel = PanelScreen(engine, screen, "Rate");
+void ResultScreensBuilder::BuildRate(engine::Engine& engine, engine::SceneObject& root) {
+    engine::SceneObject& screen = engine.CreateObject("RateScreen", &root.GetTransform());
+    engine::SceneObject& panel = PanelScreen(engine, screen, "Rate");
     UiKit::Text(engine, "RateTitleText", panel, "Enjoying Brimble?", UiKit::TitleSize, {0, 300},
                 {920, 110});
     ui::RateScreenController::Parts parts;

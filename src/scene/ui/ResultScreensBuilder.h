@@ -1,9 +1,9 @@
 #pragma once
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Engine;
 class SceneObject;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::scene {
 
@@ -11,9 +11,9 @@ namespace brimble::scene {
 /// win screen.
 class ResultScreensBuilder {
   public:
-    static void BuildWin(platform::Engine& engine, platform::SceneObject& root);
-    static void BuildLose(platform::Engine& engine, platform::SceneObject& root);
-    static void BuildRate(platform::Engine& engine, platform::SceneObject& root);
+    static void BuildWin(engine::Engine& engine, engine::SceneObject& root);
+    static void BuildLose(engine::Engine& engine, engine::SceneObject& root);
+    static void BuildRate(engine::Engine& engine, engine::SceneObject& root);
 };
 
 }  // namespace brimble::scene

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "scene/ui/UiKit.h"
 #include "ui/screens/SettingsScreenController.h"
 #include "ui/widgets/ToggleButton.h"
@@ -17,10 +17,10 @@ namespace {
 
 // A round switch showing `iconOn` or `iconOff`, with its caption below. The stored settings
 // default to on, and so does the switch.
-ui::ToggleButton& Switch(platform::Engine& engine, const std::string& name,
-                         platform::SceneObject& panel, float x, const std::string& iconOn,
+ui::ToggleButton& Switch(engine::Engine& engine, const std::string& name,
+                         engine::SceneObject& panel, float x, const std::string& iconOn,
                          const std::string& iconOff, const std::string& caption) {
-    platform::Button& button =
+    engine::Button& button =
         UiKit::PushButton(engine, name, panel, "ui_button_round", {x, 90}, {200, 200}, "");
     auto& toggle = button.Object().AddComponent<ui::ToggleButton>(true);
     toggle.onGraphic =
@@ -34,11 +34,11 @@ ui::ToggleButton& Switch(platform::Engine& engine, const std::string& name,
 
 }  // namespace
 
-void SettingsScreenBuilder::Build(platform::Engine& engine, platform::SceneObject& root) {
-    platform::SceneObject& screen = engine.CreateObject("SettingsScreen", &root.GetTransform());
+void SettingsScreenBuilder::Build(engine::Engine& engine, engine::SceneObject& root) {
+    engine::SceneObject& screen = engine.CreateObject("SettingsScreen", &root.GetTransform());
     UiKit::Shade(engine, screen);
-    platform::SceneObject& panel = UiKit::Box(engine, "SettingsPanel", screen, {0, 0}, {1000, 760});
-    panel.AddComponent<platform::Image>("ui_panel");
+    engine::SceneObject& panel = UiKit::Box(engine, "SettingsPanel", screen, {0, 0}, {1000, 760});
+    panel.AddComponent<engine::Image>("ui_panel");
     UiKit::Text(engine, "SettingsTitleText", panel, "Settings", UiKit::TitleSize, {0, 280},
                 {700, 110});
 
@@ -54,10 +54,10 @@ void SettingsScreenBuilder::Build(platform::Engine& engine, platform::SceneObjec
     parts.shareButton = &UiKit::PushButton(engine, "SettingsShareButton", panel, "ui_button_blue",
                                            {0, -190}, {460, 140}, "icon_share", "Share");
     UiKit::Print(engine, "SettingsVersionCaption", panel, "Version", UiKit::SmallSize - 4,
-                 {-110, -310}, {200, 50}, platform::TextAlignment::Right);
+                 {-110, -310}, {200, 50}, engine::TextAlignment::Right);
     parts.versionText =
         &UiKit::Print(engine, "SettingsVersionText", panel, "", UiKit::SmallSize - 4, {130, -310},
-                      {240, 50}, platform::TextAlignment::Left);
+                      {240, 50}, engine::TextAlignment::Left);
     screen.AddComponent<ui::SettingsScreenController>(parts);
 }
 

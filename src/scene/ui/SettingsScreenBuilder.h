@@ -1,16 +1,16 @@
 #pragma once
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Engine;
 class SceneObject;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::scene {
 
 /// The settings screen: three switches, sharing, the version and a close.
 class SettingsScreenBuilder {
   public:
-    static void Build(platform::Engine& engine, platform::SceneObject& root);
+    static void Build(engine::Engine& engine, engine::SceneObject& root);
 };
 
 }  // namespace brimble::scene

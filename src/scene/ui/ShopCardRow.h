@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/core/Math.h"
+#include "engine/core/Math.h"
 
 namespace brimble::scene {
 
@@ -11,7 +11,7 @@ namespace brimble::scene {
 /// `RowWidth` of the 1920-pixel canvas whatever the number of birds.
 class ShopCardRow {
   public:
-    static constexpr platform::Vec2 CardSize{320, 560};
+    static constexpr engine::Vec2 CardSize{320, 560};
     static constexpr float Gap = 40.0f;
     /// Five full-size cards and their gaps: 80 pixels stay free at either side.
     static constexpr float RowWidth = 5 * CardSize.x + 4 * Gap;
@@ -21,7 +21,7 @@ class ShopCardRow {
     /// The factor on every length of a card (1 up to five cards).
     float Scale() const { return _scale; }
     /// A card's size as drawn.
-    platform::Vec2 Size() const { return {CardSize.x * _scale, CardSize.y * _scale}; }
+    engine::Vec2 Size() const { return {CardSize.x * _scale, CardSize.y * _scale}; }
     /// The canvas x of the centre of card `index` (0 is the leftmost).
     float X(std::size_t index) const;
 

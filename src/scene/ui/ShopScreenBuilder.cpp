@@ -4,11 +4,11 @@
 
 #include "data/Enums.h"
 #include "data/SpriteSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "scene/ui/ShopCardRow.h"
 #include "scene/ui/SpriteSources.h"
 #include "scene/ui/UiKit.h"
@@ -20,41 +20,41 @@ namespace brimble::scene {
 namespace {
 
 // Light, so that the red of a price the player cannot pay yet reads as well as the white.
-constexpr platform::Color kPricePill{0.97f, 0.95f, 1.0f, 1.0f};
+constexpr engine::Color kPricePill{0.97f, 0.95f, 1.0f, 1.0f};
 
 // A card's lengths, laid out at full size, times the row's scale.
 struct CardScale {
     float s = 1.0f;
-    platform::Vec2 operator()(platform::Vec2 v) const { return {v.x * s, v.y * s}; }
+    engine::Vec2 operator()(engine::Vec2 v) const { return {v.x * s, v.y * s}; }
     float operator()(float v) const { return v * s; }
 };
 
 // One stat in a row of the card's art, between `left` and `right`: its name at the left,
 // the value the card fills in at the right.
-platform::Label& Stat(platform::Engine& engine, platform::SceneObject& card, CardScale k,
-                      const std::string& name, const std::string& caption, float y,
-                      float left = -124.0f, float right = 124.0f) {
+engine::Label& Stat(engine::Engine& engine, engine::SceneObject& card, CardScale k,
+                    const std::string& name, const std::string& caption, float y,
+                    float left = -124.0f, float right = 124.0f) {
     constexpr float kSize = 27.0f;
     const float width = right - left - 20.0f;
     const float centre = (left + right) / 2.0f;
     UiKit::Print(engine, name + "Caption", card, caption, k(kSize), k({centre, y}), k({width, 34}),
-                 platform::TextAlignment::Left);
+                 engine::TextAlignment::Left);
     return UiKit::Print(engine, name, card, "", k(kSize), k({centre, y}), k({width, 34}),
-                        platform::TextAlignment::Right);
+                        engine::TextAlignment::Right);
 }
 
-void Card(platform::Engine& engine, platform::SceneObject& screen, data::Bird bird,
+void Card(engine::Engine& engine, engine::SceneObject& screen, data::Bird bird,
           const ShopCardRow& row, std::size_t index) {
     const CardScale k{row.Scale()};
     const std::string name(data::ToString(bird));
-    platform::SceneObject& card =
+    engine::SceneObject& card =
         UiKit::Box(engine, "ShopCard" + name, screen, {row.X(index), -40}, row.Size());
     ui::BirdShopItemView::Parts parts;
     parts.birdSprites = SpriteSources::ShopBirds();
     parts.cagedBirdSprites = SpriteSources::ShopCagedBirds();
     parts.panel = "card_panel";
     parts.selectedPanel = "card_panel_selected";
-    parts.panelImage = &card.AddComponent<platform::Image>("card_panel");
+    parts.panelImage = &card.AddComponent<engine::Image>("card_panel");
     UiKit::Text(engine, "ShopName" + name, card, name, k(UiKit::SmallSize + 2), k({0, 235}),
                 k({280, 56}));
 
@@ -62,12 +62,12 @@ void Card(platform::Engine& engine, platform::SceneObject& screen, data::Bird bi
     parts.availablePanel = &UiKit::Fill(engine, "ShopAvailable" + name, card);
     parts.cagedImage = &UiKit::Picture(engine, "ShopCaged" + name, *parts.availablePanel, "",
                                        k({0, 122}), k({230, 170}));
-    platform::SceneObject& price =
+    engine::SceneObject& price =
         UiKit::Box(engine, "ShopPricePanel" + name, *parts.availablePanel, k({0, 4}), k({200, 54}));
-    price.AddComponent<platform::Image>("ui_button_grey").SetColor(kPricePill);
+    price.AddComponent<engine::Image>("ui_button_grey").SetColor(kPricePill);
     UiKit::Picture(engine, "ShopPriceIcon" + name, price, "icon_coin", k({-62, 0}), k({42, 42}));
     parts.priceText = &UiKit::Text(engine, "ShopPrice" + name, price, "0", k(UiKit::SmallSize),
-                                   k({22, 0}), k({120, 50}), platform::TextAlignment::Left);
+                                   k({22, 0}), k({120, 50}), engine::TextAlignment::Left);
     parts.purchasedPanel = &UiKit::Fill(engine, "ShopPurchased" + name, card);
     parts.birdImage = &UiKit::Picture(engine, "ShopBird" + name, *parts.purchasedPanel, "",
                                       k({0, 122}), k({230, 170}));
@@ -93,8 +93,8 @@ void Card(platform::Engine& engine, platform::SceneObject& screen, data::Bird bi
 
 }  // namespace
 
-void ShopScreenBuilder::Build(platform::Engine& engine, platform::SceneObject& root) {
-    platform::SceneObject& screen = engine.CreateObject("BirdShopScreen", &root.GetTransform());
+void ShopScreenBuilder::Build(engine::Engine& engine, engine::SceneObject& root) {
+    engine::SceneObject& screen = engine.CreateObject("BirdShopScreen", &root.GetTransform());
     UiKit::Shade(engine, screen).SetColor({0.1f, 0.08f, 0.2f, 0.85f});
     UiKit::Text(engine, "ShopTitleText", screen, "Bird Shop", UiKit::TitleSize, {0, 440},
                 {800, 120});

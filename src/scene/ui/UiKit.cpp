@@ -2,51 +2,51 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/UIRect.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIRect.h"
 #include "ui/widgets/ClickSound.h"
 
 namespace brimble::scene {
 
-using platform::Vec2;
+using engine::Vec2;
 
-platform::SceneObject& UiKit::Box(platform::Engine& engine, const std::string& name,
-                                  platform::SceneObject& parent, Vec2 position, Vec2 size) {
-    platform::SceneObject& object = engine.CreateObject(name, &parent.GetTransform());
-    object.AddComponent<platform::UIRect>().Place({0.5f, 0.5f}, position, size);
+engine::SceneObject& UiKit::Box(engine::Engine& engine, const std::string& name,
+                                engine::SceneObject& parent, Vec2 position, Vec2 size) {
+    engine::SceneObject& object = engine.CreateObject(name, &parent.GetTransform());
+    object.AddComponent<engine::UIRect>().Place({0.5f, 0.5f}, position, size);
     return object;
 }
 
-platform::SceneObject& UiKit::Fill(platform::Engine& engine, const std::string& name,
-                                   platform::SceneObject& parent) {
-    platform::SceneObject& object = engine.CreateObject(name, &parent.GetTransform());
-    object.AddComponent<platform::UIRect>().Stretch();
+engine::SceneObject& UiKit::Fill(engine::Engine& engine, const std::string& name,
+                                 engine::SceneObject& parent) {
+    engine::SceneObject& object = engine.CreateObject(name, &parent.GetTransform());
+    object.AddComponent<engine::UIRect>().Stretch();
     return object;
 }
 
-platform::Image& UiKit::Picture(platform::Engine& engine, const std::string& name,
-                                platform::SceneObject& parent, const std::string& picture,
-                                Vec2 position, Vec2 size, bool catchesPresses) {
-    auto& image = Box(engine, name, parent, position, size).AddComponent<platform::Image>(picture);
+engine::Image& UiKit::Picture(engine::Engine& engine, const std::string& name,
+                              engine::SceneObject& parent, const std::string& picture,
+                              Vec2 position, Vec2 size, bool catchesPresses) {
+    auto& image = Box(engine, name, parent, position, size).AddComponent<engine::Image>(picture);
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(catchesPresses);
     return image;
 }
 
-platform::Image& UiKit::Shade(platform::Engine& engine, platform::SceneObject& parent) {
-    auto& image = Fill(engine, "Shade", parent).AddComponent<platform::Image>();
+engine::Image& UiKit::Shade(engine::Engine& engine, engine::SceneObject& parent) {
+    auto& image = Fill(engine, "Shade", parent).AddComponent<engine::Image>();
     image.SetColor(Dimmer);
     return image;
 }
 
-platform::Label& UiKit::Text(platform::Engine& engine, const std::string& name,
-                             platform::SceneObject& parent, const std::string& text, float fontSize,
-                             Vec2 position, Vec2 size, platform::TextAlignment alignment) {
-    auto& label = Box(engine, name, parent, position, size).AddComponent<platform::Label>(text);
+engine::Label& UiKit::Text(engine::Engine& engine, const std::string& name,
+                           engine::SceneObject& parent, const std::string& text, float fontSize,
+                           Vec2 position, Vec2 size, engine::TextAlignment alignment) {
+    auto& label = Box(engine, name, parent, position, size).AddComponent<engine::Label>(text);
     label.SetFontSize(fontSize);
     label.SetAlignment(alignment);
     label.SetBold(true);
@@ -55,30 +55,29 @@ platform::Label& UiKit::Text(platform::Engine& engine, const std::string& name,
     return label;
 }
 
-platform::Label& UiKit::Print(platform::Engine& engine, const std::string& name,
-                              platform::SceneObject& parent, const std::string& text,
-                              float fontSize, Vec2 position, Vec2 size,
-                              platform::TextAlignment alignment) {
-    platform::Label& label = Text(engine, name, parent, text, fontSize, position, size, alignment);
+engine::Label& UiKit::Print(engine::Engine& engine, const std::string& name,
+                            engine::SceneObject& parent, const std::string& text, float fontSize,
+                            Vec2 position, Vec2 size, engine::TextAlignment alignment) {
+    engine::Label& label = Text(engine, name, parent, text, fontSize, position, size, alignment);
     label.SetOutline(false);
     label.SetColor(DarkText);
     return label;
 }
 
-platform::SceneObject& UiKit::Pill(platform::Engine& engine, const std::string& name,
-                                   platform::SceneObject& parent, Vec2 position, Vec2 size) {
-    platform::SceneObject& pill = Box(engine, name, parent, position, size);
-    pill.AddComponent<platform::Image>("ui_button_grey").SetColor({0.35f, 0.3f, 0.45f, 0.85f});
+engine::SceneObject& UiKit::Pill(engine::Engine& engine, const std::string& name,
+                                 engine::SceneObject& parent, Vec2 position, Vec2 size) {
+    engine::SceneObject& pill = Box(engine, name, parent, position, size);
+    pill.AddComponent<engine::Image>("ui_button_grey").SetColor({0.35f, 0.3f, 0.45f, 0.85f});
     return pill;
 }
 
-platform::Button& UiKit::PushButton(platform::Engine& engine, const std::string& name,
-                                    platform::SceneObject& parent, const std::string& background,
-                                    Vec2 position, Vec2 size, const std::string& icon,
-                                    const std::string& caption) {
-    platform::SceneObject& object = Box(engine, name, parent, position, size);
-    object.AddComponent<platform::Image>(background);
-    auto& button = object.AddComponent<platform::Button>();
+engine::Button& UiKit::PushButton(engine::Engine& engine, const std::string& name,
+                                  engine::SceneObject& parent, const std::string& background,
+                                  Vec2 position, Vec2 size, const std::string& icon,
+                                  const std::string& caption) {
+    engine::SceneObject& object = Box(engine, name, parent, position, size);
+    object.AddComponent<engine::Image>(background);
+    auto& button = object.AddComponent<engine::Button>();
     object.AddComponent<ui::ClickSound>();
     const float iconSize = std::min(size.y * 0.62f, 96.0f);
     if (!icon.empty()) {
@@ -93,12 +92,12 @@ platform::Button& UiKit::PushButton(platform::Engine& engine, const std::string&
     return button;
 }
 
-platform::Label& UiKit::CoinCounter(platform::Engine& engine, const std::string& labelName,
-                                    platform::SceneObject& parent, Vec2 position) {
-    platform::SceneObject& pill = Pill(engine, labelName + "Panel", parent, position, {340, 110});
+engine::Label& UiKit::CoinCounter(engine::Engine& engine, const std::string& labelName,
+                                  engine::SceneObject& parent, Vec2 position) {
+    engine::SceneObject& pill = Pill(engine, labelName + "Panel", parent, position, {340, 110});
     Picture(engine, labelName + "Icon", pill, "icon_coin", {-110, 0}, {84, 84});
     return Text(engine, labelName, pill, "0", TextSize, {40, 0}, {210, 100},
-                platform::TextAlignment::Left);
+                engine::TextAlignment::Left);
 }
 
 }  // namespace brimble::scene

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "platform/core/Math.h"
-#include "platform/render/WorldText.h"
+#include "engine/core/Math.h"
+#include "engine/render/WorldText.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 class Engine;
 class Image;
 class Label;
 class SceneObject;
 class Transform;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::scene {
 
@@ -20,52 +20,51 @@ namespace brimble::scene {
 /// placement is a size whose centre sits `position` away from the parent's centre.
 class UiKit {
   public:
-    static constexpr platform::Color TextColor{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr platform::Color DarkText{0.17f, 0.13f, 0.2f, 1.0f};
-    static constexpr platform::Color Dimmer{0.05f, 0.03f, 0.1f, 0.6f};
+    static constexpr engine::Color TextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr engine::Color DarkText{0.17f, 0.13f, 0.2f, 1.0f};
+    static constexpr engine::Color Dimmer{0.05f, 0.03f, 0.1f, 0.6f};
 
     static constexpr float TitleSize = 76.0f;
     static constexpr float TextSize = 52.0f;
     static constexpr float SmallSize = 34.0f;
 
     /// An empty object of `size`, centred `position` from its parent's centre.
-    static platform::SceneObject& Box(platform::Engine& engine, const std::string& name,
-                                      platform::SceneObject& parent, platform::Vec2 position,
-                                      platform::Vec2 size);
+    static engine::SceneObject& Box(engine::Engine& engine, const std::string& name,
+                                    engine::SceneObject& parent, engine::Vec2 position,
+                                    engine::Vec2 size);
     /// An object filling its parent.
-    static platform::SceneObject& Fill(platform::Engine& engine, const std::string& name,
-                                       platform::SceneObject& parent);
+    static engine::SceneObject& Fill(engine::Engine& engine, const std::string& name,
+                                     engine::SceneObject& parent);
     /// A picture; `catchesPresses` false lets presses through to what lies below.
-    static platform::Image& Picture(platform::Engine& engine, const std::string& name,
-                                    platform::SceneObject& parent, const std::string& picture,
-                                    platform::Vec2 position, platform::Vec2 size,
-                                    bool catchesPresses = false);
+    static engine::Image& Picture(engine::Engine& engine, const std::string& name,
+                                  engine::SceneObject& parent, const std::string& picture,
+                                  engine::Vec2 position, engine::Vec2 size,
+                                  bool catchesPresses = false);
     /// A full-screen shade that keeps presses from the street and screens below.
-    static platform::Image& Shade(platform::Engine& engine, platform::SceneObject& parent);
+    static engine::Image& Shade(engine::Engine& engine, engine::SceneObject& parent);
     /// White outlined text.
-    static platform::Label& Text(
-        platform::Engine& engine, const std::string& name, platform::SceneObject& parent,
-        const std::string& text, float fontSize, platform::Vec2 position, platform::Vec2 size,
-        platform::TextAlignment alignment = platform::TextAlignment::Center);
+    static engine::Label& Text(engine::Engine& engine, const std::string& name,
+                               engine::SceneObject& parent, const std::string& text, float fontSize,
+                               engine::Vec2 position, engine::Vec2 size,
+                               engine::TextAlignment alignment = engine::TextAlignment::Center);
     /// Dark plain text, for small print on the light panels and cards.
-    static platform::Label& Print(
-        platform::Engine& engine, const std::string& name, platform::SceneObject& parent,
-        const std::string& text, float fontSize, platform::Vec2 position, platform::Vec2 size,
-        platform::TextAlignment alignment = platform::TextAlignment::Center);
+    static engine::Label& Print(engine::Engine& engine, const std::string& name,
+                                engine::SceneObject& parent, const std::string& text,
+                                float fontSize, engine::Vec2 position, engine::Vec2 size,
+                                engine::TextAlignment alignment = engine::TextAlignment::Center);
     /// A push button on `background`, with an optional icon and caption, that clicks when
     /// pressed. With both, the icon sits left of the caption.
-    static platform::Button& PushButton(platform::Engine& engine, const std::string& name,
-                                        platform::SceneObject& parent,
-                                        const std::string& background, platform::Vec2 position,
-                                        platform::Vec2 size, const std::string& icon,
-                                        const std::string& caption = {});
+    static engine::Button& PushButton(engine::Engine& engine, const std::string& name,
+                                      engine::SceneObject& parent, const std::string& background,
+                                      engine::Vec2 position, engine::Vec2 size,
+                                      const std::string& icon, const std::string& caption = {});
     /// A dark pill behind counters, so that white text reads over any art.
-    static platform::SceneObject& Pill(platform::Engine& engine, const std::string& name,
-                                       platform::SceneObject& parent, platform::Vec2 position,
-                                       platform::Vec2 size);
+    static engine::SceneObject& Pill(engine::Engine& engine, const std::string& name,
+                                     engine::SceneObject& parent, engine::Vec2 position,
+                                     engine::Vec2 size);
     /// A coin icon with the balance label right of it, on a dark pill.
-    static platform::Label& CoinCounter(platform::Engine& engine, const std::string& labelName,
-                                        platform::SceneObject& parent, platform::Vec2 position);
+    static engine::Label& CoinCounter(engine::Engine& engine, const std::string& labelName,
+                                      engine::SceneObject& parent, engine::Vec2 position);
 };
 
 }  // namespace brimble::scene

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 #include "services/ads/IAdvertisementProvider.h"
 
 namespace brimble::services {
@@ -10,7 +10,7 @@ namespace brimble::services {
 /// The game's one entry point to video adverts: a component on an object that lives for the
 /// whole run. It creates the network provider when its object is created and forwards every
 /// call to it unchanged.
-class AdvertisementManager : public platform::Component {
+class AdvertisementManager : public engine::Component {
   public:
     static AdvertisementManager* Instance() { return _instance; }
 

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "platform/core/Log.h"
-#include "platform/services/AdService.h"
+#include "engine/core/Log.h"
+#include "engine/services/AdService.h"
 
 namespace brimble::services {
 
-using platform::AdOutcome;
-using platform::AdService;
+using engine::AdOutcome;
+using engine::AdService;
 
 namespace {
 void Run(const AdCallback& callback) {
@@ -30,7 +30,7 @@ void NetworkAdvertisementProvider::ShowInterstitial(AdCallback /*onClicked*/, Ad
     AdService::Instance().Show(
         InterstitialVideoKey,
         [onClosed = std::move(onClosed), onError = std::move(onError)](AdOutcome outcome) {
-            platform::Log::Info("Interstitial result: " + platform::AdOutcomeName(outcome));
+            engine::Log::Info("Interstitial result: " + engine::AdOutcomeName(outcome));
             switch (outcome) {
                 case AdOutcome::Failed:
                     Run(onError);
@@ -53,7 +53,7 @@ void NetworkAdvertisementProvider::ShowRewardedVideo(AdCallback /*onClicked*/,
     AdService::Instance().Show(
         RewardedVideoKey, [onRewarded = std::move(onRewarded), onSkipped = std::move(onSkipped),
                            onError = std::move(onError)](AdOutcome outcome) {
-            platform::Log::Info("Rewarded video result: " + platform::AdOutcomeName(outcome));
+            engine::Log::Info("Rewarded video result: " + engine::AdOutcomeName(outcome));
             switch (outcome) {
                 case AdOutcome::Finished:
                     Run(onRewarded);

@@ -1,7 +1,7 @@
 #include "services/analytics/AnalyticsUtil.h"
 
 #include "data/PlayerData.h"
-#include "platform/core/Random.h"
+#include "engine/core/Random.h"
 #include "services/analytics/AttributionAnalyticsProvider.h"
 #include "services/analytics/IAnalyticsProvider.h"
 #include "services/analytics/MetricsAnalyticsProvider.h"
@@ -31,7 +31,7 @@ bool IsReplay() {
 
 std::string DrawSegment() {
     // Single-precision bounds on purpose: a draw of exactly 0.33 is "B", of 0.66 is "C".
-    const float v = platform::Random::Value();
+    const float v = engine::Random::Value();
     if (v < 0.33f) return "A";
     if (v < 0.66f) return "B";
     return "C";
@@ -43,7 +43,7 @@ const std::vector<std::unique_ptr<IAnalyticsProvider>>& AnalyticsUtil::Providers
     return providers;
 }
 
-void AnalyticsUtil::FirstStart(platform::SystemLanguage userLocale, const std::string& gameLocale) {
+void AnalyticsUtil::FirstStart(engine::SystemLanguage userLocale, const std::string& gameLocale) {
     ToEach([&](IAnalyticsProvider& p) { p.FirstStart(userLocale, gameLocale); });
 }
 

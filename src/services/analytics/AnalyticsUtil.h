@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/Device.h"
+#include "engine/services/Device.h"
 
 namespace brimble::services {
 
@@ -30,7 +30,7 @@ class AnalyticsUtil {
 
     AnalyticsUtil() = delete;
 
-    static void FirstStart(platform::SystemLanguage userLocale, const std::string& gameLocale);
+    static void FirstStart(engine::SystemLanguage userLocale, const std::string& gameLocale);
     /// Assigns the player's segment first when there is none yet.
     static void GameStart(int levelNumber);
     static void AdComplete(AdSource source, AdResult result, AdType type, int levelNumber);

@@ -1,10 +1,10 @@
 #include "services/analytics/AttributionAnalyticsProvider.h"
 
-#include "platform/services/AttributionClient.h"
+#include "engine/services/AttributionClient.h"
 
 namespace brimble::services {
 
-using platform::AttributionClient;
+using engine::AttributionClient;
 
 const std::string& AttributionAnalyticsProvider::AttributionDeveloperKey() {
     static const std::string key = AttributionClient::DeveloperKey();

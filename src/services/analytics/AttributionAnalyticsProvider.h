@@ -12,7 +12,7 @@ class AttributionAnalyticsProvider : public IAnalyticsProvider {
   public:
     AttributionAnalyticsProvider();
 
-    void FirstStart(platform::SystemLanguage, const std::string&) override {}
+    void FirstStart(engine::SystemLanguage, const std::string&) override {}
     void GameStart(int) override {}
     void UpdateSegmentProperty(const std::string&) override {}
     void AdComplete(AnalyticsUtil::AdSource, AnalyticsUtil::AdResult, AnalyticsUtil::AdNetwork,

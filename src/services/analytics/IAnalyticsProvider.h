@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/services/Device.h"
+#include "engine/services/Device.h"
 #include "services/analytics/AnalyticsUtil.h"
 
 namespace brimble::services {
@@ -14,7 +14,7 @@ class IAnalyticsProvider {
   public:
     virtual ~IAnalyticsProvider() = default;
 
-    virtual void FirstStart(platform::SystemLanguage userLocale, const std::string& gameLocale) = 0;
+    virtual void FirstStart(engine::SystemLanguage userLocale, const std::string& gameLocale) = 0;
     virtual void GameStart(int levelNumber) = 0;
     virtual void UpdateSegmentProperty(const std::string& segment) = 0;
     virtual void AdComplete(AnalyticsUtil::AdSource source, AnalyticsUtil::AdResult result,

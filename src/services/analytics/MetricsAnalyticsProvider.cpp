@@ -3,22 +3,22 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/services/AnalyticsParams.h"
-#include "platform/services/MetricsClient.h"
+#include "engine/services/AnalyticsParams.h"
+#include "engine/services/MetricsClient.h"
 #include "services/analytics/CustomAnalyticsEvent.h"
 #include "services/analytics/CustomAnalyticsParameter.h"
 #include "services/analytics/ProfileAttribute.h"
 
 namespace brimble::services {
 
-using platform::AnalyticsParams;
-using platform::UserProfileUpdate;
+using engine::AnalyticsParams;
+using engine::UserProfileUpdate;
 using Event = CustomAnalyticsEvent;
 using Param = CustomAnalyticsParameter;
 
 namespace {
 void Send(std::string_view event, const AnalyticsParams& params) {
-    platform::MetricsClient::Instance().ReportEvent(event, params);
+    engine::MetricsClient::Instance().ReportEvent(event, params);
 }
 
 // The flag is left out, not sent as false, outside a replay.
@@ -31,7 +31,7 @@ std::string Text(std::string_view name) {
 }
 }  // namespace
 
-void MetricsAnalyticsProvider::FirstStart(platform::SystemLanguage userLocale,
+void MetricsAnalyticsProvider::FirstStart(engine::SystemLanguage userLocale,
                                           const std::string& gameLocale) {
     Send(Event::FirstStart, {{Text(Param::UserLocale), Text(SystemLanguageName(userLocale))},
                              {Text(Param::GameLocale), gameLocale}});
@@ -109,9 +109,9 @@ void MetricsAnalyticsProvider::ReportUserProfileUpdate(std::string_view key, boo
 }
 
 void MetricsAnalyticsProvider::ReportUserProfileUpdate(const AnyValueMap& dictionary) {
-    platform::UserProfile profile;
+    engine::UserProfile profile;
     for (const auto& entry : dictionary) profile.Apply(MapCustomAttributes(entry));
-    platform::MetricsClient::Instance().ReportUserProfile(profile);
+    engine::MetricsClient::Instance().ReportUserProfile(profile);
 }
 
 UserProfileUpdate MetricsAnalyticsProvider::MapCustomAttributes(
@@ -134,9 +134,9 @@ UserProfileUpdate MetricsAnalyticsProvider::MapCustomAttributes(
 }
 
 void MetricsAnalyticsProvider::Report(UserProfileUpdate update) {
-    platform::UserProfile profile;
+    engine::UserProfile profile;
     profile.Apply(std::move(update));
-    platform::MetricsClient::Instance().ReportUserProfile(profile);
+    engine::MetricsClient::Instance().ReportUserProfile(profile);
 }
 
 }  // namespace brimble::services

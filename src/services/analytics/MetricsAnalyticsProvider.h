@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/UserProfile.h"
+#include "engine/services/UserProfile.h"
 #include "services/analytics/AnyValue.h"
 #include "services/analytics/IAnalyticsProvider.h"
 
@@ -13,7 +13,7 @@ namespace brimble::services {
 /// level, segment and rewarded videos watched.
 class MetricsAnalyticsProvider : public IAnalyticsProvider {
   public:
-    void FirstStart(platform::SystemLanguage userLocale, const std::string& gameLocale) override;
+    void FirstStart(engine::SystemLanguage userLocale, const std::string& gameLocale) override;
     void GameStart(int levelNumber) override;
     void UpdateSegmentProperty(const std::string& segment) override;
     void AdComplete(AnalyticsUtil::AdSource source, AnalyticsUtil::AdResult result,
@@ -36,9 +36,9 @@ class MetricsAnalyticsProvider : public IAnalyticsProvider {
     void ReportUserProfileUpdate(std::string_view key, const char* value) = delete;
 
   private:
-    static platform::UserProfileUpdate MapCustomAttributes(
+    static engine::UserProfileUpdate MapCustomAttributes(
         const std::pair<std::string, AnyValue>& entry);
-    static void Report(platform::UserProfileUpdate update);
+    static void Report(engine::UserProfileUpdate update);
 };
 
 }  // namespace brimble::services

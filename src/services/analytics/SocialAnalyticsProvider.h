@@ -8,7 +8,7 @@ namespace brimble::services {
 /// SocialSdkController, which must exist by then.
 class SocialAnalyticsProvider : public IAnalyticsProvider {
   public:
-    void FirstStart(platform::SystemLanguage, const std::string&) override {}
+    void FirstStart(engine::SystemLanguage, const std::string&) override {}
     void GameStart(int) override {}
     void UpdateSegmentProperty(const std::string&) override {}
     void AdComplete(AnalyticsUtil::AdSource, AnalyticsUtil::AdResult, AnalyticsUtil::AdNetwork,

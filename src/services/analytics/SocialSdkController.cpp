@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/core/Engine.h"
-#include "platform/services/SocialSdk.h"
+#include "engine/core/Engine.h"
+#include "engine/services/SocialSdk.h"
 
 namespace brimble::services {
 
@@ -20,8 +20,8 @@ void SocialSdkController::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-platform::SocialSdk& SocialSdkController::Sdk() const {
-    return GetEngine().GetSystem<platform::SocialSdk>();
+engine::SocialSdk& SocialSdkController::Sdk() const {
+    return GetEngine().GetSystem<engine::SocialSdk>();
 }
 
 void SocialSdkController::ActivateApp() {
@@ -34,7 +34,7 @@ void SocialSdkController::ActivateApp() {
 }
 
 void SocialSdkController::LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum,
-                                      const platform::AnalyticsParams& parameters) {
+                                      const engine::AnalyticsParams& parameters) {
     if (Sdk().IsInitialized()) {
         Sdk().LogAppEvent(logEvent, valueToSum, parameters);
         return;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/services/AnalyticsParams.h"
+#include "engine/core/Component.h"
+#include "engine/services/AnalyticsParams.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class SocialSdk;
 }
 
@@ -19,12 +19,12 @@ namespace brimble::services {
 /// the background, and holds back calls until the SDK has initialised. Held-back calls run in
 /// the order they were made, as soon as the initialisation completes (even a failed one: the
 /// SDK then drops them itself). A component on an object that exists from start-up.
-class SocialSdkController : public platform::Component {
+class SocialSdkController : public engine::Component {
   public:
     static SocialSdkController* Instance() { return _instance; }
 
     void LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum,
-                     const platform::AnalyticsParams& parameters);
+                     const engine::AnalyticsParams& parameters);
 
   protected:
     void Awake() override;
@@ -32,7 +32,7 @@ class SocialSdkController : public platform::Component {
     void OnDestroy() override;
 
   private:
-    platform::SocialSdk& Sdk() const;
+    engine::SocialSdk& Sdk() const;
     void ActivateApp();
     void Initialize();
     void OnInitialized();

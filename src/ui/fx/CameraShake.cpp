@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/Camera.h"
-#include "platform/core/Engine.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 
 namespace brimble::ui {
 
@@ -15,7 +15,7 @@ constexpr float kHzX = 23.0f;
 constexpr float kHzY = 31.0f;
 }  // namespace
 
-CameraShake::CameraShake(platform::Camera* camera) : _camera(camera) {
+CameraShake::CameraShake(engine::Camera* camera) : _camera(camera) {
     assert(_camera != nullptr);
 }
 
@@ -26,7 +26,7 @@ void CameraShake::Shake() {
 
 void CameraShake::Update() {
     if (_left <= 0.0f) return;
-    const float dt = platform::Time::DeltaTime();
+    const float dt = engine::Time::DeltaTime();
     _left -= dt;
     _time += dt;
     if (_left <= 0.0f) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Camera;
 }
 
@@ -11,13 +11,13 @@ namespace brimble::ui {
 /// A light, quickly settling shake of the street's picture: it moves only where the camera's
 /// view is drawn (Camera::DrawOffset), never the camera itself, so nothing in play sees it.
 /// The wobble is a fixed pattern, not drawn from the game's Random.
-class CameraShake : public platform::Component {
+class CameraShake : public engine::Component {
   public:
     /// How far the view moves at the start of a shake, in world units (a few pixels).
     static constexpr float Amplitude = 0.07f;
     static constexpr float Seconds = 0.22f;
 
-    explicit CameraShake(platform::Camera* camera);
+    explicit CameraShake(engine::Camera* camera);
 
     /// Starts a shake, or starts the running one again at full strength.
     void Shake();
@@ -28,7 +28,7 @@ class CameraShake : public platform::Component {
     void OnDisable() override;
 
   private:
-    platform::Camera* _camera;
+    engine::Camera* _camera;
     float _left = 0.0f;
     float _time = 0.0f;
 };

@@ -2,14 +2,14 @@
 
 #include <cassert>
 
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 namespace brimble::ui {
 
 void FxBase::OnCompleted() {
-    platform::Transform* instance = GetTransform().Parent();
+    engine::Transform* instance = GetTransform().Parent();
     assert(instance != nullptr && "FxBase sits on a child of the effect's root");
     GetEngine().Destroy(instance->Object());
 }

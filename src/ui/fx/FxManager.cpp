@@ -3,14 +3,14 @@
 #include <cassert>
 
 #include "data/ConfigProvider.h"
-#include "platform/core/SceneObject.h"
-#include "platform/render/WorldText.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/WorldText.h"
 #include "ui/fx/CameraShake.h"
 
 namespace brimble::ui {
 
-FxManager::FxManager(platform::Transform* root, platform::ObjectTemplate coinFx,
-                     platform::ObjectTemplate textFx, CameraShake* shake)
+FxManager::FxManager(engine::Transform* root, engine::ObjectTemplate coinFx,
+                     engine::ObjectTemplate textFx, CameraShake* shake)
     : _root(root), _coinFx(std::move(coinFx)), _textFx(std::move(textFx)), _shake(shake) {
     assert(_coinFx && _textFx);
 }
@@ -24,39 +24,38 @@ void FxManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-void FxManager::ShowCoinFx(platform::Vec3 position) {
+void FxManager::ShowCoinFx(engine::Vec3 position) {
     ShowCoinFx(position, _root);
 }
 
-void FxManager::ShowCoinFx(platform::Vec3 position, platform::Transform* parent) {
+void FxManager::ShowCoinFx(engine::Vec3 position, engine::Transform* parent) {
     GetEngine().Instantiate(_coinFx, parent, position);
 }
 
-void FxManager::ShowTextFx(platform::Vec3 position, std::string_view text, platform::Color32 color,
+void FxManager::ShowTextFx(engine::Vec3 position, std::string_view text, engine::Color32 color,
                            float size) {
     ShowTextFx(position, _root, text, color, size);
 }
 
-void FxManager::ShowTextFx(platform::Vec3 position, platform::Transform* parent,
-                           std::string_view text, platform::Color32 color, float size) {
+void FxManager::ShowTextFx(engine::Vec3 position, engine::Transform* parent, std::string_view text,
+                           engine::Color32 color, float size) {
     SpawnText(position, parent, text, color, size);
 }
 
-platform::WorldText& FxManager::SpawnText(platform::Vec3 position, platform::Transform* parent,
-                                          std::string_view text, platform::Color32 color,
-                                          float size) {
-    platform::SceneObject& instance = GetEngine().Instantiate(_textFx, parent, position);
+engine::WorldText& FxManager::SpawnText(engine::Vec3 position, engine::Transform* parent,
+                                        std::string_view text, engine::Color32 color, float size) {
+    engine::SceneObject& instance = GetEngine().Instantiate(_textFx, parent, position);
     return SetTextProperties(instance, text, color, size);
 }
 
-void FxManager::ShowComboFx(platform::Vec3 position, int comboLevel) {
+void FxManager::ShowComboFx(engine::Vec3 position, int comboLevel) {
     const auto& texts = data::ConfigProvider::ComboText;
     assert(comboLevel >= 0 && std::size_t(comboLevel) < texts.size());
-    ShowTextFx(position + platform::Vec3{0.0f, 1.0f, 0.0f}, texts[std::size_t(comboLevel)],
+    ShowTextFx(position + engine::Vec3{0.0f, 1.0f, 0.0f}, texts[std::size_t(comboLevel)],
                ComboColor, 50.0f + 10.0f * float(comboLevel));
 }
 
-void FxManager::ShowPenaltyFx(platform::Vec3 position) {
+void FxManager::ShowPenaltyFx(engine::Vec3 position) {
     SpawnText(position, _root, PenaltyText, PenaltyColor, PenaltySize).SetRim(PenaltyRim);
 }
 
@@ -64,13 +63,12 @@ void FxManager::ShowHitFx() {
     if (_shake != nullptr) _shake->Shake();
 }
 
-platform::WorldText& FxManager::SetTextProperties(platform::SceneObject& object,
-                                                  std::string_view text, platform::Color32 color,
-                                                  float size) {
-    auto* label = object.GetComponentInChildren<platform::WorldText>();
+engine::WorldText& FxManager::SetTextProperties(engine::SceneObject& object, std::string_view text,
+                                                engine::Color32 color, float size) {
+    auto* label = object.GetComponentInChildren<engine::WorldText>();
     assert(label != nullptr && "the text effect holds an active world text");
     label->SetText(text);
-    label->SetTint(platform::Color::From(color));
+    label->SetTint(engine::Color::From(color));
     label->SetFontSize(size);
     return *label;
 }

@@ -5,11 +5,11 @@
 
 #include "data/PlayerData.h"
 #include "data/Utils.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Camera.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/Transform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 
 namespace brimble::ui {
 
@@ -25,9 +25,8 @@ constexpr float kStingVolume = 0.9f;
 constexpr float kClickVolume = 1.0f;
 }  // namespace
 
-SoundManager::SoundManager(platform::AudioSource* fxAudioSource,
-                           std::vector<platform::AudioClip> shots,
-                           platform::AudioSource* musicAudioSource, platform::AudioClip mainTheme,
+SoundManager::SoundManager(engine::AudioSource* fxAudioSource, std::vector<engine::AudioClip> shots,
+                           engine::AudioSource* musicAudioSource, engine::AudioClip mainTheme,
                            Effects effects)
     : _fxAudioSource(fxAudioSource),
       _shots(std::move(shots)),
@@ -46,8 +45,8 @@ void SoundManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-float SoundManager::PanAt(platform::Vec3 at) {
-    const platform::Camera* camera = platform::Camera::Main();
+float SoundManager::PanAt(engine::Vec3 at) {
+    const engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) return 0.0f;
     const float half = data::Utils::GetScreenWidth() / 2.0f;
     if (half <= 0.0f) return 0.0f;
@@ -55,7 +54,7 @@ float SoundManager::PanAt(platform::Vec3 at) {
     return std::clamp(x, -1.0f, 1.0f) * PanWidth;
 }
 
-void SoundManager::PlayEffect(const platform::AudioClip& clip, float volume, float pan) {
+void SoundManager::PlayEffect(const engine::AudioClip& clip, float volume, float pan) {
     if (!data::PlayerData::SoundEnabled()) return;
     _fxAudioSource->PlayOneShot(clip, volume, pan);
 }
@@ -64,35 +63,35 @@ void SoundManager::PlayShotFx() {
     PlayShot(0.0f);
 }
 
-void SoundManager::PlayShotFx(platform::Vec3 at) {
+void SoundManager::PlayShotFx(engine::Vec3 at) {
     PlayShot(PanAt(at));
 }
 
 void SoundManager::PlayShot(float pan) {
     if (!data::PlayerData::SoundEnabled()) return;
-    const int index = platform::Random::Range(0, int(_shots.size()));
+    const int index = engine::Random::Range(0, int(_shots.size()));
     _fxAudioSource->PlayOneShot(_shots[std::size_t(index)], kShotVolume, pan);
 }
 
-void SoundManager::PlayHitFx(platform::Vec3 at) {
+void SoundManager::PlayHitFx(engine::Vec3 at) {
     PlayEffect(_effects.hit, kHitVolume, PanAt(at));
 }
 
-void SoundManager::PlayCoinFx(platform::Vec3 at) {
+void SoundManager::PlayCoinFx(engine::Vec3 at) {
     PlayEffect(_effects.coin, kCoinVolume, PanAt(at));
 }
 
-void SoundManager::PlayComboFx(platform::Vec3 at, int comboLevel) {
+void SoundManager::PlayComboFx(engine::Vec3 at, int comboLevel) {
     const auto last = int(_effects.combos.size()) - 1;
     const auto index = std::size_t(std::clamp(comboLevel, 0, last));
     PlayEffect(_effects.combos[index], kComboVolume, PanAt(at));
 }
 
-void SoundManager::PlayPenaltyFx(platform::Vec3 at) {
+void SoundManager::PlayPenaltyFx(engine::Vec3 at) {
     PlayEffect(_effects.penalty, kPenaltyVolume, PanAt(at));
 }
 
-void SoundManager::PlaySwatFx(platform::Vec3 at) {
+void SoundManager::PlaySwatFx(engine::Vec3 at) {
     PlayEffect(_effects.swatHit, kSwatVolume, PanAt(at));
 }
 
@@ -104,7 +103,7 @@ void SoundManager::PlayLoseFx() {
     PlaySting(_effects.loseSting);
 }
 
-void SoundManager::PlaySting(const platform::AudioClip& clip) {
+void SoundManager::PlaySting(const engine::AudioClip& clip) {
     if (!data::PlayerData::SoundEnabled()) return;
     _fxAudioSource->PlayOneShot(clip, kStingVolume);
     _duckLeft = DuckSeconds;
@@ -115,7 +114,7 @@ void SoundManager::PlayClickFx() {
 }
 
 void SoundManager::Update() {
-    const float dt = platform::Time::DeltaTime();
+    const float dt = engine::Time::DeltaTime();
     const float target = _duckLeft > 0.0f ? DuckedMusic : 1.0f;
     _duckLeft = std::max(0.0f, _duckLeft - dt);
     if (_musicLevel == target) return;

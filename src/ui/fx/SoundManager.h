@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class AudioSource;
 }
 
@@ -17,7 +17,7 @@ namespace brimble::ui {
 /// level and the buttons' click, all only while the player's sound switch is on; and the
 /// looping main theme while the music switch is on. The music sits well under the effects and
 /// dips under the stings. Sounds of the street are panned by where they happen on screen.
-class SoundManager : public platform::Component {
+class SoundManager : public engine::Component {
   public:
     /// The theme's volume: effects stand clearly above it.
     static constexpr float MusicVolume = 0.3f;
@@ -32,23 +32,23 @@ class SoundManager : public platform::Component {
 
     /// The clips of what happens; by default the synthesised ones.
     struct Effects {
-        platform::AudioClip hit{"hit"};
-        platform::AudioClip coin{"coin"};
+        engine::AudioClip hit{"hit"};
+        engine::AudioClip coin{"coin"};
         /// One per combo level, from 0; a level past the last uses the last.
-        std::vector<platform::AudioClip> combos = {
-            platform::AudioClip("combo_0"), platform::AudioClip("combo_1"),
-            platform::AudioClip("combo_2"), platform::AudioClip("combo_3")};
-        platform::AudioClip penalty{"penalty"};
-        platform::AudioClip swatHit{"swat_hit"};
-        platform::AudioClip winSting{"win_sting"};
-        platform::AudioClip loseSting{"lose_sting"};
-        platform::AudioClip click{"ui_click"};
+        std::vector<engine::AudioClip> combos = {
+            engine::AudioClip("combo_0"), engine::AudioClip("combo_1"),
+            engine::AudioClip("combo_2"), engine::AudioClip("combo_3")};
+        engine::AudioClip penalty{"penalty"};
+        engine::AudioClip swatHit{"swat_hit"};
+        engine::AudioClip winSting{"win_sting"};
+        engine::AudioClip loseSting{"lose_sting"};
+        engine::AudioClip click{"ui_click"};
     };
 
     /// `fxAudioSource` plays the drop sounds (`shots`, at least one) and `effects`;
     /// `musicAudioSource` the music (`mainTheme`).
-    SoundManager(platform::AudioSource* fxAudioSource, std::vector<platform::AudioClip> shots,
-                 platform::AudioSource* musicAudioSource, platform::AudioClip mainTheme,
+    SoundManager(engine::AudioSource* fxAudioSource, std::vector<engine::AudioClip> shots,
+                 engine::AudioSource* musicAudioSource, engine::AudioClip mainTheme,
                  Effects effects);
 
     static SoundManager* Instance() { return _instance; }
@@ -56,13 +56,13 @@ class SoundManager : public platform::Component {
     /// A drop sound, in the middle.
     void PlayShotFx();
     /// A drop sound, panned by where `at` (a world position) is on screen.
-    void PlayShotFx(platform::Vec3 at);
-    void PlayHitFx(platform::Vec3 at);
-    void PlayCoinFx(platform::Vec3 at);
+    void PlayShotFx(engine::Vec3 at);
+    void PlayHitFx(engine::Vec3 at);
+    void PlayCoinFx(engine::Vec3 at);
     /// The chime of `comboLevel` (from 0): higher for each level.
-    void PlayComboFx(platform::Vec3 at, int comboLevel);
-    void PlayPenaltyFx(platform::Vec3 at);
-    void PlaySwatFx(platform::Vec3 at);
+    void PlayComboFx(engine::Vec3 at, int comboLevel);
+    void PlayPenaltyFx(engine::Vec3 at);
+    void PlaySwatFx(engine::Vec3 at);
     /// The stings of a won and a lost level; the music dips under them.
     void PlayWinFx();
     void PlayLoseFx();
@@ -72,7 +72,7 @@ class SoundManager : public platform::Component {
     void StopAllSounds();
 
     /// -1 (left edge of the view) .. 1 (right edge), scaled by `PanWidth`, for a world position.
-    static float PanAt(platform::Vec3 at);
+    static float PanAt(engine::Vec3 at);
     /// The theme's share of `MusicVolume` right now (1, or less under a sting).
     float MusicLevel() const { return _musicLevel; }
 
@@ -83,14 +83,14 @@ class SoundManager : public platform::Component {
 
   private:
     void PlayShot(float pan);
-    void PlayEffect(const platform::AudioClip& clip, float volume, float pan);
-    void PlaySting(const platform::AudioClip& clip);
+    void PlayEffect(const engine::AudioClip& clip, float volume, float pan);
+    void PlaySting(const engine::AudioClip& clip);
 
     static inline SoundManager* _instance = nullptr;
-    platform::AudioSource* _fxAudioSource;
-    std::vector<platform::AudioClip> _shots;
-    platform::AudioSource* _musicAudioSource;
-    platform::AudioClip _mainTheme;
+    engine::AudioSource* _fxAudioSource;
+    std::vector<engine::AudioClip> _shots;
+    engine::AudioSource* _musicAudioSource;
+    engine::AudioClip _mainTheme;
     Effects _effects;
     float _duckLeft = 0.0f;
     float _musicLevel = 1.0f;

@@ -7,10 +7,10 @@
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
 #include "data/Utils.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "ui/UIManager.h"
 #include "ui/shop/BirdShopItemView.h"
 

@@ -6,10 +6,10 @@
 #include "data/Enums.h"
 #include "ui/ScreenController.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 class Label;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::ui {
 
@@ -20,8 +20,8 @@ class BirdShopItemView;
 class BirdShopController : public ScreenController {
   public:
     struct Parts {
-        platform::Label* coinsText = nullptr;
-        platform::Button* closeButton = nullptr;
+        engine::Label* coinsText = nullptr;
+        engine::Button* closeButton = nullptr;
     };
 
     explicit BirdShopController(Parts parts);

@@ -6,10 +6,10 @@
 
 #include "actors/BirdController.h"
 #include "data/PlayerData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "ui/UIManager.h"
 #include "ui/screens/GoalPicture.h"
 #include "ui/widgets/CooldownShade.h"

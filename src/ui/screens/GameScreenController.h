@@ -6,11 +6,11 @@
 namespace brimble::gameplay {
 class GameController;
 }
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 class Image;
 class Label;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::ui {
 
@@ -24,14 +24,14 @@ class GameScreenController : public ScreenController {
   public:
     struct Parts {
         data::SpriteSource goalSprites;
-        platform::Image* goalImage = nullptr;
-        platform::Label* goalText = nullptr;
-        platform::Label* ammoCountText = nullptr;
-        platform::Button* shootButton = nullptr;
+        engine::Image* goalImage = nullptr;
+        engine::Label* goalText = nullptr;
+        engine::Label* ammoCountText = nullptr;
+        engine::Button* shootButton = nullptr;
         CooldownShade* shootCooldown = nullptr;  // over the drop button
-        platform::Button* turnButton = nullptr;
+        engine::Button* turnButton = nullptr;
         TouchButton* boostButton = nullptr;
-        platform::Button* settingsButton = nullptr;
+        engine::Button* settingsButton = nullptr;
         TapHintController* tapHint = nullptr;
     };
 

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "data/Enums.h"
-#include "platform/ui/Image.h"
+#include "engine/ui/Image.h"
 
 namespace brimble::ui {
 
-void GoalPicture::Apply(platform::Image& image, const data::SpriteSource& goalSprites,
+void GoalPicture::Apply(engine::Image& image, const data::SpriteSource& goalSprites,
                         const data::LevelData& level) {
     const std::string_view id =
         level.goal == data::LevelGoal::zombieCount ? "zombie" : data::ToString(level.goalType);

@@ -3,7 +3,7 @@
 #include "data/LevelData.h"
 #include "data/SpriteSource.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Image;
 }
 
@@ -13,7 +13,7 @@ namespace brimble::ui {
 /// zombie goal, else the goal kind's name.
 class GoalPicture {
   public:
-    static void Apply(platform::Image& image, const data::SpriteSource& goalSprites,
+    static void Apply(engine::Image& image, const data::SpriteSource& goalSprites,
                       const data::LevelData& level);
 };
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "data/PlayerData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Label.h"
 #include "ui/screens/GoalHints.h"
 #include "ui/screens/GoalPicture.h"
 

@@ -6,10 +6,10 @@
 namespace brimble::gameplay {
 class GameController;
 }
-namespace brimble::platform {
+namespace brimble::engine {
 class Image;
 class Label;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::ui {
 
@@ -19,11 +19,11 @@ class GoalScreenController : public ScreenController {
   public:
     struct Parts {
         data::SpriteSource goalSprites;
-        platform::Image* goalImage = nullptr;
-        platform::Label* goalText = nullptr;
-        platform::Label* levelText = nullptr;
+        engine::Image* goalImage = nullptr;
+        engine::Label* goalText = nullptr;
+        engine::Label* levelText = nullptr;
         /// A line for each surprise; hidden when there is none.
-        platform::Label* hintText = nullptr;
+        engine::Label* hintText = nullptr;
     };
 
     explicit GoalScreenController(Parts parts);

@@ -5,9 +5,9 @@
 
 #include "data/PlayerData.h"
 #include "data/Utils.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "ui/UIManager.h"
 #include "ui/screens/GoalHints.h"
 

@@ -2,10 +2,10 @@
 
 #include "ui/ScreenController.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 class Label;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::ui {
 
@@ -14,12 +14,12 @@ namespace brimble::ui {
 class LobbyScreenController : public ScreenController {
   public:
     struct Parts {
-        platform::Label* coinsText = nullptr;
+        engine::Label* coinsText = nullptr;
         /// The level the start button plays ("Level 7").
-        platform::Label* levelText = nullptr;
-        platform::Button* startCountModeButton = nullptr;
-        platform::Button* settingsButton = nullptr;
-        platform::Button* birdShopButton = nullptr;
+        engine::Label* levelText = nullptr;
+        engine::Button* startCountModeButton = nullptr;
+        engine::Button* settingsButton = nullptr;
+        engine::Button* birdShopButton = nullptr;
     };
 
     explicit LobbyScreenController(Parts parts);

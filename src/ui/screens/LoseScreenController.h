@@ -5,11 +5,11 @@
 namespace brimble::gameplay {
 class GameController;
 }
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 class Label;
 class SceneObject;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::ui {
 
@@ -18,13 +18,13 @@ namespace brimble::ui {
 class LoseScreenController : public ScreenController {
   public:
     struct Parts {
-        platform::Label* titleText = nullptr;
-        platform::SceneObject* noSwatObject = nullptr;
-        platform::SceneObject* outOfAmmoObject = nullptr;
-        platform::Button* restartButton = nullptr;
-        platform::Button* continueButton = nullptr;
-        platform::Button* closeButton = nullptr;
-        platform::Button* birdShopButton = nullptr;
+        engine::Label* titleText = nullptr;
+        engine::SceneObject* noSwatObject = nullptr;
+        engine::SceneObject* outOfAmmoObject = nullptr;
+        engine::Button* restartButton = nullptr;
+        engine::Button* continueButton = nullptr;
+        engine::Button* closeButton = nullptr;
+        engine::Button* birdShopButton = nullptr;
     };
 
     explicit LoseScreenController(Parts parts);

@@ -4,9 +4,9 @@
 #include <cassert>
 
 #include "data/PlayerData.h"
+#include "engine/services/Device.h"
+#include "engine/ui/Button.h"
 #include "gameplay/GameController.h"
-#include "platform/services/Device.h"
-#include "platform/ui/Button.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "ui/UIManager.h"
 
@@ -19,13 +19,13 @@ RateScreenController::RateScreenController(Parts parts)
     : ScreenController(data::GameScreen::Rate), _parts(parts) {
     assert(_parts.closeButton && _parts.rateButton);
     assert(std::all_of(_parts.starButtons.begin(), _parts.starButtons.end(),
-                       [](const platform::Button* star) { return star != nullptr; }));
+                       [](const engine::Button* star) { return star != nullptr; }));
 }
 
 std::string RateScreenController::GetStoreUrl(std::string_view /*iTunesAppId*/,
                                               std::string_view googlePlayMarketAppBundleId) {
     return "https://play.google.com/store/apps/details?id=" +
-           platform::Device::EscapeUrl(googlePlayMarketAppBundleId);
+           engine::Device::EscapeUrl(googlePlayMarketAppBundleId);
 }
 
 // The prompt follows a win, which has already advanced the level: the answer is about the
@@ -37,21 +37,21 @@ int RateScreenController::WonLevelNumber() {
 void RateScreenController::OnEnable() {
     _parts.closeButton->OnClick().Add([this] { HandleCloseButtonClick(); }, this);
     _parts.rateButton->OnClick().Add([this] { HandleRateButtonClick(); }, this);
-    for (platform::Button* star : _parts.starButtons)
+    for (engine::Button* star : _parts.starButtons)
         star->OnClick().Add([this] { HandleRateButtonClick(); }, this);
 }
 
 void RateScreenController::OnDisable() {
     _parts.closeButton->OnClick().RemoveAll(this);
     _parts.rateButton->OnClick().RemoveAll(this);
-    for (platform::Button* star : _parts.starButtons) star->OnClick().RemoveAll(this);
+    for (engine::Button* star : _parts.starButtons) star->OnClick().RemoveAll(this);
 }
 
 void RateScreenController::HandleRateButtonClick() {
     _parts.rateButton->SetInteractable(false);
-    for (platform::Button* star : _parts.starButtons) star->SetInteractable(false);
-    const std::string id = platform::Device::Instance().AppIdentifier();
-    platform::Device::Instance().OpenUrl(GetStoreUrl(id, id));
+    for (engine::Button* star : _parts.starButtons) star->SetInteractable(false);
+    const std::string id = engine::Device::Instance().AppIdentifier();
+    engine::Device::Instance().OpenUrl(GetStoreUrl(id, id));
     PlayerData::SetRateUsResult(data::RateUsResult::Rated);
     AnalyticsUtil::Rate(WonLevelNumber(), AnalyticsUtil::RateResult::rate);
     // Saved at once: a player who rated is never asked again, crash or not.

@@ -6,7 +6,7 @@
 
 #include "ui/ScreenController.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 }
 
@@ -17,10 +17,10 @@ namespace brimble::ui {
 class RateScreenController : public ScreenController {
   public:
     struct Parts {
-        platform::Button* closeButton = nullptr;
-        platform::Button* rateButton = nullptr;
+        engine::Button* closeButton = nullptr;
+        engine::Button* rateButton = nullptr;
         /// The stars over the prompt: each one rates, as the rate button does.
-        std::vector<platform::Button*> starButtons;
+        std::vector<engine::Button*> starButtons;
     };
 
     explicit RateScreenController(Parts parts);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/PlayerData.h"
-#include "platform/services/Device.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include "engine/services/Device.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "ui/UIManager.h"
 #include "ui/fx/SoundManager.h"
@@ -28,7 +28,7 @@ void SettingsScreenController::Show() {
     _parts.soundButton->SetIsOn(PlayerData::SoundEnabled());
     _parts.musicButton->SetIsOn(PlayerData::MusicEnabled());
     _parts.hapticsButton->SetIsOn(PlayerData::HapticsEnabled());
-    _parts.versionText->SetText(platform::Device::Instance().AppVersion());
+    _parts.versionText->SetText(engine::Device::Instance().AppVersion());
     ScreenController::Show();
 }
 
@@ -73,10 +73,10 @@ void SettingsScreenController::HandleCloseButtonClick() {
 }
 
 void SettingsScreenController::HandleShareButtonClick() {
-    if (platform::Device::Instance().IsEditor()) return;
+    if (engine::Device::Instance().IsEditor()) return;
     services::AnalyticsUtil::Share(PlayerData::LevelNumber(),
                                    services::AnalyticsUtil::ShareResult::share);
-    platform::Device::Instance().Share(std::string(ShareText));
+    engine::Device::Instance().Share(std::string(ShareText));
 }
 
 }  // namespace brimble::ui

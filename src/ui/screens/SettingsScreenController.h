@@ -4,10 +4,10 @@
 
 #include "ui/ScreenController.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 class Label;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::ui {
 
@@ -22,9 +22,9 @@ class SettingsScreenController : public ScreenController {
         "https://play.google.com/store/apps/details?id=com.quorvane.brimble";
 
     struct Parts {
-        platform::Button* closeButton = nullptr;
-        platform::Button* shareButton = nullptr;
-        platform::Label* versionText = nullptr;
+        engine::Button* closeButton = nullptr;
+        engine::Button* shareButton = nullptr;
+        engine::Label* versionText = nullptr;
         ToggleButton* soundButton = nullptr;
         ToggleButton* musicButton = nullptr;
         ToggleButton* hapticsButton = nullptr;

@@ -5,10 +5,10 @@
 
 #include "data/PlayerData.h"
 #include "data/Utils.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "ui/UIManager.h"

@@ -5,10 +5,10 @@
 namespace brimble::gameplay {
 class GameController;
 }
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 class Label;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::ui {
 
@@ -17,13 +17,13 @@ namespace brimble::ui {
 class WinScreenController : public ScreenController {
   public:
     struct Parts {
-        platform::Label* titleText = nullptr;
-        platform::Label* coinsText = nullptr;
-        platform::Label* rewardText = nullptr;
-        platform::Button* nextButton = nullptr;
-        platform::Button* doubleRewardButton = nullptr;
-        platform::Button* closeButton = nullptr;
-        platform::Button* birdShopButton = nullptr;
+        engine::Label* titleText = nullptr;
+        engine::Label* coinsText = nullptr;
+        engine::Label* rewardText = nullptr;
+        engine::Button* nextButton = nullptr;
+        engine::Button* doubleRewardButton = nullptr;
+        engine::Button* closeButton = nullptr;
+        engine::Button* birdShopButton = nullptr;
     };
 
     explicit WinScreenController(Parts parts);

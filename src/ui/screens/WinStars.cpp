@@ -3,15 +3,15 @@
 #include <cassert>
 
 #include "actors/BirdController.h"
+#include "engine/ui/Image.h"
 #include "gameplay/GameController.h"
-#include "platform/ui/Image.h"
 #include "ui/UIManager.h"
 
 namespace brimble::ui {
 
 namespace {
-constexpr platform::Color kEarned{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr platform::Color kMissed{0.3f, 0.27f, 0.38f, 0.45f};
+constexpr engine::Color kEarned{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kMissed{0.3f, 0.27f, 0.38f, 0.45f};
 }  // namespace
 
 int WinStars::Earned(int dropsLeft, int dropsCarried) {
@@ -21,7 +21,7 @@ int WinStars::Earned(int dropsLeft, int dropsCarried) {
     return 1;
 }
 
-WinStars::WinStars(std::vector<platform::Image*> stars) : _stars(std::move(stars)) {
+WinStars::WinStars(std::vector<engine::Image*> stars) : _stars(std::move(stars)) {
     assert(_stars.size() == std::size_t(MaxStars));
 }
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Image;
 }
 
@@ -13,7 +13,7 @@ namespace brimble::ui {
 /// The stars of the win screen, earned by the projectiles the bird still carries when the
 /// level is won: half or more of its load left earns three, a quarter or more two, fewer one.
 /// It only shows them; nothing is kept or reported.
-class WinStars : public platform::Component {
+class WinStars : public engine::Component {
   public:
     static constexpr int MaxStars = 3;
 
@@ -21,7 +21,7 @@ class WinStars : public platform::Component {
     static int Earned(int dropsLeft, int dropsCarried);
 
     /// `stars`: the MaxStars pictures, left to right.
-    explicit WinStars(std::vector<platform::Image*> stars);
+    explicit WinStars(std::vector<engine::Image*> stars);
 
     int Shown() const { return _shown; }
 
@@ -33,7 +33,7 @@ class WinStars : public platform::Component {
   private:
     void Show(int earned);
 
-    std::vector<platform::Image*> _stars;
+    std::vector<engine::Image*> _stars;
     int _shown = MaxStars;
 };
 

@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace brimble::ui {
 
 namespace {
-constexpr platform::Color kAffordable{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr platform::Color kTooDear{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kAffordable{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kTooDear{1.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
 BirdShopItemView::BirdShopItemView(data::Bird birdType, Parts parts)
@@ -65,7 +65,7 @@ void BirdShopItemView::Render() {
     _parts.buyButton->SetInteractable(_canBuy);
 }
 
-void BirdShopItemView::ShowSprite(platform::Image& image, const data::SpriteSource& sprites,
+void BirdShopItemView::ShowSprite(engine::Image& image, const data::SpriteSource& sprites,
                                   data::Bird bird) {
     // A picture the source lacks stays empty rather than drawing a blank rectangle.
     const std::string* picture = sprites.GetSprite(data::ToString(bird));

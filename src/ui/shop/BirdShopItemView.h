@@ -4,15 +4,15 @@
 
 #include "data/Enums.h"
 #include "data/SpriteSource.h"
-#include "platform/core/Event.h"
+#include "engine/core/Event.h"
 #include "ui/shop/ViewBase.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 class Image;
 class Label;
 class SceneObject;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::ui {
 
@@ -26,20 +26,20 @@ class BirdShopItemView : public ViewBase {
         data::SpriteSource cagedBirdSprites;  // caged birds, by Bird name
         std::string panel;                    // picture of the card's background
         std::string selectedPanel;            // background of the selected bird's card
-        platform::Image* panelImage = nullptr;
-        platform::Image* selectedImage = nullptr;         // selection marker
-        platform::SceneObject* availablePanel = nullptr;  // shown while not owned
-        platform::SceneObject* purchasedPanel = nullptr;  // shown once owned
-        platform::Button* buyButton = nullptr;
-        platform::Button* useButton = nullptr;
-        platform::Image* birdImage = nullptr;
-        platform::Image* cagedImage = nullptr;
-        platform::Label* priceText = nullptr;
-        platform::Label* hitPointsText = nullptr;
-        platform::Label* ammoText = nullptr;
-        platform::Label* fanAttackText = nullptr;
-        platform::Label* reloadText = nullptr;
-        platform::Label* coinsMultiplierText = nullptr;
+        engine::Image* panelImage = nullptr;
+        engine::Image* selectedImage = nullptr;         // selection marker
+        engine::SceneObject* availablePanel = nullptr;  // shown while not owned
+        engine::SceneObject* purchasedPanel = nullptr;  // shown once owned
+        engine::Button* buyButton = nullptr;
+        engine::Button* useButton = nullptr;
+        engine::Image* birdImage = nullptr;
+        engine::Image* cagedImage = nullptr;
+        engine::Label* priceText = nullptr;
+        engine::Label* hitPointsText = nullptr;
+        engine::Label* ammoText = nullptr;
+        engine::Label* fanAttackText = nullptr;
+        engine::Label* reloadText = nullptr;
+        engine::Label* coinsMultiplierText = nullptr;
     };
 
     BirdShopItemView(data::Bird birdType, Parts parts);
@@ -66,8 +66,8 @@ class BirdShopItemView : public ViewBase {
     void SetCanBuy(bool value) { RenderOnStructChange(_canBuy, value); }
 
     /// Raised with the card's bird by the buy button and by the use button.
-    platform::Event<data::Bird>& OnBuy() { return _onBuy; }
-    platform::Event<data::Bird>& OnSelect() { return _onSelect; }
+    engine::Event<data::Bird>& OnBuy() { return _onBuy; }
+    engine::Event<data::Bird>& OnSelect() { return _onSelect; }
 
     /// Times the card has been redrawn (the shop redraws only what changed).
     int RenderCount() const { return _renderCount; }
@@ -85,7 +85,7 @@ class BirdShopItemView : public ViewBase {
   private:
     void HandleBuyButtonClick();
     void HandleUseButtonClick();
-    static void ShowSprite(platform::Image& image, const data::SpriteSource& sprites,
+    static void ShowSprite(engine::Image& image, const data::SpriteSource& sprites,
                            data::Bird bird);
 
     data::Bird _birdType;
@@ -99,8 +99,8 @@ class BirdShopItemView : public ViewBase {
     float _coinsMultiplier = 0.0f;
     Parts _parts;
     bool _canBuy = false;
-    platform::Event<data::Bird> _onBuy;
-    platform::Event<data::Bird> _onSelect;
+    engine::Event<data::Bird> _onBuy;
+    engine::Event<data::Bird> _onSelect;
     int _renderCount = 0;
 };
 

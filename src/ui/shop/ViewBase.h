@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 #include "ui/shop/PropertySetter.h"
 
 namespace brimble::ui {
@@ -11,7 +11,7 @@ namespace brimble::ui {
 /// (Awake, Start, OnEnable, OnDisable) are its hooks; a derived view overrides the ones it
 /// needs, and `Render`. Each property setter hands its field and the new value to
 /// `RenderOnStructChange` (or `RenderOnClassChange`) and does nothing else.
-class ViewBase : public platform::Component {
+class ViewBase : public engine::Component {
   public:
     /// Redraws the view from its fields.
     virtual void Render() {}

@@ -2,14 +2,14 @@
 
 #include <cassert>
 
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "ui/fx/SoundManager.h"
 
 namespace brimble::ui {
 
 void ClickSound::Awake() {
-    _button = Object().GetComponent<platform::Button>();
+    _button = Object().GetComponent<engine::Button>();
     assert(_button != nullptr && "a click sound sits on a push button");
     _button->OnClick().Add(
         [this] {

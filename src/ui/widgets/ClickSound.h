@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 }
 
@@ -12,13 +12,13 @@ namespace brimble::ui {
 /// click (under the player's sound switch) each time the button is clicked. It listens from
 /// its creation on, ahead of the screens' handlers, so that a click that closes its screen
 /// still sounds. Switching the component off silences it.
-class ClickSound : public platform::Component {
+class ClickSound : public engine::Component {
   protected:
     void Awake() override;
     void OnDestroy() override;
 
   private:
-    platform::Button* _button = nullptr;
+    engine::Button* _button = nullptr;
 };
 
 }  // namespace brimble::ui

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UIRect.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 
 namespace brimble::ui {
 
 void CooldownShade::Awake() {
-    _image = Object().GetComponent<platform::Image>();
-    _rect = Object().GetComponent<platform::UIRect>();
+    _image = Object().GetComponent<engine::Image>();
+    _rect = Object().GetComponent<engine::UIRect>();
     assert(_image && _rect && "a cooldown shade sits on a placed image");
     SetFraction(_fraction);
 }

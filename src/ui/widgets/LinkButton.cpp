@@ -2,14 +2,14 @@
 
 #include <cassert>
 
-#include "platform/core/SceneObject.h"
-#include "platform/services/Device.h"
-#include "platform/ui/Button.h"
+#include "engine/core/SceneObject.h"
+#include "engine/services/Device.h"
+#include "engine/ui/Button.h"
 
 namespace brimble::ui {
 
 void LinkButton::Awake() {
-    _button = Object().GetComponent<platform::Button>();
+    _button = Object().GetComponent<engine::Button>();
     assert(_button != nullptr && "a link sits on a push button's object");
 }
 
@@ -22,7 +22,7 @@ void LinkButton::OnDisable() {
 }
 
 void LinkButton::OpenUrl() {
-    if (!url.empty()) platform::Device::Instance().OpenUrl(url);
+    if (!url.empty()) engine::Device::Instance().OpenUrl(url);
 }
 
 }  // namespace brimble::ui

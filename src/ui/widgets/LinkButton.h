@@ -3,16 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/Component.h"
+#include "engine/core/Component.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Button;
 }
 
 namespace brimble::ui {
 
 /// Opens a fixed web address when the push button on its object is clicked.
-class LinkButton : public platform::Component {
+class LinkButton : public engine::Component {
   public:
     explicit LinkButton(std::string address = {}) : url(std::move(address)) {}
 
@@ -27,7 +27,7 @@ class LinkButton : public platform::Component {
     void OnDisable() override;
 
   private:
-    platform::Button* _button = nullptr;
+    engine::Button* _button = nullptr;
 };
 
 }  // namespace brimble::ui

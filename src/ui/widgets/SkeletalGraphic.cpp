@@ -4,17 +4,17 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/UIRect.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 
 namespace brimble::ui {
 
-SkeletalGraphic::SkeletalGraphic(std::vector<platform::Image*> bones,
+SkeletalGraphic::SkeletalGraphic(std::vector<engine::Image*> bones,
                                  std::vector<Animation> animations)
     : _animations(std::move(animations)) {
-    for (platform::Image* image : bones) {
+    for (engine::Image* image : bones) {
         Bone bone;
         bone.image = image;
         _bones.push_back(bone);
@@ -97,7 +97,7 @@ void SkeletalGraphic::Pose(const TrackEntry& entry) {
 
 void SkeletalGraphic::PoseBone(Bone& bone, const Key& key) {
     if (!bone.restTaken) {
-        bone.rect = bone.image->Object().GetComponent<platform::UIRect>();
+        bone.rect = bone.image->Object().GetComponent<engine::UIRect>();
         if (bone.rect != nullptr) {
             bone.restPosition = bone.rect->AnchoredPosition();
             bone.restSize = bone.rect->SizeDelta();
@@ -109,7 +109,7 @@ void SkeletalGraphic::PoseBone(Bone& bone, const Key& key) {
         bone.rect->SetAnchoredPosition(bone.restPosition + key.offset);
         bone.rect->SetSizeDelta(bone.restSize * key.scale);
     }
-    platform::Color color = bone.image->GetColor();
+    engine::Color color = bone.image->GetColor();
     color.a = bone.restAlpha * key.alpha;
     bone.image->SetColor(color);
 }

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
-#include "platform/core/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Image;
 class UIRect;
-}  // namespace brimble::platform
+}  // namespace brimble::engine
 
 namespace brimble::ui {
 
@@ -21,13 +21,13 @@ namespace brimble::ui {
 /// numbered tracks (a later track wins over an earlier one on a bone both animate); each time
 /// an animation on a track completes a play-through, `Complete` is raised. A non-looping
 /// animation completes once and holds its last pose; a looping one completes every loop.
-class SkeletalGraphic : public platform::Component {
+class SkeletalGraphic : public engine::Component {
   public:
     /// One bone's pose at `time` seconds: offset from its rest place (canvas pixels), size
     /// factor and alpha factor.
     struct Key {
         float time = 0.0f;
-        platform::Vec2 offset;
+        engine::Vec2 offset;
         float scale = 1.0f;
         float alpha = 1.0f;
     };
@@ -49,7 +49,7 @@ class SkeletalGraphic : public platform::Component {
         bool completed = false;  // a non-looping animation that has reached its end
     };
 
-    SkeletalGraphic(std::vector<platform::Image*> bones, std::vector<Animation> animations);
+    SkeletalGraphic(std::vector<engine::Image*> bones, std::vector<Animation> animations);
 
     /// Has animation data and every bone it was built with.
     bool IsValid() const;
@@ -60,7 +60,7 @@ class SkeletalGraphic : public platform::Component {
     /// What plays on `track`, or null.
     const TrackEntry* Current(int track) const;
     /// Raised after each completed play-through; handlers may set animations.
-    platform::Event<const TrackEntry&>& Complete() { return _complete; }
+    engine::Event<const TrackEntry&>& Complete() { return _complete; }
 
     /// Advances every track by `seconds` and poses the bones (Update does this each frame).
     void Advance(float seconds);
@@ -70,10 +70,10 @@ class SkeletalGraphic : public platform::Component {
 
   private:
     struct Bone {
-        platform::Image* image = nullptr;
-        platform::UIRect* rect = nullptr;
-        platform::Vec2 restPosition;
-        platform::Vec2 restSize;
+        engine::Image* image = nullptr;
+        engine::UIRect* rect = nullptr;
+        engine::Vec2 restPosition;
+        engine::Vec2 restSize;
         float restAlpha = 1.0f;
         bool restTaken = false;
     };
@@ -85,7 +85,7 @@ class SkeletalGraphic : public platform::Component {
     std::vector<Bone> _bones;
     std::vector<Animation> _animations;
     std::vector<std::optional<TrackEntry>> _tracks;
-    platform::Event<const TrackEntry&> _complete;
+    engine::Event<const TrackEntry&> _complete;
 };
 
 }  // namespace brimble::ui

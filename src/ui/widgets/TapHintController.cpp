@@ -1,8 +1,8 @@
 #include "ui/widgets/TapHintController.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "gameplay/GameController.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 
 namespace brimble::ui {
 
@@ -13,8 +13,8 @@ void TapHintController::Show() {
     GetEngine().Tasks().Start(gameplay::GameController::Instance(), ShowAnimation());
 }
 
-platform::Task TapHintController::ShowAnimation() {
-    co_await platform::WaitNextFrame();
+engine::Task TapHintController::ShowAnimation() {
+    co_await engine::WaitNextFrame();
     if (!HintValid()) co_return;
     _hintGraphic->SetAnimation(0, AppearAnimationName, false);
     // Shown again before the appear finished: one subscription is enough.

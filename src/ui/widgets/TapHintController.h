@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/core/Component.h"
-#include "platform/core/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
 #include "ui/widgets/SkeletalGraphic.h"
 
 namespace brimble::ui {
@@ -11,7 +11,7 @@ namespace brimble::ui {
 /// The animated "tap here" hint of a new player's first level: it appears, taps on a loop
 /// until hidden, then plays its disappearance and switches itself off. Every animation step
 /// first checks the graphic; only the final switch-off is unconditional.
-class TapHintController : public platform::Component {
+class TapHintController : public engine::Component {
   public:
     static constexpr std::string_view AppearAnimationName = "tap_appear";
     static constexpr std::string_view IdleAnimationName = "tap_idle";
@@ -27,12 +27,12 @@ class TapHintController : public platform::Component {
     void Hide();
 
   private:
-    platform::Task ShowAnimation();
+    engine::Task ShowAnimation();
     void AppearAnimationCompleteHandler(const SkeletalGraphic::TrackEntry& entry);
     void DisappearAnimationCompleteHandler(const SkeletalGraphic::TrackEntry& entry);
     bool HintValid() const { return _hintGraphic != nullptr && _hintGraphic->IsValid(); }
 
-    using Token = platform::Event<const SkeletalGraphic::TrackEntry&>::Token;
+    using Token = engine::Event<const SkeletalGraphic::TrackEntry&>::Token;
     SkeletalGraphic* _hintGraphic;
     Token _appearToken = 0;
     Token _disappearToken = 0;

@@ -2,21 +2,21 @@
 
 #include <cassert>
 
-#include "platform/core/SceneObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Graphic.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "ui/shop/PropertySetter.h"
 
 namespace brimble::ui {
 
 void ToggleButton::Awake() {
-    auto* button = Object().GetComponent<platform::Button>();
+    auto* button = Object().GetComponent<engine::Button>();
     assert(button != nullptr && "a toggle sits on a push button's object");
     button->OnClick().Add([this] { ToggleGraphic(); }, this);
 }
 
 void ToggleButton::OnDestroy() {
-    if (auto* button = Object().GetComponent<platform::Button>()) button->OnClick().RemoveAll(this);
+    if (auto* button = Object().GetComponent<engine::Button>()) button->OnClick().RemoveAll(this);
 }
 
 void ToggleButton::SetIsOn(bool value) {

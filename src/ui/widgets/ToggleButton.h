@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
-namespace brimble::platform {
+namespace brimble::engine {
 class Graphic;
 }
 
@@ -12,16 +12,16 @@ namespace brimble::ui {
 /// An on/off switch on a push button's object: each click flips the state, raises
 /// `OnValueChanged` and shows the graphic of the new state. The scene starts it with its
 /// graphics already matching the state (nothing redraws them on creation).
-class ToggleButton : public platform::Component {
+class ToggleButton : public engine::Component {
   public:
     explicit ToggleButton(bool isOn = false) : _isOn(isOn) {}
 
     /// Shown while on / while off; either may be left unset.
-    platform::Graphic* onGraphic = nullptr;
-    platform::Graphic* offGraphic = nullptr;
+    engine::Graphic* onGraphic = nullptr;
+    engine::Graphic* offGraphic = nullptr;
 
     /// Raised with the new state when `SetIsOn` changes it (clicks included).
-    platform::Event<bool>& OnValueChanged() { return _onValueChanged; }
+    engine::Event<bool>& OnValueChanged() { return _onValueChanged; }
 
     bool IsOn() const { return _isOn; }
     /// Changes the state, raises the event, then redraws; the same state does nothing.
@@ -37,7 +37,7 @@ class ToggleButton : public platform::Component {
     void UpdateVisuals();
     void ToggleGraphic();
 
-    platform::Event<bool> _onValueChanged;
+    engine::Event<bool> _onValueChanged;
     bool _isOn;
 };
 

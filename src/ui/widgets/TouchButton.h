@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Event.h"
-#include "platform/ui/Selectable.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
 
 namespace brimble::ui {
 
@@ -9,19 +9,19 @@ namespace brimble::ui {
 /// instead of a click (the boost, held down). Only a press of the primary pointer taken while
 /// the control is active and interactable starts a touch, and every touch started ends: a
 /// control hidden, disabled or made non-interactable while held reports the end at once.
-class TouchButton : public platform::Selectable {
+class TouchButton : public engine::Selectable {
   public:
-    platform::Event<>& OnTouchStart() { return _onTouchStart; }
-    platform::Event<>& OnTouchEnd() { return _onTouchEnd; }
+    engine::Event<>& OnTouchStart() { return _onTouchStart; }
+    engine::Event<>& OnTouchEnd() { return _onTouchEnd; }
 
-    void OnPointerDown(const platform::PointerEvent& event) override;
-    void OnPointerUp(const platform::PointerEvent& event) override;
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent& event) override;
 
   private:
     void TouchStart();
 
-    platform::Event<> _onTouchStart;
-    platform::Event<> _onTouchEnd;
+    engine::Event<> _onTouchStart;
+    engine::Event<> _onTouchEnd;
 };
 
 }  // namespace brimble::ui

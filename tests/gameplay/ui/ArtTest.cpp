@@ -6,8 +6,8 @@
 #include "ScreenFixture.h"
 #include "data/ObjectSource.h"
 #include "data/SpriteSource.h"
-#include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scene/BirdTemplates.h"
 #include "scene/BombTemplate.h"
 #include "scene/FxTemplates.h"
@@ -21,13 +21,13 @@ class ArtTest : public ScreenFixture {
   protected:
     // Every picture the scene's renderers, images and animations name now, shown or not.
     void CollectScene() {
-        std::vector<platform::SpriteRenderer*> sprites;
+        std::vector<engine::SpriteRenderer*> sprites;
         Engine().FindComponents(sprites, true);
         for (auto* sprite : sprites) Add(sprite->Picture(), "sprite on " + sprite->Object().Name());
-        std::vector<platform::Image*> images;
+        std::vector<engine::Image*> images;
         Engine().FindComponents(images, true);
         for (auto* image : images) Add(image->Picture(), "image on " + image->Object().Name());
-        std::vector<platform::Animator*> animators;
+        std::vector<engine::Animator*> animators;
         Engine().FindComponents(animators, true);
         for (auto* animator : animators)
             for (const std::string& frame : animator->FramePictures())
@@ -36,7 +36,7 @@ class ArtTest : public ScreenFixture {
     void CollectTable(const data::SpriteSource& table, const std::string& what) {
         for (const auto& entry : table.sprites) Add(entry.sprite, what + " " + entry.id);
     }
-    void Instantiate(const platform::ObjectTemplate& objectTemplate) {
+    void Instantiate(const engine::ObjectTemplate& objectTemplate) {
         Engine().Instantiate(objectTemplate, scene.humanSpawnRoot);
     }
 

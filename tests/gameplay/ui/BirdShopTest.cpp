@@ -19,8 +19,8 @@ class BirdShopTest : public ScreenFixture {
         return *static_cast<ui::BirdShopController*>(Screens().Screen(GameScreen::BirdShop));
     }
     ui::BirdShopItemView& Card(data::Bird bird) { return *Shop().Card(bird); }
-    const platform::Label& PriceLabel(data::Bird bird) {
-        return *Object("ShopPrice" + Name(bird)).GetComponent<platform::Label>();
+    const engine::Label& PriceLabel(data::Bird bird) {
+        return *Object("ShopPrice" + Name(bird)).GetComponent<engine::Label>();
     }
     bool CanBuy(data::Bird bird) { return CanPress("ShopBuyButton" + Name(bird)); }
     bool Buy(data::Bird bird) { return Press("ShopBuyButton" + Name(bird)); }
@@ -44,7 +44,7 @@ TEST_F(BirdShopTest, APriceEqualToTheBalanceIsAffordableAndOneCoinLessIsNot) {
         OpenWith(c.coins);
         EXPECT_EQ(PriceLabel(data::Bird::Crow).Text(), std::to_string(price));
         EXPECT_EQ(PriceLabel(data::Bird::Crow).GetColor(),
-                  c.affordable ? platform::Color::White() : platform::Color::Red());
+                  c.affordable ? engine::Color::White() : engine::Color::Red());
         EXPECT_EQ(CanBuy(data::Bird::Crow), c.affordable);
         ASSERT_TRUE(Press("ShopCloseButton"));
     }
@@ -74,14 +74,14 @@ TEST_F(BirdShopTest, AfterAPurchaseOtherCardsKeepTheirOfferUntilTheShopIsShownAg
     OpenWith(coins);
     ASSERT_TRUE(CanBuy(data::Bird::Seagull));
     ASSERT_TRUE(Buy(data::Bird::Toucan));
-    EXPECT_EQ(PriceLabel(data::Bird::Seagull).GetColor(), platform::Color::White());
+    EXPECT_EQ(PriceLabel(data::Bird::Seagull).GetColor(), engine::Color::White());
     ASSERT_TRUE(Buy(data::Bird::Seagull)) << "the card still offers it";
     EXPECT_EQ(PlayerData::Coins(), coins - Price(data::Bird::Toucan)) << "but nothing is bought";
     EXPECT_FALSE(PlayerData::Birds().Contains(data::Bird::Seagull));
 
     ASSERT_TRUE(Press("ShopCloseButton"));
     ASSERT_TRUE(Press("LobbyShopButton"));
-    EXPECT_EQ(PriceLabel(data::Bird::Seagull).GetColor(), platform::Color::Red());
+    EXPECT_EQ(PriceLabel(data::Bird::Seagull).GetColor(), engine::Color::Red());
     EXPECT_FALSE(CanBuy(data::Bird::Seagull));
 }
 

@@ -2,7 +2,7 @@
 // win, the rate prompt's stars.
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
-#include "platform/render/WorldText.h"
+#include "engine/render/WorldText.h"
 #include "ui/screens/GoalHints.h"
 #include "ui/screens/WinStars.h"
 
@@ -14,8 +14,8 @@ using data::PlayerData;
 class CuesTest : public ScreenFixture {
   protected:
     ui::WinStars& Stars() { return *Object("WinPanel").GetComponent<ui::WinStars>(); }
-    platform::Color StarColour(int i) {
-        return Object("WinStar" + std::to_string(i)).GetComponent<platform::Image>()->GetColor();
+    engine::Color StarColour(int i) {
+        return Object("WinStar" + std::to_string(i)).GetComponent<engine::Image>()->GetColor();
     }
     int BrightStars() {
         int bright = 0;
@@ -111,10 +111,10 @@ TEST_F(CuesTest, OnlyThePenaltyIsRingedToReadOnAnyWall) {
     Launch();
     scene.fxManager->ShowPenaltyFx({3.0f, 1.0f, 0.0f});
     scene.fxManager->ShowComboFx({3.0f, 1.0f, 0.0f}, 0);
-    std::vector<platform::WorldText*> texts;
+    std::vector<engine::WorldText*> texts;
     Engine().FindComponents(texts);
     ASSERT_EQ(texts.size(), 2u);
-    for (const platform::WorldText* text : texts) {
+    for (const engine::WorldText* text : texts) {
         SCOPED_TRACE(text->Text());
         if (text->Text() == "Penalty")
             EXPECT_EQ(text->Rim(), ui::FxManager::PenaltyRim);

@@ -84,7 +84,7 @@ TEST_F(PlayScreensTest, ProgressAndProjectilesFollowThePlayAndTheDropButtonTheCo
     const float cooldown = Bird().birdData.bombCooldown;
     EXPECT_EQ(ButtonNamed("GameShootButton").TargetImage()->StateTint().a, 1.0f);
     EXPECT_TRUE(Shown("GameShootCooldown"));
-    EXPECT_TRUE(Object("GameShootCooldown").GetComponent<platform::Image>()->IsShown());
+    EXPECT_TRUE(Object("GameShootCooldown").GetComponent<engine::Image>()->IsShown());
     EXPECT_NEAR(Shade().Fraction(), 1.0f, 0.05f);
     // A click that comes while the bird cannot drop changes nothing.
     Seconds(0.5);
@@ -95,7 +95,7 @@ TEST_F(PlayScreensTest, ProgressAndProjectilesFollowThePlayAndTheDropButtonTheCo
     Seconds(cooldown);
     EXPECT_TRUE(ButtonNamed("GameShootButton").Interactable());
     EXPECT_EQ(Shade().Fraction(), 0.0f);
-    EXPECT_FALSE(Object("GameShootCooldown").GetComponent<platform::Image>()->IsShown());
+    EXPECT_FALSE(Object("GameShootCooldown").GetComponent<engine::Image>()->IsShown());
 
     DropOn(*CrowdOf(Human::man1).at(0));
     Frames(1);

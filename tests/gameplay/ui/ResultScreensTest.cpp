@@ -110,7 +110,7 @@ TEST_F(ResultScreensTest, TheDoubleRewardVideoCreditsOnceMoreAndOnlyOnce) {
 // an int holds: every sum stops at the top instead of wrapping to a negative balance.
 TEST_F(ResultScreensTest, CoinsRewardsAndVideoCountsStopAtTheTopOfTheIntRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
-    std::ofstream(platform::AppPaths::ContentDir() / "Config" / "Humans" / "woman1.json")
+    std::ofstream(engine::AppPaths::ContentDir() / "Config" / "Humans" / "woman1.json")
         << R"({"type": "woman1", "gender": "woman", "walkSpeed": 1, "coinsPerHit": )" << kMax
         << "}";
     WriteLevel(7, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 1,
@@ -152,11 +152,11 @@ TEST_F(ResultScreensTest, CoinsRewardsAndVideoCountsStopAtTheTopOfTheIntRange) {
 
 TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsBack) {
     struct Case {
-        platform::AdPolicy policy;
+        engine::AdPolicy policy;
         bool reported;
     };
     for (const Case& c :
-         {Case{platform::AdPolicy::Skipped, true}, Case{platform::AdPolicy::Failed, false}}) {
+         {Case{engine::AdPolicy::Skipped, true}, Case{engine::AdPolicy::Failed, false}}) {
         SCOPED_TRACE(int(c.policy));
         adPolicy = c.policy;
         store.SetInt("LevelNumber", 3);
@@ -174,12 +174,12 @@ TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsB
             EXPECT_TRUE(CanPress(name)) << name;
         EXPECT_EQ(AdReported("double_reward", "cancelled"), c.reported);
         Shutdown();
-        std::filesystem::remove_all(platform::AppPaths::DataDir() / "analytics");
+        std::filesystem::remove_all(engine::AppPaths::DataDir() / "analytics");
     }
 }
 
 TEST_F(ResultScreensTest, NoVideoReadyHidesTheOffer) {
-    adPolicy = platform::AdPolicy::Unavailable;
+    adPolicy = engine::AdPolicy::Unavailable;
     Launch();
     WinLevel();
     EXPECT_FALSE(Shown("WinDoubleRewardButton"));
@@ -221,7 +221,7 @@ TEST_F(ResultScreensTest, AReplayDrawSkipsTheLevelJustWon) {
     store.SetInt("LevelNumber", 50);
     Launch();
     StartLevel();
-    platform::Random::ScriptNext({50, 50, 17});
+    engine::Random::ScriptNext({50, 50, 17});
     Game().EndGame(FailReason::None);
     EXPECT_EQ(PlayerData::ReplayLevelNumber(), 17);
 }
@@ -297,7 +297,7 @@ TEST_F(ResultScreensTest, AWinAfterAContinueCannotBeDoubled) {
 }
 
 TEST_F(ResultScreensTest, ASkippedContinueGivesTheButtonsBackAndIsReported) {
-    adPolicy = platform::AdPolicy::Skipped;
+    adPolicy = engine::AdPolicy::Skipped;
     Launch();
     LoseLevel(FailReason::OutOfAmmo);
     ASSERT_TRUE(Press("LoseContinueButton"));

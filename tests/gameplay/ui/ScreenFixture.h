@@ -3,35 +3,35 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIInput.h"
 #include "gameplay/GameFixture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/UIInput.h"
 
 namespace brimble::test {
 
 /// The whole game, reached through its controls by name (docs/controls.md).
 class ScreenFixture : public GameFixture {
   protected:
-    platform::UIInput& Input() { return Engine().GetSystem<platform::UIInput>(); }
+    engine::UIInput& Input() { return Engine().GetSystem<engine::UIInput>(); }
 
-    platform::SceneObject& Object(std::string_view name) {
-        platform::SceneObject* object = Engine().FindObject(name);
+    engine::SceneObject& Object(std::string_view name) {
+        engine::SceneObject* object = Engine().FindObject(name);
         EXPECT_NE(object, nullptr) << name;
         if (object == nullptr) throw std::runtime_error("no object " + std::string(name));
         return *object;
     }
-    platform::Button& ButtonNamed(std::string_view name) {
-        auto* button = Object(name).GetComponent<platform::Button>();
+    engine::Button& ButtonNamed(std::string_view name) {
+        auto* button = Object(name).GetComponent<engine::Button>();
         if (button == nullptr) throw std::runtime_error("no button " + std::string(name));
         return *button;
     }
     const std::string& Text(std::string_view name) {
-        return Object(name).GetComponent<platform::Label>()->Text();
+        return Object(name).GetComponent<engine::Label>()->Text();
     }
     const std::string& Picture(std::string_view name) {
-        return Object(name).GetComponent<platform::Image>()->Picture();
+        return Object(name).GetComponent<engine::Image>()->Picture();
     }
     /// Switched on with all its parents.
     bool Shown(std::string_view name) { return Object(name).ActiveInHierarchy(); }
@@ -56,7 +56,7 @@ class ScreenFixture : public GameFixture {
         FinishLevel([this, reason] { Game().EndGame(reason); });
     }
     /// Waits for the advert network's answer to a show request.
-    void WaitForAdvert() { Seconds(platform::LocalAdNetwork::kPolicyShowSeconds + 0.1); }
+    void WaitForAdvert() { Seconds(engine::LocalAdNetwork::kPolicyShowSeconds + 0.1); }
     /// The value stored for `key`, as a save left it.
     int Stored(std::string_view key) { return store.GetInt(key, -12345); }
 };

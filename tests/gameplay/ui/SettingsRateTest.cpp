@@ -42,7 +42,7 @@ TEST_F(SettingsRateTest, ShowingTheSettingsShowsTheStoredSwitchesAndChangesNothi
     EXPECT_FALSE(Toggle("SettingsHapticsToggle").IsOn());
     EXPECT_FALSE(Shown("SettingsMusicToggleOn"));
     EXPECT_TRUE(Shown("SettingsMusicToggleOff"));
-    EXPECT_EQ(Text("SettingsVersionText"), platform::Device::Instance().AppVersion());
+    EXPECT_EQ(Text("SettingsVersionText"), engine::Device::Instance().AppVersion());
     EXPECT_FALSE(PlayerData::MusicEnabled());
     EXPECT_EQ(audio.CountOf("main_theme"), themes);
     EXPECT_EQ(audio.StopCount(), stops);
@@ -107,7 +107,7 @@ TEST_F(SettingsRateTest, RatingOpensTheStoreRecordsTheAnswerAndShowsTheWin) {
     EXPECT_EQ(device.OpenedUrls(),
               std::vector<std::string>{
                   "https://play.google.com/store/apps/details?id=" +
-                  platform::Device::EscapeUrl(platform::Device::Instance().AppIdentifier())});
+                  engine::Device::EscapeUrl(engine::Device::Instance().AppIdentifier())});
     EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Rated);
     EXPECT_EQ(Stored("RateUsResult"), int(data::RateUsResult::Rated));
     EXPECT_TRUE(Reported(R"("name":"rate_dialogue","params":{"level":5,"result":"rate"})"))

@@ -4,14 +4,14 @@
 #include <limits>
 #include <memory>
 
-#include "platform/UITestScene.h"
+#include "engine/UITestScene.h"
 #include "ui/shop/BirdShopItemView.h"
 #include "ui/shop/PropertySetter.h"
 #include "ui/shop/ViewBase.h"
 
 using namespace brimble;
 using data::Bird;
-using platform::testing::UIScene;
+using engine::testing::UIScene;
 using ui::BirdShopItemView;
 using ui::PropertySetter;
 
@@ -71,7 +71,7 @@ class CountingView : public ui::ViewBase {
 };
 
 TEST(ViewBaseTest, RedrawsOncePerActualChange) {
-    platform::Engine engine;
+    engine::Engine engine;
     auto& view = engine.CreateObject("View").AddComponent<CountingView>();
     view.SetValue(2.0f);
     view.SetValue(2.0f);
@@ -91,29 +91,29 @@ TEST(ViewBaseTest, RedrawsOncePerActualChange) {
 class BirdShopItemViewTest : public ::testing::Test {
   protected:
     BirdShopItemViewTest() {
-        platform::SceneObject& card = scene.Box("Card", {400, 500}, {320, 560});
+        engine::SceneObject& card = scene.Box("Card", {400, 500}, {320, 560});
         BirdShopItemView::Parts p;
         p.birdSprites.sprites = {{"Crow", "shop_Crow"}};
         p.cagedBirdSprites.sprites = {{"Crow", "shop_Crow_caged"}};
         p.panel = "card_panel";
         p.selectedPanel = "card_panel_selected";
-        p.panelImage = &card.AddComponent<platform::Image>("card_panel");
-        p.selectedImage = &Child("Marker", card).AddComponent<platform::Image>();
+        p.panelImage = &card.AddComponent<engine::Image>("card_panel");
+        p.selectedImage = &Child("Marker", card).AddComponent<engine::Image>();
         p.availablePanel = &Child("Available", card);
         p.purchasedPanel = &Child("Purchased", card);
-        p.cagedImage = &Child("Caged", *p.availablePanel).AddComponent<platform::Image>();
-        p.birdImage = &Child("Free", *p.purchasedPanel).AddComponent<platform::Image>();
+        p.cagedImage = &Child("Caged", *p.availablePanel).AddComponent<engine::Image>();
+        p.birdImage = &Child("Free", *p.purchasedPanel).AddComponent<engine::Image>();
         p.buyButton = &scene.AddButton("Buy", {400, 300}, {200, 80}, &card);
         p.useButton = &scene.AddButton("Use", {400, 300}, {200, 80}, &card);
-        for (platform::Label** label : {&p.priceText, &p.hitPointsText, &p.ammoText,
-                                        &p.fanAttackText, &p.reloadText, &p.coinsMultiplierText})
-            *label = &Child("Label", card).AddComponent<platform::Label>();
+        for (engine::Label** label : {&p.priceText, &p.hitPointsText, &p.ammoText, &p.fanAttackText,
+                                      &p.reloadText, &p.coinsMultiplierText})
+            *label = &Child("Label", card).AddComponent<engine::Label>();
         parts = p;
         view = &card.AddComponent<BirdShopItemView>(Bird::Crow, p);
         view->OnBuy().Add([this](Bird b) { bought.push_back(b); });
         view->OnSelect().Add([this](Bird b) { selected.push_back(b); });
     }
-    platform::SceneObject& Child(const std::string& name, platform::SceneObject& parent) {
+    engine::SceneObject& Child(const std::string& name, engine::SceneObject& parent) {
         return scene.Box(name, {0, 0}, {100, 100}, &parent);
     }
     void Fill(bool purchased, bool selectedBird, bool canBuy) {
@@ -127,7 +127,7 @@ class BirdShopItemViewTest : public ::testing::Test {
         view->SetIsSelected(selectedBird);
         view->SetCanBuy(canBuy);
     }
-    bool Shown(platform::Component* c) { return c->Object().ActiveSelf(); }
+    bool Shown(engine::Component* c) { return c->Object().ActiveSelf(); }
 
     UIScene scene;
     BirdShopItemView::Parts parts;
@@ -146,7 +146,7 @@ TEST_F(BirdShopItemViewTest, AnUnownedCardShowsTheCagedBirdThePriceAndTheBuyButt
     EXPECT_EQ(parts.cagedImage->Picture(), "shop_Crow_caged");
     EXPECT_EQ(parts.birdImage->Picture(), "shop_Crow");
     EXPECT_EQ(parts.priceText->Text(), "500");
-    EXPECT_EQ(parts.priceText->GetColor(), platform::Color::White());
+    EXPECT_EQ(parts.priceText->GetColor(), engine::Color::White());
     EXPECT_TRUE(parts.buyButton->Interactable());
     EXPECT_EQ(parts.hitPointsText->Text(), "1");
     EXPECT_EQ(parts.ammoText->Text(), "14");
@@ -155,7 +155,7 @@ TEST_F(BirdShopItemViewTest, AnUnownedCardShowsTheCagedBirdThePriceAndTheBuyButt
     EXPECT_EQ(parts.coinsMultiplierText->Text(), "1");
 
     view->SetCanBuy(false);
-    EXPECT_EQ(parts.priceText->GetColor(), platform::Color::Red());
+    EXPECT_EQ(parts.priceText->GetColor(), engine::Color::Red());
     EXPECT_FALSE(parts.buyButton->Interactable());
     EXPECT_FALSE(scene.Input().Press(*parts.buyButton));
     EXPECT_TRUE(bought.empty());

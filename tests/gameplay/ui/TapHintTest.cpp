@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/UITestScene.h"
+#include "engine/UITestScene.h"
 #include "ui/widgets/SkeletalGraphic.h"
 #include "ui/widgets/TapHintAnimations.h"
 #include "ui/widgets/TapHintController.h"
 
 using namespace brimble;
-using platform::testing::UIScene;
+using engine::testing::UIScene;
 using ui::TapHintController;
 
 namespace {
@@ -16,13 +16,13 @@ constexpr double kFrame = 1.0 / 60.0;
 class TapHintTest : public ::testing::Test {
   protected:
     TapHintTest() {
-        platform::SceneObject& hint = scene.Box("TapHint", {960, 300}, {200, 200});
-        platform::SceneObject& ring = scene.Box("Ring", {100, 100}, {200, 200}, &hint);
-        platform::SceneObject& hand = scene.Box("Hand", {100, 100}, {200, 200}, &hint);
-        handImage = &hand.AddComponent<platform::Image>("tap_hand");
-        auto& ringImage = ring.AddComponent<platform::Image>("tap_ring");
+        engine::SceneObject& hint = scene.Box("TapHint", {960, 300}, {200, 200});
+        engine::SceneObject& ring = scene.Box("Ring", {100, 100}, {200, 200}, &hint);
+        engine::SceneObject& hand = scene.Box("Hand", {100, 100}, {200, 200}, &hint);
+        handImage = &hand.AddComponent<engine::Image>("tap_hand");
+        auto& ringImage = ring.AddComponent<engine::Image>("tap_ring");
         graphic = &hint.AddComponent<ui::SkeletalGraphic>(
-            std::vector<platform::Image*>{handImage, &ringImage}, ui::TapHintAnimations::Build());
+            std::vector<engine::Image*>{handImage, &ringImage}, ui::TapHintAnimations::Build());
         controller = &hint.AddComponent<TapHintController>(graphic);
         hint.SetActive(false);
     }
@@ -44,7 +44,7 @@ class TapHintTest : public ::testing::Test {
     bool Active() const { return controller->Object().ActiveSelf(); }
 
     UIScene scene;
-    platform::Image* handImage;
+    engine::Image* handImage;
     ui::SkeletalGraphic* graphic;
     TapHintController* controller;
 };
@@ -100,8 +100,8 @@ TEST_F(TapHintTest, WithoutAValidGraphicItOnlySwitchesOnAndHideLeavesItAsItIs) {
 }
 
 TEST_F(TapHintTest, TheAnimationMovesAndFadesTheBones) {
-    auto* rect = handImage->Object().GetComponent<platform::UIRect>();
-    const platform::Vec2 rest = rect->AnchoredPosition();
+    auto* rect = handImage->Object().GetComponent<engine::UIRect>();
+    const engine::Vec2 rest = rect->AnchoredPosition();
     controller->Show();
     Frames(1);
     EXPECT_NE(rect->AnchoredPosition(), rest) << "the hand slides in";
@@ -113,8 +113,8 @@ TEST_F(TapHintTest, TheAnimationMovesAndFadesTheBones) {
 
 TEST(SkeletalGraphicTest, ALoopCompletesEveryPlayThroughAndAOneShotOnceHoldingItsEnd) {
     UIScene scene;
-    platform::SceneObject& bone = scene.Box("Bone", {500, 500}, {100, 100});
-    auto& image = bone.AddComponent<platform::Image>("tap_ring");
+    engine::SceneObject& bone = scene.Box("Bone", {500, 500}, {100, 100});
+    auto& image = bone.AddComponent<engine::Image>("tap_ring");
     using Key = ui::SkeletalGraphic::Key;
     ui::SkeletalGraphic graphic(
         {&image}, {{"pulse", 0.5f, {{0, {Key{0.0f, {}, 1.0f, 1.0f}, Key{0.5f, {}, 2.0f, 0.0f}}}}}});
@@ -135,7 +135,7 @@ TEST(SkeletalGraphicTest, ALoopCompletesEveryPlayThroughAndAOneShotOnceHoldingIt
     for (int i = 0; i < 20; ++i) graphic.Advance(0.1f);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(graphic.Current(1)->completed);
-    EXPECT_FLOAT_EQ(bone.GetComponent<platform::UIRect>()->SizeDelta().x, 200.0f);
+    EXPECT_FLOAT_EQ(bone.GetComponent<engine::UIRect>()->SizeDelta().x, 200.0f);
     EXPECT_FLOAT_EQ(image.GetColor().a, 0.0f);
 }
 

@@ -3,18 +3,18 @@
 #include <functional>
 #include <vector>
 
-#include "platform/UITestScene.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/render/WorldText.h"
-#include "platform/services/Device.h"
+#include "backends/headless/HeadlessDevice.h"
+#include "engine/UITestScene.h"
+#include "engine/render/WorldText.h"
+#include "engine/services/Device.h"
 #include "ui/widgets/LinkButton.h"
 #include "ui/widgets/Text2D.h"
 #include "ui/widgets/ToggleButton.h"
 #include "ui/widgets/TouchButton.h"
 
 using namespace brimble;
-using platform::PointerButton;
-using platform::testing::UIScene;
+using engine::PointerButton;
+using engine::testing::UIScene;
 
 namespace {
 
@@ -22,14 +22,14 @@ class ToggleButtonTest : public ::testing::Test {
   protected:
     // A toggle with an on and an off icon below its button; `withOff` false leaves it out.
     ui::ToggleButton& MakeToggle(bool isOn, bool withOff = true) {
-        platform::Button& button = scene.AddButton("Toggle", {500, 500});
+        engine::Button& button = scene.AddButton("Toggle", {500, 500});
         auto& toggle = button.Object().AddComponent<ui::ToggleButton>(isOn);
-        platform::SceneObject& on = scene.Box("On", {500, 500}, {80, 80}, &button.Object());
-        toggle.onGraphic = &on.AddComponent<platform::Image>("icon_sound_on");
+        engine::SceneObject& on = scene.Box("On", {500, 500}, {80, 80}, &button.Object());
+        toggle.onGraphic = &on.AddComponent<engine::Image>("icon_sound_on");
         on.SetActive(isOn);
         if (withOff) {
-            platform::SceneObject& off = scene.Box("Off", {500, 500}, {80, 80}, &button.Object());
-            toggle.offGraphic = &off.AddComponent<platform::Image>("icon_sound_off");
+            engine::SceneObject& off = scene.Box("Off", {500, 500}, {80, 80}, &button.Object());
+            toggle.offGraphic = &off.AddComponent<engine::Image>("icon_sound_off");
             off.SetActive(!isOn);
         }
         toggle.OnValueChanged().Add([this](bool v) { raised.push_back(v); });
@@ -40,7 +40,7 @@ class ToggleButtonTest : public ::testing::Test {
     bool OffShown(ui::ToggleButton& t) { return t.offGraphic->Object().ActiveSelf(); }
 
     UIScene scene;
-    platform::Button* _button = nullptr;
+    engine::Button* _button = nullptr;
     std::vector<bool> raised;
 };
 
@@ -84,8 +84,8 @@ TEST_F(ToggleButtonTest, AMissingGraphicIsSkipped) {
 class TouchButtonTest : public ::testing::Test {
   protected:
     TouchButtonTest() {
-        platform::SceneObject& o = scene.Box("Boost", {500, 500}, {200, 200});
-        o.AddComponent<platform::Image>("ui_button_round");
+        engine::SceneObject& o = scene.Box("Boost", {500, 500}, {200, 200});
+        o.AddComponent<engine::Image>("ui_button_round");
         button = &o.AddComponent<ui::TouchButton>();
         button->OnTouchStart().Add([this] { events.push_back("start"); });
         button->OnTouchEnd().Add([this] { events.push_back("end"); });
@@ -134,41 +134,41 @@ TEST_F(TouchButtonTest, TheReleaseComesEvenOffTheButtonAndAtOnceWhenItGoesWhileH
 }
 
 TEST(Text2DTest, PutsTheRendererOnItsLayerAndOrder) {
-    platform::Engine engine;
-    platform::SceneObject& plain = engine.CreateObject("Plain");
+    engine::Engine engine;
+    engine::SceneObject& plain = engine.CreateObject("Plain");
     {
-        platform::Engine::BuildScope scope(engine);
-        plain.AddComponent<platform::WorldText>("Combo!").SetSortingOrder(7);
+        engine::Engine::BuildScope scope(engine);
+        plain.AddComponent<engine::WorldText>("Combo!").SetSortingOrder(7);
         plain.AddComponent<ui::Text2D>();
     }
-    EXPECT_EQ(plain.GetComponent<platform::WorldText>()->SortingLayer(), "Default");
-    EXPECT_EQ(plain.GetComponent<platform::WorldText>()->SortingOrder(), 0);
+    EXPECT_EQ(plain.GetComponent<engine::WorldText>()->SortingLayer(), "Default");
+    EXPECT_EQ(plain.GetComponent<engine::WorldText>()->SortingOrder(), 0);
 
-    platform::SceneObject& set = engine.CreateObject("Set");
+    engine::SceneObject& set = engine.CreateObject("Set");
     {
-        platform::Engine::BuildScope scope(engine);
-        set.AddComponent<platform::WorldText>("Mega Combo!");
+        engine::Engine::BuildScope scope(engine);
+        set.AddComponent<engine::WorldText>("Mega Combo!");
         auto& text = set.AddComponent<ui::Text2D>();
         text.sortingLayer = "Fx";
         text.sortingOrder = 12;
     }
-    EXPECT_EQ(set.GetComponent<platform::WorldText>()->SortingLayer(), "Fx");
-    EXPECT_EQ(set.GetComponent<platform::WorldText>()->SortingOrder(), 12);
+    EXPECT_EQ(set.GetComponent<engine::WorldText>()->SortingLayer(), "Fx");
+    EXPECT_EQ(set.GetComponent<engine::WorldText>()->SortingOrder(), 12);
 }
 
 TEST(LinkButtonTest, OpensItsAddressAndAnEmptyOneOpensNothing) {
-    platform::HeadlessDevice device;
-    platform::Device::SetInstance(&device);
+    engine::HeadlessDevice device;
+    engine::Device::SetInstance(&device);
     UIScene scene;
-    platform::Button& site = scene.AddButton("Site", {400, 400});
+    engine::Button& site = scene.AddButton("Site", {400, 400});
     site.Object().AddComponent<ui::LinkButton>("https://example.org/brimble");
-    platform::Button& empty = scene.AddButton("Empty", {1200, 400});
+    engine::Button& empty = scene.AddButton("Empty", {1200, 400});
     empty.Object().AddComponent<ui::LinkButton>();
     scene.Input().Press(empty);
     EXPECT_TRUE(device.OpenedUrls().empty());
     scene.Input().Press(site);
     EXPECT_EQ(device.OpenedUrls(), std::vector<std::string>{"https://example.org/brimble"});
-    platform::Device::SetInstance(nullptr);
+    engine::Device::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The page's side of the game's browser backend (src/platform/web), linked into brimble.js.
+// The page's side of the game's browser backend (src/backends/web), linked into brimble.js.
 // Each function here is declared extern "C" where the game calls it.
 mergeInto(LibraryManager.library, {
     // What SDL's browser audio needs from Emscripten's runtime but does not ask for itself:

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backends/sdl/DesktopFullscreen.h"
+#include "backends/sdl/FramePacer.h"
+#include "backends/sdl/Gamepads.h"
+#include "backends/sdl/KeyBindings.h"
+#include "backends/sdl/SdlAudioOutput.h"
+#include "backends/sdl/SdlDevice.h"
+#include "backends/sdl/Toast.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/ControlBindings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace brimble::engine {
+class SqlitePreferenceStore;
+}
+
+namespace brimble::engine::sdl {
+
+class AdvertOverlay;
+class Painter;
+class PictureCache;
+class PointerRouter;
+class TextCache;
+class UIPainter;
+class WorldPainter;
+
+struct WindowOptions {
+    std::string title = "Brimble";
+    /// Logical size (points); high-DPI screens draw it with more pixels.
+    int width = 960;
+    int height = 540;
+    /// The renderer: empty picks the cheapest that draws correctly (RendererChooser);
+    /// "software" or an SDL render driver name forces one.
+    std::string renderer;
+    /// Folder of the pictures (content/art).
+    std::filesystem::path artDir;
+};
+
+/// The game in a window: SDL2 window and renderer, input, sound and device services, and the
+/// main loop around an Engine. Landscape, resizable and high-DPI aware; F11 toggles full
+/// screen; the main camera's aspect follows the window, so the world shown widens with it.
+///
+/// Life of the application: minimising the window, losing its focus, or (on phones) going to
+/// the background pauses the game (`Engine::SetApplicationPaused(true)`: the game saves) and
+/// its sound; coming back resumes. Closing the window ends `Run`; the caller then destroys the
+/// engine, which ends the game as destruction does.
+///
+/// The player's store is the SQLite file in the data folder. SDL's video subsystem must be
+/// initialised before `Open`; one GameWindow at a time.
+class GameWindow : public Backend {
+  public:
+    explicit GameWindow(WindowOptions options);
+    ~GameWindow() override;
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    /// Creates the window and renderer (RendererChooser; the log says which and why) and opens the
+    /// audio device (silent without one). False, with a log line, when no window can be made.
+    bool Open();
+    /// Drives `engine` from now on (input, drawing, pauses); it must stay alive until Detach.
+    void Attach(Engine& engine) override;
+    void Detach() override;
+    /// The game's key table, for the keyboard and the gamepads.
+    void SetControls(const ControlBindings& controls) override;
+
+    /// Frames at the engine's target frame rate until the window is closed, or for
+    /// `maxFrames` frames when that is positive.
+    void Run(int maxFrames = 0) override;
+    /// One frame of `dt` seconds: events, the engine's step (not while paused), drawing and
+    /// presenting. Returns false once the player has closed the window.
+    bool Frame(double dt) override;
+    /// Draws the frame and writes it to `file` as a PNG, then presents it.
+    bool Capture(const std::filesystem::path& file);
+    /// Draws the frame without presenting it (read it with Screenshot, then present).
+    void Draw();
+
+    /// Called after every presented frame of Run (benchmarks watch for the first lobby frame
+    /// there); null for none.
+    void SetAfterPresent(std::function<void()> hook) { _afterPresent = std::move(hook); }
+
+    bool Paused() const { return _minimized || _focusLost || _background; }
+    bool QuitRequested() const { return _quit; }
+    void RequestQuit() { _quit = true; }
+
+    /// Handles one SDL event as the loop would (tests feed events through it).
+    void HandleEvent(const SDL_Event& event);
+
+    SDL_Window* Window() const { return _window; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+    bool IsSoftware() const { return _software; }
+    /// Drawing size in pixels.
+    Vec2 OutputSize() const;
+    SdlDevice& DeviceServices() override { return _device; }
+    SdlAudioOutput& Audio() override { return _audio; }
+    /// `dataDir / "prefs.sqlite"`, opened on the first call.
+    PreferenceStore* Store(const std::filesystem::path& dataDir) override;
+    /// The player closes adverts, or their countdown ends.
+    bool InteractiveAdverts() const override { return true; }
+    Toast& Messages() { return _toast; }
+    PictureCache* Pictures() { return _pictures.get(); }
+
+  private:
+    static int EventFilter(void* self, SDL_Event* event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetPauseReason(bool& reason, bool value);
+    void SyncSizes();
+    void ToggleFullscreen();
+
+    WindowOptions _options;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _software = false;
+    Engine* _engine = nullptr;
+
+    Gamepads _pads;
+    Toast _toast;
+    SdlDevice _device{&_pads, &_toast};
+    SdlAudioOutput _audio;
+    FramePacer _pacer;
+    DesktopFullscreen _fullscreen;
+    std::unique_ptr<PictureCache> _pictures;
+    std::unique_ptr<TextCache> _texts;
+    std::unique_ptr<Painter> _painter;
+    std::unique_ptr<WorldPainter> _world;
+    std::unique_ptr<UIPainter> _ui;
+    std::unique_ptr<PointerRouter> _pointers;
+    ControlBindings _controls;
+    std::unique_ptr<KeyBindings> _keys;
+    std::unique_ptr<AdvertOverlay> _advert;
+    std::unique_ptr<SqlitePreferenceStore> _store;
+
+    Vec2 _output;
+    Vec2 _windowSize;
+    bool _minimized = false;
+    bool _focusLost = false;
+    bool _background = false;
+    bool _quit = false;
+    std::function<void()> _afterPresent;
+};
+
+}  // namespace brimble::engine::sdl

@@ -1,0 +1,259 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/StablePool.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace brimble::engine {
+
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+struct PendingContact {
+    Collider2D* a;
+    Collider2D* b;
+    bool begin;
+};
+
+// Box2D calls this from inside its step (and when contacts are destroyed); it only records.
+class ContactRecorder : public b2ContactListener {
+  public:
+    explicit ContactRecorder(std::vector<PendingContact>& pending) : _pending(pending) {}
+
+    void BeginContact(b2Contact* contact) override { Record(contact, true); }
+    void EndContact(b2Contact* contact) override { Record(contact, false); }
+
+  private:
+    void Record(b2Contact* contact, bool begin) {
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (!a || !b || (!a->IsTrigger() && !b->IsTrigger())) return;
+        // A destroyed object's contacts go with it, silently.
+        if (a->Object().IsDestroyed() || b->Object().IsDestroyed()) return;
+        _pending.push_back({a, b, begin});
+    }
+    std::vector<PendingContact>& _pending;
+};
+
+}  // namespace
+
+struct PhysicsWorldImpl {
+    b2World world{b2Vec2(0.0f, -9.81f)};
+    std::vector<PendingContact> pending;
+    ContactRecorder recorder{pending};
+    // The bodies side by side: each step reads them all, in creation order.
+    StablePool<PhysicsBody, 64> bodyPool;
+    std::vector<PhysicsBody*> bodies;
+    // Kept as bodies are configured, so a step visits only what it needs.
+    std::vector<PhysicsBody*> withRigidbody;  // the bodies physics moves and writes back
+    int dynamicBodies = 0;
+};
+
+PhysicsWorld::PhysicsWorld(Engine& /*engine*/) : _impl(std::make_unique<PhysicsWorldImpl>()) {
+    _impl->world.SetContactListener(&_impl->recorder);
+    _impl->pending.reserve(64);
+    _impl->bodies.reserve(64);
+    _impl->withRigidbody.reserve(64);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components that still point at bodies lose them (the engine destroys objects first, so
+    // this only matters for a world dropped on its own).
+    for (PhysicsBody* body : _impl->bodies) {
+        for (const auto& c : body->object->Components()) {
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get())) rb->_body = nullptr;
+            if (auto* col = dynamic_cast<Collider2D*>(c.get())) {
+                col->_body = nullptr;
+                col->_fixture = nullptr;
+            }
+        }
+    }
+    _impl->world.SetContactListener(nullptr);
+}
+
+void PhysicsWorld::SetGravity(Vec3 gravity) {
+    _gravity = gravity;
+    _impl->world.SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+const b2World& PhysicsWorld::Box2dWorld() const {
+    return _impl->world;
+}
+
+int PhysicsWorld::BodyCount() const {
+    return int(_impl->bodies.size());
+}
+
+int PhysicsWorld::ContactCount() const {
+    int n = 0;
+    for (const b2Contact* c = _impl->world.GetContactList(); c; c = c->GetNext())
+        n += c->IsTouching() ? 1 : 0;
+    return n;
+}
+
+PhysicsBody& PhysicsWorld::BodyFor(SceneObject& object) {
+    for (const auto& c : object.Components()) {
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->_body) return *rb->_body;
+        if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->_body) return *col->_body;
+    }
+    PhysicsBody& body = _impl->bodyPool.Acquire();
+    body.world = this;
+    body.object = &object;
+    body.synced = object.GetTransform().Position().XY();
+
+    b2BodyDef def;
+    def.type = b2_kinematicBody;
+    def.position.Set(body.synced.x, body.synced.y);
+    def.fixedRotation = true;
+    def.awake = false;  // see Configure
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
+    body.body = _impl->world.CreateBody(&def);
+    _impl->bodies.push_back(&body);
+    return body;
+}
+
+void PhysicsWorld::Release(PhysicsBody& body) {
+    if (body.fixtureCount > 0 || body.rigidbody) {
+        Configure(body);
+        return;
+    }
+    Track(body, false, false);
+    _impl->world.DestroyBody(body.body);
+    auto& bodies = _impl->bodies;
+    const auto it = std::find(bodies.begin(), bodies.end(), &body);
+    assert(it != bodies.end());
+    bodies.erase(it);
+    _impl->bodyPool.Release(body);
+}
+
+void PhysicsWorld::Configure(PhysicsBody& body) {
+    b2Body& b = *body.body;
+    if (const Rigidbody2D* rb = body.rigidbody) {
+        b.SetType(rb->_kinematic ? b2_kinematicBody : b2_dynamicBody);
+        b.SetGravityScale(rb->_gravityScale);
+        b.SetLinearDamping(rb->_linearDrag);
+        if (b.GetType() == b2_dynamicBody && b.GetMass() <= 0.0f) {
+            // A body without shapes still falls: gravity only acts on mass.
+            b2MassData mass{1.0f, b2Vec2(0.0f, 0.0f), 0.0f};
+            b.SetMassData(&mass);
+        }
+        // Bodies the game moves stay awake: a still body must still notice what moves into it.
+        b.SetSleepingAllowed(false);
+        b.SetAwake(true);
+        Track(body, true, !rb->_kinematic);
+    } else {
+        b.SetType(b2_kinematicBody);
+        b.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        // Hidden bodies sleep: sensors are tested against awake bodies anyway, and a sleeping
+        // body costs the simulation nothing (the crowd is most of the bodies).
+        b.SetSleepingAllowed(true);
+        b.SetAwake(false);
+        Track(body, false, false);
+    }
+}
+
+void PhysicsWorld::Track(PhysicsBody& body, bool withRigidbody, bool dynamic) {
+    auto& list = _impl->withRigidbody;
+    const auto it = std::find(list.begin(), list.end(), &body);
+    if (withRigidbody && it == list.end()) list.push_back(&body);
+    if (!withRigidbody && it != list.end()) list.erase(it);
+    _impl->dynamicBodies += int(dynamic) - int(body.dynamic);
+    body.dynamic = dynamic;
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    SyncBeforeStep();
+    _impl->world.Step(dt, kVelocityIterations, kPositionIterations);
+    ++_calls.steps;
+    // A step with no time only re-tests contacts, so the callbacks below see where the bodies
+    // are after the step rather than where they were before it. Every contact has a dynamic
+    // body: without one there is nothing to re-test.
+    if (AnyDynamicBody()) {
+        _impl->world.Step(0.0f, kVelocityIterations, kPositionIterations);
+        ++_calls.zeroSteps;
+    }
+    SyncAfterStep();
+    Deliver();
+}
+
+bool PhysicsWorld::AnyDynamicBody() const {
+    assert(_impl->dynamicBodies >= 0);
+    return _impl->dynamicBodies > 0;
+}
+
+void PhysicsWorld::SyncBeforeStep() {
+    for (PhysicsBody* each : _impl->bodies) {
+        PhysicsBody& body = *each;
+        const Vec2 at = body.object->GetTransform().Position().XY();
+        if (at == body.synced) continue;
+        // Code moved the object: teleport the body, keeping its velocity.
+        body.body->SetTransform(b2Vec2(at.x, at.y), 0.0f);
+        ++_calls.teleports;
+        body.synced = at;
+    }
+}
+
+void PhysicsWorld::SyncAfterStep() {
+    for (PhysicsBody* moved : _impl->withRigidbody) {
+        PhysicsBody& body = *moved;
+        const b2Vec2 p = body.body->GetPosition();
+        if (p.x == body.synced.x && p.y == body.synced.y) continue;
+        Transform& t = body.object->GetTransform();
+        t.SetPosition({p.x, p.y, t.Position().z});
+        body.synced = t.Position().XY();
+    }
+}
+
+namespace {
+// Returns false when the delivery must stop (the receiving object or the other collider went).
+bool DeliverTo(SceneObject& receiver, Collider2D& other, bool begin) {
+    const auto& components = receiver.Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (receiver.IsDestroyed() || other.IsDestroyed()) return false;
+        Component& c = *components[i];
+        if (!c.IsActiveAndEnabled()) continue;
+        if (begin)
+            c.SendTriggerEnter(other);
+        else
+            c.SendTriggerExit(other);
+    }
+    return true;
+}
+}  // namespace
+
+void PhysicsWorld::Deliver() {
+    auto& pending = _impl->pending;
+    // Index loop: callbacks may end contacts (switching objects off, changing bodies), which
+    // appends to the list; those are delivered in this same pass.
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const PendingContact e = pending[i];
+        if (!e.a || !e.b) continue;
+        DeliverTo(e.a->Object(), *e.b, e.begin);
+        const PendingContact& now = pending[i];  // a destroyed object clears its entries
+        if (!now.a || !now.b) continue;
+        DeliverTo(now.b->Object(), *now.a, now.begin);
+    }
+    pending.clear();
+}
+
+void PhysicsWorld::ObjectDestroyed(SceneObject& object) {
+    for (PendingContact& e : _impl->pending) {
+        if ((e.a && &e.a->Object() == &object) || (e.b && &e.b->Object() == &object)) {
+            e.a = nullptr;
+            e.b = nullptr;
+        }
+    }
+}
+
+}  // namespace brimble::engine

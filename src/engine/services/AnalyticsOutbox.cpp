@@ -1,0 +1,54 @@
+#include "engine/services/AnalyticsOutbox.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/AppPaths.h"
+#include "engine/core/Log.h"
+
+namespace brimble::engine {
+
+namespace {
+bool Dropped(const std::filesystem::path& path, const std::string& reason) {
+    Log::Warning("Analytics outbox " + path.string() + " not written (" + reason +
+                 "); event dropped");
+    return false;
+}
+}  // namespace
+
+std::filesystem::path AnalyticsOutbox::Path() const {
+    return AppPaths::DataDir() / "analytics" / _fileName;
+}
+
+bool AnalyticsOutbox::Append(const std::vector<std::string>& objects) const {
+    if (objects.empty()) return true;
+    const std::filesystem::path path = Path();
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) return Dropped(path, ec.message());
+
+    std::string text;
+    for (const auto& object : objects) text += object + '\n';
+
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return Dropped(path, std::strerror(errno));
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0;
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    const int writeError = errno;
+    bool ok = written == ssize_t(text.size());
+    if (!ok && written > 0 && sized) {
+        // A full disk took part of the text: cut it off so that no reader meets half a line.
+        [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
+    }
+    ::close(fd);
+    if (!ok) return Dropped(path, written < 0 ? std::strerror(writeError) : "disk full");
+    return true;
+}
+
+}  // namespace brimble::engine

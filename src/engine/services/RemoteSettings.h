@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+
+namespace brimble::engine {
+
+class Engine;
+
+/// The remote-settings service, served locally: the file `<data dir>/remote-settings.json`, an
+/// object of settings, stands for the server's answer. No file means the server answered with
+/// no overrides; a broken file is logged once and also means no overrides. Only integer
+/// settings are read.
+class RemoteSettings {
+  public:
+    /// (updatedFromServer, settingsChanged, serverResponse): raised on the main loop after each
+    /// fetch, once the answer has been applied.
+    using CompletedEvent = Event<bool, bool, int>;
+
+    /// The service of the process.
+    static RemoteSettings& Instance();
+    /// The answer file: `AppPaths::DataDir() / "remote-settings.json"`.
+    static std::filesystem::path DefaultFile();
+
+    /// The launch's fetch: the same as `Fetch`. The application calls it once at start-up.
+    void Start(Engine& engine) { Fetch(engine); }
+    /// Asks the server again: `delaySeconds` of game time later, on `engine`'s main loop, the
+    /// answer file is read and `Completed` raised. Every call delivers one report.
+    void Fetch(Engine& engine, double delaySeconds = 0.5);
+
+    /// The integer setting `key`, or `fallback` when the last answer had none (or not an int).
+    int GetInt(std::string_view key, int fallback) const;
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+    CompletedEvent& Completed() { return _completed; }
+
+    /// Drops the last answer: a new launch starts as the process did.
+    void ForgetAnswer() { _values.clear(); }
+
+  private:
+    void ApplyAnswer();
+
+    std::map<std::string, int, std::less<>> _values;
+    CompletedEvent _completed;
+};
+
+}  // namespace brimble::engine

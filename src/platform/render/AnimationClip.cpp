@@ -1,9 +1,0 @@
-#include "platform/render/AnimationClip.h"
-
-namespace brimble::platform {
-
-bool AnimationClip::HasMotion() const {
-    return rise != 0.0f || fadeOut || bobAmplitude != 0.0f || pulseAmount != 0.0f;
-}
-
-}  // namespace brimble::platform

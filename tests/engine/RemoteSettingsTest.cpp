@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "data/TempDir.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/services/RemoteSettings.h"
+
+using namespace brimble::engine;
+using brimble::testing::TempDataDir;
+
+namespace {
+
+class RemoteSettingsTest : public ::testing::Test {
+  protected:
+    RemoteSettingsTest() {
+        settings.Completed().Add([this](bool fromServer, bool changed, int response) {
+            reports.emplace_back(fromServer, changed, response);
+        });
+    }
+    void RunFor(double seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) engine.Step(1.0 / 60.0);
+    }
+
+    TempDataDir dir;
+    Engine engine;
+    RemoteSettings settings;
+    std::vector<std::tuple<bool, bool, int>> reports;
+};
+
+TEST_F(RemoteSettingsTest, ReportsOnTheMainLoopAfterStartEachTime) {
+    settings.Start(engine);
+    RunFor(0.25);
+    EXPECT_TRUE(reports.empty()) << "the answer takes a moment";
+    RunFor(0.5);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], std::make_tuple(true, false, 200)) << "no file: no overrides";
+    EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 100);
+
+    dir.Write("remote-settings.json", R"({"InitialFreeCoins": 250, "Name": "text is ignored"})");
+    settings.Fetch(engine);
+    RunFor(1.0);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1], std::make_tuple(true, true, 200));
+    EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 250);
+    EXPECT_EQ(settings.GetInt("Name", 1), 1);
+
+    settings.Fetch(engine);
+    RunFor(1.0);
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2], std::make_tuple(true, false, 200)) << "the same answer changes nothing";
+}
+
+TEST_F(RemoteSettingsTest, ABrokenAnswerIsLoggedOnceAndMeansNoOverrides) {
+    dir.Write("remote-settings.json", R"({"InitialFreeCoins": 250})");
+    settings.Start(engine);
+    RunFor(1.0);
+    ASSERT_EQ(settings.GetInt("InitialFreeCoins", 100), 250);
+
+    dir.Write("remote-settings.json", R"({"InitialFreeCoins": )");
+    LogCapture log;
+    settings.Fetch(engine);
+    RunFor(1.0);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("remote-settings.json"));
+    EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 100);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_FALSE(std::get<0>(reports[1]));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "engine/core/ServiceContext.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "backends/headless/HeadlessAudioOutput.h"
+#include "backends/headless/HeadlessDevice.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Engine.h"
+#include "engine/core/NotInstalled.h"
+#include "engine/core/Random.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Device.h"
+#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/RemoteSettings.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/PreferenceStore.h"
+
+using namespace brimble::engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class NoAdverts : public AdService {
+  public:
+    bool IsReady(std::string_view) const override { return false; }
+    void Show(std::string_view, OutcomeCallback) override {}
+};
+
+// What one launch leaves behind must be gone before the next: nothing installed, the folders
+// as they were, no scripted random values, no remote answer.
+TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
+    const fs::path dataBefore = AppPaths::DataDir();
+    const fs::path contentBefore = AppPaths::ContentDir();
+    const fs::path dir =
+        fs::temp_directory_path() / ("brimble-context-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    HeadlessDevice device;
+    HeadlessAudioOutput audio;
+    MemoryPreferenceStore store;
+    NoAdverts ads;
+
+    std::optional<ServiceContext> context;
+    context.emplace(
+        ServiceContext::Services{dir, dir / "content", 7, &device, &audio, &store, &ads});
+    EXPECT_TRUE(ServiceContext::Active());
+    EXPECT_EQ(AppPaths::DataDir(), dir);
+    EXPECT_EQ(AppPaths::ContentDir(), dir / "content");
+    EXPECT_EQ(&Device::Instance(), &device);
+    EXPECT_EQ(&AudioOutput::Instance(), &audio);
+    EXPECT_EQ(&PreferenceStore::Instance(), &store);
+    EXPECT_EQ(&AdService::Instance(), &ads);
+    EXPECT_EQ(Random::DrawCount(), 0u) << "seeded afresh";
+
+    // The launch's leftovers: a scripted draw never taken and a remote answer received.
+    Random::ScriptNext({0.5});
+    std::ofstream(dir / "remote-settings.json") << R"({"InitialFreeCoins": 250})";
+    {
+        Engine engine;
+        RemoteSettings::Instance().Fetch(engine, 0.0);
+        engine.Step(1.0 / 60.0);
+    }
+    ASSERT_EQ(RemoteSettings::Instance().GetInt("InitialFreeCoins", 0), 250);
+    context.reset();
+
+    EXPECT_FALSE(ServiceContext::Active());
+    EXPECT_EQ(AppPaths::DataDir(), dataBefore);
+    EXPECT_EQ(AppPaths::ContentDir(), contentBefore);
+    EXPECT_THROW(Device::Instance(), NotInstalled);
+    EXPECT_THROW(AudioOutput::Instance(), NotInstalled);
+    EXPECT_THROW(PreferenceStore::Instance(), NotInstalled);
+    EXPECT_EQ(RemoteSettings::Instance().GetInt("InitialFreeCoins", 0), 0);
+    {
+        Engine engine;
+        EXPECT_EQ(&AdService::Instance(), &engine.GetSystem<LocalAdNetwork>())
+            << "each engine's own network again";
+    }
+    EXPECT_NE(Random::Value(), 0.5f) << "the scripted draw went with the context";
+    fs::remove_all(dir);
+}
+
+TEST(ServiceContextTest, EachEnginesAdvertNetworkKeepsItsOwnPolicy) {
+    Engine first;
+    first.GetSystem<LocalAdNetwork>().SetPolicy(AdPolicy::Unavailable);
+    first.GetSystem<LocalAdNetwork>().SetInteractive(true);
+    Engine second;
+    EXPECT_EQ(second.GetSystem<LocalAdNetwork>().Policy(), AdPolicy::Finished);
+    EXPECT_FALSE(second.GetSystem<LocalAdNetwork>().Interactive());
+    EXPECT_EQ(first.GetSystem<LocalAdNetwork>().Policy(), AdPolicy::Unavailable);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/SoundSynth.h"
+#include "engine/core/Random.h"
+
+using namespace brimble::engine;
+
+namespace {
+
+struct Level {
+    double rms = 0.0;
+    int peak = 0;
+    int clipped = 0;  // samples at full scale
+};
+
+Level Measure(const std::vector<std::int16_t>& s) {
+    Level l;
+    double sum = 0.0;
+    for (std::int16_t v : s) {
+        const int a = std::abs(int(v));
+        l.peak = std::max(l.peak, a);
+        l.clipped += a >= 32767 ? 1 : 0;
+        sum += double(v) * double(v);
+    }
+    l.rms = s.empty() ? 0.0 : std::sqrt(sum / double(s.size())) / 32768.0;
+    return l;
+}
+
+double Seconds(const std::vector<std::int16_t>& s) {
+    return double(s.size()) / AudioClip::kSampleRate;
+}
+
+TEST(SoundSynthTest, EveryClipIsAudibleAndNeverClips) {
+    for (std::string_view id : SoundSynth::Ids()) {
+        SCOPED_TRACE(std::string(id));
+        const AudioClip clip = SoundSynth::Make(id);
+        ASSERT_TRUE(clip.HasSamples());
+        EXPECT_EQ(clip.Id(), id);
+        const Level l = Measure(clip.Samples());
+        EXPECT_GT(l.rms, 0.02);
+        EXPECT_GT(l.peak, 8000);
+        EXPECT_EQ(l.clipped, 0);
+    }
+}
+
+TEST(SoundSynthTest, DropSoundsAreShortAndDistinct) {
+    std::vector<std::vector<std::int16_t>> shots;
+    for (int i = 0; i < 3; ++i) {
+        shots.push_back(SoundSynth::Make("shot_" + std::to_string(i)).Samples());
+        EXPECT_GT(Seconds(shots.back()), 0.1);
+        EXPECT_LT(Seconds(shots.back()), 0.5);
+        // Starts at once (a drop is heard when it happens) and ends in silence (no click).
+        const auto& s = shots.back();
+        const auto loud =
+            std::find_if(s.begin(), s.end(), [](auto v) { return std::abs(v) > 3000; });
+        EXPECT_LT(double(loud - s.begin()) / AudioClip::kSampleRate, 0.02);
+        EXPECT_LT(std::abs(int(s.back())), 200);
+    }
+    EXPECT_NE(shots[0], shots[1]);
+    EXPECT_NE(shots[1], shots[2]);
+    EXPECT_NE(shots[0], shots[2]);
+}
+
+// Crossings of zero a second over the clip's first `seconds`: follows the pitch heard.
+double Crossings(const std::vector<std::int16_t>& s, double seconds) {
+    const std::size_t n = std::min(s.size(), std::size_t(seconds * AudioClip::kSampleRate));
+    int crossings = 0;
+    for (std::size_t i = 1; i < n; ++i) crossings += (s[i - 1] < 0) != (s[i] < 0) ? 1 : 0;
+    return crossings / seconds;
+}
+
+TEST(SoundSynthTest, EffectsStartAtOnceEndInSilenceAndTheCombosRise) {
+    const struct {
+        const char* id;
+        double longest;  // seconds
+    } effects[] = {{"ui_click", 0.1}, {"hit", 0.4},       {"coin", 0.5},      {"combo_0", 0.6},
+                   {"combo_1", 0.6},  {"combo_2", 0.6},   {"combo_3", 0.6},   {"penalty", 0.6},
+                   {"swat_hit", 0.8}, {"win_sting", 2.0}, {"lose_sting", 2.0}};
+    for (const auto& e : effects) {
+        SCOPED_TRACE(e.id);
+        const auto s = SoundSynth::Make(e.id).Samples();
+        EXPECT_LE(Seconds(s), e.longest);
+        const auto loud =
+            std::find_if(s.begin(), s.end(), [](auto v) { return std::abs(v) > 3000; });
+        EXPECT_LT(double(loud - s.begin()) / AudioClip::kSampleRate, 0.02);
+        EXPECT_LT(std::abs(int(s.back())), 200);
+    }
+    double previous = 0.0;
+    for (int level = 0; level < 4; ++level) {
+        const double pitch = Crossings(SoundSynth::Combo(level), 0.05);
+        EXPECT_GT(pitch, previous * 1.1) << "combo " << level;
+        previous = pitch;
+    }
+    EXPECT_EQ(SoundSynth::Combo(9), SoundSynth::Combo(3)) << "levels past the last are the last";
+}
+
+TEST(SoundSynthTest, ThemeLoopsWithoutASeam) {
+    const std::vector<std::int16_t> theme = SoundSynth::MainTheme();
+    EXPECT_GE(Seconds(theme), 20.0);
+    EXPECT_LE(Seconds(theme), 40.0);
+    int largestStep = 0;
+    for (std::size_t i = 1; i < theme.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(int(theme[i]) - int(theme[i - 1])));
+    EXPECT_LE(std::abs(int(theme.front()) - int(theme.back())), largestStep);
+    // Never silent for long: a quarter second window anywhere has sound.
+    const std::size_t window = AudioClip::kSampleRate / 4;
+    for (std::size_t start = 0; start + window <= theme.size(); start += window) {
+        std::vector<std::int16_t> part(theme.begin() + std::ptrdiff_t(start),
+                                       theme.begin() + std::ptrdiff_t(start + window));
+        EXPECT_GT(Measure(part).rms, 0.01)
+            << "silent at " << double(start) / AudioClip::kSampleRate;
+    }
+}
+
+TEST(SoundSynthTest, MakerSpreadsTheDearSoundsOverSeveralPieces) {
+    struct Case {
+        std::string_view id;
+        int pieces;
+    };
+    // The theme a bar at a time (16) and the fanfare a note at a time (8), then their levels;
+    // every other sound at once.
+    for (const Case& c :
+         {Case{"main_theme", 17}, Case{"win_sting", 9}, Case{"lose_sting", 1}, Case{"shot_9", 1}}) {
+        SCOPED_TRACE(std::string(c.id));
+        SoundSynth::Maker maker(c.id);
+        int pieces = 1;
+        while (!maker.Step()) ++pieces;
+        EXPECT_EQ(pieces, c.pieces);
+        EXPECT_TRUE(maker.Step()) << "a complete maker stays complete";
+        const AudioClip clip = maker.Take();
+        EXPECT_EQ(clip.Id(), c.id);
+        EXPECT_EQ(clip.Samples(), SoundSynth::Make(c.id).Samples());
+    }
+}
+
+TEST(SoundSynthTest, SameSamplesEveryTimeAndTheGameRandomIsUntouched) {
+    Random::Seed(5);
+    const std::uint64_t draws = Random::DrawCount();
+    EXPECT_EQ(SoundSynth::Shot(1), SoundSynth::Shot(1));
+    EXPECT_EQ(SoundSynth::Shot(4), SoundSynth::Shot(1));  // variants wrap
+    EXPECT_EQ(Random::DrawCount(), draws);
+}
+
+TEST(SoundSynthTest, UnknownIdsGiveAnEmptyClip) {
+    EXPECT_FALSE(SoundSynth::Knows("shot_9"));
+    const AudioClip clip = SoundSynth::Make("shot_9");
+    EXPECT_EQ(clip.Id(), "shot_9");
+    EXPECT_FALSE(clip.HasSamples());
+}
+
+}  // namespace
