@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIScreen.h"
+#include "scene/ControlNames.h"
 
 using namespace brimble::engine;
 using namespace brimble::engine::sdl;
@@ -182,7 +183,8 @@ TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
     engine->GetSystem<LocalAdNetwork>().SetInteractive(true);
     SceneObject& canvas = engine->CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
-    SceneObject& buttonObject = engine->CreateObject("GameShootButton", &canvas.GetTransform());
+    SceneObject& buttonObject =
+        engine->CreateObject(brimble::scene::controls::GameShootButton, &canvas.GetTransform());
     buttonObject.AddComponent<UIRect>().Stretch();
     buttonObject.AddComponent<Image>("red");
     Button& under = buttonObject.AddComponent<Button>();
