@@ -1,4 +1,4 @@
-#include "app/sim/HumanSight.h"
+#include "app/sim/PlayerSight.h"
 
 namespace brimble::sim {
 
@@ -7,7 +7,7 @@ namespace {
 constexpr double kKeepSeconds = 1.5;
 }  // namespace
 
-BotWorld HumanSight::Look(const BotWorld& street, double now, double delay) {
+BotWorld PlayerSight::Look(const BotWorld& street, double now, double delay) {
     _looks.push_back({now, street.Walkers()});
     while (_looks.size() > 1 && _looks.front().time < now - kKeepSeconds) _looks.pop_front();
     const Glance* seen = &_looks.front();

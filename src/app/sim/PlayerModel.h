@@ -8,7 +8,7 @@ namespace brimble::sim {
 
 /// The figures of the human-like player, all in one place; docs/balance.md says where each
 /// comes from. Times in seconds, distances in world units, speeds in world units per second.
-struct HumanFigures {
+struct PlayerFigures {
     // Simple visual reaction time as an ex-Gaussian (a normal part plus an exponential tail, the
     // usual shape of reaction times): mean 0.20 + 0.05 = 0.25 s, spread about 0.06 s.
     double reactionMean = 0.20;
@@ -40,11 +40,11 @@ struct HumanFigures {
 /// The human-like player's imperfections, drawn from a generator of its own seeded by the
 /// run's seed: how old what the player sees is when they act on it, and how far a drop's press
 /// misses the moment it was meant for.
-class HumanModel {
+class PlayerModel {
   public:
-    explicit HumanModel(std::uint64_t seed, const HumanFigures& figures = {});
+    explicit PlayerModel(std::uint64_t seed, const PlayerFigures& figures = {});
 
-    const HumanFigures& Figures() const { return _figures; }
+    const PlayerFigures& Figures() const { return _figures; }
     /// This run's device: its touch latency (seconds).
     double DeviceLatency() const { return _deviceLatency; }
 
@@ -61,7 +61,7 @@ class HumanModel {
     float PressError(float closing, float targetSpeed, float foresight) const;
 
   private:
-    HumanFigures _figures;
+    PlayerFigures _figures;
     SimRandom _random;
     double _deviceLatency = 0.0;
     double _sigmas = 0.0;

@@ -10,7 +10,7 @@ namespace brimble::sim {
 /// What a person makes of the street: they act on the pedestrians as they saw them a moment
 /// ago, carried on in a straight line to now, so a turn or a stop reaches their hands only that
 /// moment later. Their own bird they know as it is.
-class HumanSight {
+class PlayerSight {
   public:
     /// Keeps the street as it is at `now` and returns it as believed by a player acting on what
     /// they saw `delay` seconds ago (or on the oldest look kept, early in a level).

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/sim/HumanModel.h"
-#include "app/sim/HumanSight.h"
+#include "app/sim/PlayerModel.h"
+#include "app/sim/PlayerSight.h"
 
 namespace brimble::sim {
 namespace {
@@ -30,9 +30,9 @@ Spread SpreadOf(int n, Draw draw) {
     return {mean, std::sqrt(squares / (n - 1))};
 }
 
-TEST(HumanModelTest, TheSameSeedDrawsTheSamePlayerAndAnotherSeedAnother) {
+TEST(PlayerModelTest, TheSameSeedDrawsTheSamePlayerAndAnotherSeedAnother) {
     const auto draws = [](std::uint64_t seed) {
-        HumanModel model(seed);
+        PlayerModel model(seed);
         std::vector<double> out = {model.DeviceLatency()};
         for (int i = 0; i < 50; ++i) {
             out.push_back(model.DrawSightDelay());
@@ -45,9 +45,9 @@ TEST(HumanModelTest, TheSameSeedDrawsTheSamePlayerAndAnotherSeedAnother) {
     EXPECT_NE(draws(7), draws(8));
 }
 
-TEST(HumanModelTest, ReactionTimesHaveTheDocumentedMeanAndSpreadWithinTheirBounds) {
-    HumanModel model(3);
-    const HumanFigures& f = model.Figures();
+TEST(PlayerModelTest, ReactionTimesHaveTheDocumentedMeanAndSpreadWithinTheirBounds) {
+    PlayerModel model(3);
+    const PlayerFigures& f = model.Figures();
     double lowest = std::numeric_limits<double>::max();
     double highest = 0.0;
     const Spread reaction = SpreadOf(40000, [&] {
@@ -69,8 +69,8 @@ TEST(HumanModelTest, ReactionTimesHaveTheDocumentedMeanAndSpreadWithinTheirBound
     EXPECT_NEAR(sight.mean, 0.25 + model.DeviceLatency(), 0.005);
 }
 
-TEST(HumanModelTest, PressErrorsGrowWithClosingSpeedAndTheLeadToForesee) {
-    HumanModel model(11);
+TEST(PlayerModelTest, PressErrorsGrowWithClosingSpeedAndTheLeadToForesee) {
+    PlayerModel model(11);
     const auto spreadAt = [&](float closing, float targetSpeed) {
         return SpreadOf(40000, [&] {
             model.DrawPress();
@@ -83,14 +83,14 @@ TEST(HumanModelTest, PressErrorsGrowWithClosingSpeedAndTheLeadToForesee) {
     EXPECT_GT(spreadAt(3.0f, 2.6f).deviation, slow.deviation) << "a walking target's lead";
 }
 
-TEST(HumanModelTest, NowAndThenAPressGoesOffFarEarlyOrLate) {
+TEST(PlayerModelTest, NowAndThenAPressGoesOffFarEarlyOrLate) {
     // Steady hands but for the lapses, so that each lapse stands out.
-    HumanFigures figures;
+    PlayerFigures figures;
     figures.timingFloor = 0.001;
     figures.timingPerSpeed = 0.0;
     figures.latencyJitter = 0.0;
     figures.spotJudge = 0.0;
-    HumanModel model(5, figures);
+    PlayerModel model(5, figures);
     int early = 0;
     int late = 0;
     constexpr int kPresses = 40000;
@@ -121,8 +121,8 @@ BotWorld StreetWith(const Walker& walker) {
     return street;
 }
 
-TEST(HumanSightTest, APlayerActsOnWhatTheySawAMomentAgoAndCannotSeeATurnComing) {
-    HumanSight sight;
+TEST(PlayerSightTest, APlayerActsOnWhatTheySawAMomentAgoAndCannotSeeATurnComing) {
+    PlayerSight sight;
     sight.Look(StreetWith(WalkerAt(0.0f, 1.0f, 0.15f)), 0.0, 0.2);
     sight.Look(StreetWith(WalkerAt(0.1f, 1.0f, 0.15f)), 0.1, 0.2);
     // It turned at 0.15 and walks back; the player still sees it walking on.

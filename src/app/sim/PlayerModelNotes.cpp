@@ -1,4 +1,4 @@
-#include "app/sim/HumanModelNotes.h"
+#include "app/sim/PlayerModelNotes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,7 +25,7 @@ std::string Row(const std::string& what, const std::string& value, const std::st
 
 }  // namespace
 
-std::string HumanModelNotes::Markdown(const HumanFigures& f) {
+std::string PlayerModelNotes::Markdown(const PlayerFigures& f) {
     const double reactionMean = f.reactionMean + f.reactionTail;
     const double reactionSpread = std::hypot(f.reactionSpread, f.reactionTail);
     std::string md = "## How the human-like player is modelled\n\n";
@@ -41,7 +41,7 @@ std::string HumanModelNotes::Markdown(const HumanFigures& f) {
         "from a generator of its own, seeded by the run's seed, so the game's own random "
         "numbers are the same whoever plays and "
         "`--player perfect` (the default of `brimble-sim play`) plays exactly as before. The "
-        "figures sit in one place, `HumanFigures` in `src/app/sim/HumanModel.h`.\n\n";
+        "figures sit in one place, `PlayerFigures` in `src/app/sim/PlayerModel.h`.\n\n";
     md += "| Figure | Value | Where it comes from |\n|---|---|---|\n";
     md += Row("Visual reaction time",
               "ex-Gaussian: normal " + Ms(f.reactionMean) + " ± " + Ms(f.reactionSpread) +
