@@ -6,11 +6,11 @@
 
 namespace brimble::scene {
 
-/// Animation clips over numbered pictures: "<prefix>0" .. "<prefix><count - 1>".
-class Clips {
+/// Frame-by-frame animations over numbered pictures: "<prefix>0" .. "<prefix><count - 1>".
+class FrameAnimation {
   public:
-    static engine::AnimationClip Frames(const std::string& prefix, int count, float frameRate,
-                                        bool loop = true) {
+    static engine::AnimationClip Numbered(const std::string& prefix, int count, float frameRate,
+                                          bool loop = true) {
         engine::AnimationClip clip;
         for (int i = 0; i < count; ++i) clip.frames.push_back(prefix + std::to_string(i));
         clip.frameRate = frameRate;
