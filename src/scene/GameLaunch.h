@@ -44,7 +44,7 @@ class GameLaunch {
 
     /// Builds the scene; its start-up runs in the first Step. Broken content throws
     /// engine::ContentError (file and field), and a backend without a store
-    /// engine::NotInstalled, after everything installed here is undone.
+    /// engine::ServiceNotInstalledError, after everything installed here is undone.
     explicit GameLaunch(const Settings& settings);
     GameLaunch(const GameLaunch&) = delete;
     GameLaunch& operator=(const GameLaunch&) = delete;

@@ -13,8 +13,8 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
-#include "engine/core/NotInstalled.h"
 #include "engine/core/Random.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Device.h"
 #include "engine/services/LocalAdNetwork.h"
@@ -72,9 +72,9 @@ TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
     EXPECT_FALSE(ServiceContext::Active());
     EXPECT_EQ(AppPaths::DataDir(), dataBefore);
     EXPECT_EQ(AppPaths::ContentDir(), contentBefore);
-    EXPECT_THROW(Device::Instance(), NotInstalled);
-    EXPECT_THROW(AudioOutput::Instance(), NotInstalled);
-    EXPECT_THROW(PreferenceStore::Instance(), NotInstalled);
+    EXPECT_THROW(Device::Instance(), ServiceNotInstalledError);
+    EXPECT_THROW(AudioOutput::Instance(), ServiceNotInstalledError);
+    EXPECT_THROW(PreferenceStore::Instance(), ServiceNotInstalledError);
     EXPECT_EQ(RemoteSettings::Instance().GetInt("InitialFreeCoins", 0), 0);
     {
         Engine engine;

@@ -48,8 +48,8 @@ class Backend {
     /// The player's preference store for the data folder `dataDir` (created when missing),
     /// opened on the first call and the same object on every later one. Owned by the backend,
     /// valid while it lives. Null when the backend has none to offer: the launch then stops
-    /// at start-up with `NotInstalled` rather than play on a store that forgets every coin.
-    /// A store file that cannot be read is the store's own matter (moved aside, logged).
+    /// at start-up with `ServiceNotInstalledError` rather than play on a store that forgets every
+    /// coin. A store file that cannot be read is the store's own matter (moved aside, logged).
     virtual PreferenceStore* Store(const std::filesystem::path& dataDir) = 0;
 
     // --- frame, window, time and input ----------------------------------------------------
