@@ -47,7 +47,7 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         _services = std::make_unique<engine::ServiceContext>(services);
 
         _engine = std::make_unique<engine::Engine>();
-        auto& ads = _engine->GetSystem<engine::LocalAdNetwork>();
+        auto& ads = _engine->GetSystem<engine::LocalAdvertNetwork>();
         ads.SetPolicy(settings.ads);
         ads.SetInteractive(_backend->InteractiveAdverts());
         _scene = BuildGame(*_engine);

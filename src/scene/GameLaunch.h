@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdvertNetwork.h"
 #include "scene/GameScene.h"
 
 namespace brimble::engine {
@@ -39,7 +39,7 @@ class GameLaunch {
         /// store, device and sound serve the game; a backend with no store stops the launch.
         engine::Backend* backend = nullptr;
         /// How adverts end when the backend's adverts are not interactive (headless).
-        engine::AdPolicy ads = engine::AdPolicy::Finished;
+        engine::AdvertPolicy ads = engine::AdvertPolicy::Finished;
     };
 
     /// Builds the scene; its start-up runs in the first Step. Broken content throws

@@ -78,7 +78,7 @@ void Bot::OnLobby() {
 
 void Bot::OnWin() {
     if (OnScreenFor() < kResultThink) return;
-    if (!_triedAdvert && _settings.ads == engine::AdPolicy::Finished &&
+    if (!_triedAdvert && _settings.ads == engine::AdvertPolicy::Finished &&
         CanPress(scene::controls::WinDoubleRewardButton)) {
         _triedAdvert = PressAfter(scene::controls::WinDoubleRewardButton, kResultThink);
         return;

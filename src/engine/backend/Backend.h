@@ -18,7 +18,7 @@ class PreferenceStore;
 /// engine, which it reads once per frame and never changes:
 /// - drawing: `RenderWorld::CollectVisible` (the world, back to front, through `Camera::Main`)
 ///   and `UIDrawList` (the canvas, scaled to fit the reference size), then its own overlays
-///   (an advert on screen from `LocalAdNetwork::Showing`, a shared-text note);
+///   (an advert on screen from `LocalAdvertNetwork::Showing`, a shared-text note);
 /// - pictures: a sprite's or image's picture id is the file `content/art/<id>.svg`, drawn at the
 ///   size it takes on screen; a missing picture draws nothing (content is checked by tests);
 /// - text: labels and world texts in one rounded sans-serif face, at their size and colour;

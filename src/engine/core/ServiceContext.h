@@ -6,7 +6,7 @@
 
 namespace brimble::engine {
 
-class AdService;
+class AdvertService;
 class AudioOutput;
 class Device;
 class PreferenceStore;
@@ -16,7 +16,7 @@ class PreferenceStore;
 /// added here can leak between launches nowhere. One context at a time.
 ///
 /// Installed, in order: the data and content folders, the seeded random source (with no
-/// scripted values), the device, the audio output, the preference store and the ad service;
+/// scripted values), the device, the audio output, the preference store and the advert service;
 /// the remote settings forget their last answer. Removed in reverse order: the instances are
 /// uninstalled (their `Instance()` then throws `ServiceNotInstalledError`), the random script is
 /// cleared, the remote settings forget their answer again and the folders are set back to what they
@@ -37,7 +37,7 @@ class ServiceContext {
         AudioOutput* audio = nullptr;
         PreferenceStore* store = nullptr;
         /// Null: each engine's local advert network serves.
-        AdService* ads = nullptr;
+        AdvertService* adverts = nullptr;
     };
 
     /// Installs `services`. Asserts that no other context is installed.

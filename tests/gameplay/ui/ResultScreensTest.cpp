@@ -153,11 +153,11 @@ TEST_F(ResultScreensTest, CoinsRewardsAndVideoCountsStopAtTheTopOfTheIntRange) {
 
 TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsBack) {
     struct Case {
-        engine::AdPolicy policy;
+        engine::AdvertPolicy policy;
         bool reported;
     };
     for (const Case& c :
-         {Case{engine::AdPolicy::Skipped, true}, Case{engine::AdPolicy::Failed, false}}) {
+         {Case{engine::AdvertPolicy::Skipped, true}, Case{engine::AdvertPolicy::Failed, false}}) {
         SCOPED_TRACE(int(c.policy));
         adPolicy = c.policy;
         store.SetInt("LevelNumber", 3);
@@ -181,7 +181,7 @@ TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsB
 }
 
 TEST_F(ResultScreensTest, NoVideoReadyHidesTheOffer) {
-    adPolicy = engine::AdPolicy::Unavailable;
+    adPolicy = engine::AdvertPolicy::Unavailable;
     Launch();
     WinLevel();
     EXPECT_FALSE(Shown(scene::controls::WinDoubleRewardButton));
@@ -300,7 +300,7 @@ TEST_F(ResultScreensTest, AWinAfterAContinueCannotBeDoubled) {
 }
 
 TEST_F(ResultScreensTest, ASkippedContinueGivesTheButtonsBackAndIsReported) {
-    adPolicy = engine::AdPolicy::Skipped;
+    adPolicy = engine::AdvertPolicy::Skipped;
     Launch();
     LoseLevel(FailReason::OutOfAmmo);
     ASSERT_TRUE(Press(scene::controls::LoseContinueButton));
