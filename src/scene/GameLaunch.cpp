@@ -50,7 +50,7 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         auto& ads = _engine->GetSystem<engine::LocalAdvertNetwork>();
         ads.SetPolicy(settings.ads);
         ads.SetInteractive(_backend->InteractiveAdverts());
-        _scene = BuildGame(*_engine);
+        _scene = BuildGameScene(*_engine);
         _backend->SetControls(GameControls::Bindings());
         _backend->Attach(*_engine);
     } catch (...) {

@@ -94,7 +94,7 @@ class GameFixture : public ::testing::Test {
         _engine = std::make_unique<engine::Engine>();
         // As the launch does: the engine's advert network answers by the policy.
         _engine->GetSystem<engine::LocalAdvertNetwork>().SetPolicy(adPolicy);
-        scene = scene::BuildGame(*_engine);
+        scene = scene::BuildGameScene(*_engine);
     }
 
     /// The text of an analytics outbox ("metrics.jsonl", ...).

@@ -135,7 +135,7 @@ class Layout {
     Layout(int width, int height, const fs::path& dataDir)
         : _services(ServiceContext::Services{dataDir, {}, 1, &_device, &_audio, &_store, nullptr}) {
         _engine = std::make_unique<Engine>();
-        scene::BuildGame(*_engine);
+        scene::BuildGameScene(*_engine);
         _engine->GetSystem<UIScreen>().SetScreenSize({float(width), float(height)});
         _engine->Step(1.0 / 60.0);
     }

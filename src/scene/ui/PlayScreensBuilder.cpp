@@ -106,7 +106,7 @@ void PlayScreensBuilder::BuildGoal(engine::Engine& engine, engine::SceneObject& 
     screen.AddComponent<ui::GoalScreenController>(std::move(parts));
 }
 
-void PlayScreensBuilder::BuildGame(engine::Engine& engine, engine::SceneObject& root) {
+void PlayScreensBuilder::BuildGameScreen(engine::Engine& engine, engine::SceneObject& root) {
     engine::SceneObject& screen = engine.CreateObject("GameScreen", &root.GetTransform());
     ui::GameScreenController::Parts parts;
     parts.goalSprites = SpriteSources::Goals();
