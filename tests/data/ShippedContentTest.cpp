@@ -68,7 +68,7 @@ TEST_F(ShippedContentTest, BirdsAreDistinctAndDearerBirdsAreStronger) {
     }
     for (const auto size :
          {speeds.size(), boosts.size(), cooldowns.size(), bombs.size(), prices.size()})
-        EXPECT_EQ(size, 5u);
+        EXPECT_EQ(size, EnumValues<Bird>().size());
     EXPECT_EQ(RecordLoader::BirdRecord(Bird::Pigeon).price, 0) << "the starter is free";
     for (Bird cheaper : EnumValues<Bird>())
         for (Bird dearer : EnumValues<Bird>()) {

@@ -12,7 +12,8 @@ namespace brimble::sim {
 namespace {
 bool IsOnTheWayOut(data::GameScreen screen) {
     // Screens that belong to the attempt's end: the result itself, the rate screen before a
-    // win, and the shop or settings opened from them.
+    // win, and the shop or settings opened from them. Every screen is named, so that a new one
+    // fails the build here until it is placed.
     switch (screen) {
         case data::GameScreen::Win:
         case data::GameScreen::Lose:
@@ -20,9 +21,12 @@ bool IsOnTheWayOut(data::GameScreen screen) {
         case data::GameScreen::Settings:
         case data::GameScreen::BirdShop:
             return true;
-        default:
+        case data::GameScreen::Lobby:
+        case data::GameScreen::Goal:
+        case data::GameScreen::Game:
             return false;
     }
+    return false;
 }
 
 bool IsPlaying(const gameplay::GameController& game) {
