@@ -12,23 +12,6 @@ using brimble::engine::LogCapture;
 using brimble::testing::TempContentDir;
 using brimble::testing::TempDataDir;
 
-TEST(ConfigProviderTest, TablesHoldTheTunedValues) {
-    const std::pair<HumanState, int> coins[] = {
-        {HumanState::Stand, 5},  {HumanState::Walk, 10},     {HumanState::Run, 15},
-        {HumanState::Angry, 25}, {HumanState::PanicRun, 30}, {HumanState::Zombie, 35}};
-    for (auto [state, value] : coins) EXPECT_EQ(ConfigProvider::CoinsPerHit(state), value);
-    EXPECT_EQ(ConfigProvider::ComboPoints, (std::array<int, 4>{5, 10, 15, 20}));
-    EXPECT_EQ(ConfigProvider::ComboText[0], "Combo!");
-    EXPECT_EQ(ConfigProvider::ComboText[1], "Super Combo!");
-    EXPECT_EQ(ConfigProvider::ComboText[2], "Mega Combo!");
-    EXPECT_EQ(ConfigProvider::ComboText[3], "Giga Combo!");
-    EXPECT_EQ(ConfigProvider::MaxLevelNumber, 50);
-    EXPECT_EQ(ConfigProvider::DefaultLevelNumber, 1);
-    EXPECT_EQ(ConfigProvider::MinReplayLevelNumber, 1);
-    EXPECT_EQ(ConfigProvider::RateUsLevel, 5);
-    EXPECT_EQ(ConfigProvider::RateUsLevelInterval, 10);
-}
-
 TEST(ConfigProviderTest, LoadLevelAsksForItsPathUnchanged) {
     EXPECT_EQ(ConfigProvider::LevelPath(1), "Config/Levels/Level1");
     EXPECT_EQ(ConfigProvider::LevelPath(7), "Config/Levels/Level7");

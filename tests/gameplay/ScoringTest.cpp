@@ -73,6 +73,37 @@ TEST_F(ScoringTest, GoalHitsPayByStateOtherHumansByRecordAndRunsEarnCombos) {
     EXPECT_EQ(Coins(), 3);
 }
 
+TEST_F(ScoringTest, AGoalHitPaysByTheStateItFoundThePedestrianIn) {
+    Play(R"({"goal": "hitCount", "goalType": "man1", "goalCount": 99, "people": [
+        {"type": "man1", "standing": 1}, {"type": "man1", "walking": 1},
+        {"type": "man1", "running": 1}]})");
+    auto in = [this](HumanState state) {
+        for (auto* h : CrowdOf(Human::man1))
+            if (h->State() == state) return h;
+        throw std::runtime_error("no man1 " + std::string(data::ToString(state)));
+    };
+    actors::HumanController* const walker = in(HumanState::Walk);
+    actors::HumanController* const runner = in(HumanState::Run);
+    actors::HumanController* const stander = in(HumanState::Stand);
+    // Each hit alone (a miss between breaks the run, so no combo is paid); the stander is hit
+    // on through angry and panicking until it is a zombie, which takes hits as a zombie.
+    const struct {
+        actors::HumanController* target;
+        HumanState before;
+        int pays;
+    } hits[] = {{walker, HumanState::Walk, 10},      {runner, HumanState::Run, 15},
+                {stander, HumanState::Stand, 5},     {stander, HumanState::Angry, 25},
+                {stander, HumanState::PanicRun, 30}, {stander, HumanState::Zombie, 35},
+                {stander, HumanState::Zombie, 35}};
+    for (const auto& h : hits) {
+        ASSERT_EQ(h.target->State(), h.before);
+        const int before = Game().Reward();
+        Hit(*h.target);
+        EXPECT_EQ(Game().Reward() - before, h.pays) << data::ToString(h.before);
+        Game().HandleMiss();
+    }
+}
+
 TEST_F(ScoringTest, ComboLevelsClimbToTheLastEntryAndAMissBreaksTheRun) {
     Play(R"({"goal": "hitCount", "goalType": "man1", "goalCount": 99, "people": [
         {"type": "woman1", "standing": 1}]})");
