@@ -130,18 +130,51 @@ TEST_F(BirdControllerTest, AProjectileLeavesAtAFixedVelocityWithASoundAndAllowed
     EXPECT_EQ(audio.CountOf("shot_0") + audio.CountOf("shot_1") + audio.CountOf("shot_2"), 1);
 }
 
-TEST_F(BirdControllerTest, TheTargetLinePredictsAPathUnderGravity) {
-    Bird().DrawTargetLine();
+TEST_F(BirdControllerTest, TheTargetLineFallsUnderTheWorldsGravityAheadOfTheBird) {
     const auto* line =
         Bird().GetTransform().Find("TargetLine")->Object().GetComponent<engine::LineRenderer>();
-    ASSERT_EQ(line->PositionCount(), 20);
-    EXPECT_EQ(line->GetPosition(0), Bird().BombOrigin());
-    const float t = 19 * 0.075f;
-    const engine::Vec2 impulse = Bird().bombData.impulse;
-    const engine::Vec3 g = Engine().GetSystem<engine::PhysicsWorld>().Gravity();
-    const engine::Vec3 last = line->GetPosition(19);
-    EXPECT_NEAR(last.x, Bird().BombOrigin().x + (impulse.x + Bird().CurrentSpeed()) * t, 1e-4f);
-    EXPECT_NEAR(last.y, Bird().BombOrigin().y + impulse.y * t + g.y * 0.5f * t * t, 1e-4f);
+    auto& physics = Engine().GetSystem<engine::PhysicsWorld>();
+    auto path = [&] {
+        Bird().DrawTargetLine();
+        std::vector<engine::Vec3> points;
+        for (int i = 0; i < line->PositionCount(); ++i) points.push_back(line->GetPosition(i));
+        return points;
+    };
+    const float dt = actors::BirdController::TargetLineStep;
+
+    Bird().SetDirection(1);
+    const std::vector<engine::Vec3> right = path();
+    ASSERT_EQ(right.size(), 20u);
+    EXPECT_EQ(right[0], Bird().BombOrigin()) << "it starts at the drop point";
+    // Thrown, then falling: even steps forward, each step down longer by g dt^2.
+    const float g = physics.Gravity().y;
+    for (std::size_t i = 2; i < right.size(); ++i) {
+        EXPECT_NEAR(right[i].x - right[i - 1].x, right[1].x - right[0].x, 1e-4f) << i;
+        EXPECT_NEAR((right[i].y - right[i - 1].y) - (right[i - 1].y - right[i - 2].y), g * dt * dt,
+                    1e-4f)
+            << i;
+    }
+    EXPECT_GT(right[1].x, right[0].x) << "ahead of a bird flying right";
+
+    Bird().SetDirection(-1);
+    const std::vector<engine::Vec3> left = path();
+    for (std::size_t i = 0; i < right.size(); ++i) {
+        EXPECT_NEAR(left[i].x, -right[i].x, 1e-4f) << "flying left mirrors it, " << i;
+        EXPECT_NEAR(left[i].y, right[i].y, 1e-4f) << i;
+    }
+
+    Bird().SetDirection(1);
+    Bird().SetBoost(true);
+    EXPECT_GT(path().back().x - right[0].x, right.back().x - right[0].x)
+        << "a boost throws further";
+    Bird().SetBoost(false);
+
+    // The world's gravity, whatever it is: twice as strong, twice the bend.
+    physics.SetGravity(physics.Gravity() * 2.0f);
+    const std::vector<engine::Vec3> heavy = path();
+    const float bend = (right[2].y - right[1].y) - (right[1].y - right[0].y);
+    EXPECT_NEAR((heavy[2].y - heavy[1].y) - (heavy[1].y - heavy[0].y), 2.0f * bend, 1e-4f);
+    EXPECT_EQ(heavy.back().x, right.back().x);
 }
 
 }  // namespace
