@@ -90,18 +90,30 @@ TEST_F(CrowdTest, PointersMarkTheGoalKindOrEveryHumanButNeverInTheDemo) {
     const std::string people = R"("people": [{"type": "woman2", "standing": 2},
         {"type": "man1", "standing": 2}, {"type": "policewoman", "standing": 1},
         {"type": "swat", "standing": 1}]})";
+    // The whole crowd of six is there, and exactly `marked` of them carry a pointer.
+    auto expectPointers = [this](bool (*marked)(const actors::HumanController*), int count) {
+        const auto crowd = Crowd();
+        ASSERT_EQ(crowd.size(), 6u);
+        int pointers = 0;
+        for (auto* h : crowd) {
+            EXPECT_EQ(HasPointer(h), marked(h)) << data::ToString(h->Type());
+            pointers += HasPointer(h) ? 1 : 0;
+        }
+        EXPECT_EQ(pointers, count);
+    };
     WriteLevel(1, R"({"goal": "hitCount", "goalType": "woman2", "goalCount": 3, )" + people);
     Launch();
-    for (auto* h : Crowd()) EXPECT_FALSE(HasPointer(h));
+    expectPointers([](const actors::HumanController*) { return false; }, 0);
 
     Game().StartGame(GameMode::Count);
     Frames(1);
-    for (auto* h : Crowd()) EXPECT_EQ(HasPointer(h), h->Type() == Human::woman2);
+    expectPointers([](const actors::HumanController* h) { return h->Type() == Human::woman2; }, 2);
 
     WriteLevel(1, R"({"goal": "zombieCount", "goalCount": 3, )" + people);
     Game().StartGame(GameMode::Count);
     Frames(1);
-    for (auto* h : Crowd()) EXPECT_EQ(HasPointer(h), h->Object().CompareTag("Human"));
+    expectPointers([](const actors::HumanController* h) { return h->Object().CompareTag("Human"); },
+                   4);
 }
 
 TEST(ExtensionsTest, ShuffleSwapsFromTheEndWithTheDrawnIndex) {
