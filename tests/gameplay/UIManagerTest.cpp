@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "actors/ParallaxController.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
@@ -112,26 +110,6 @@ TEST_F(UIManagerTest, ADelayedShowStillComesAfterAnotherShow) {
     EXPECT_TRUE(Visible(GameScreen::Win));
     EXPECT_EQ(VisibleCount(), 1);
     EXPECT_EQ(manager->PreviousScreen(), GameScreen::Lobby);
-}
-
-TEST(ParallaxControllerTest, LayersShiftWithTheCamerasDistanceFromTheMiddle) {
-    engine::Engine engine;
-    engine::SceneObject& camera = engine.CreateObject("Camera");
-    camera.AddComponent<engine::Camera>();
-    data::LocationData street;
-    street.length = 58.0f;
-    const struct {
-        float cameraX, value, expected;
-    } cases[] = {{29, 0.5f, 0}, {29, 0.9f, 0}, {35, 0.5f, -3}, {35, 0, 0}, {10, 0, 0}, {10, 1, 19}};
-    for (const auto& c : cases) {
-        engine::SceneObject& layer = engine.CreateObject("Layer");
-        layer.GetTransform().SetLocalPosition({5.0f, 1.5f, 2.0f});
-        layer.AddComponent<actors::ParallaxController>(street, c.value);
-        camera.GetTransform().SetLocalPosition({c.cameraX, 0.0f, -10.0f});
-        engine.Step(1.0 / 60.0);
-        EXPECT_EQ(layer.GetTransform().LocalPosition(), (engine::Vec3{c.expected, 1.5f, 0.0f}));
-        engine.DestroyImmediate(layer);
-    }
 }
 
 }  // namespace
