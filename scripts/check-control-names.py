@@ -16,11 +16,14 @@ RAW = re.compile(r'R"([^(\s]*)\((.*?)\)\1"', re.S)
 
 
 def names(root):
-    """The header's names, and the prefixes of its numbered and per-bird families."""
+    """The header's names, the prefixes of its numbered and per-bird families, and the
+    names its constants list leaves out (the docs test sees only that list)."""
     text = (root / HEADER).read_text()
     fixed = set(re.findall(r'constexpr char \w+\[\] = "(\w+)";', text))
     families = set(re.findall(r'return "(\w+)" \+', text))
-    return fixed, families
+    listed = re.search(r"\bFixed = \{([^}]*)\}", text)
+    unlisted = sorted(fixed - set(re.findall(r"\w+", listed.group(1) if listed else "")))
+    return fixed, families, unlisted
 
 
 def bird_names(root):
@@ -66,7 +69,7 @@ def literals(text):
 
 
 def check(root):
-    fixed, families = names(root)
+    fixed, families, unlisted = names(root)
     birds = bird_names(root)
 
     def is_control(value):
@@ -78,7 +81,7 @@ def check(root):
                 return True
         return False
 
-    problems = []
+    problems = [f"{HEADER}: {name} is missing from Fixed" for name in unlisted]
     for folder in ("src", "tests"):
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".cpp", ".h") or path.relative_to(root) == HEADER:
@@ -97,7 +100,7 @@ def main():
     for p in problems:
         print(p)
     if problems:
-        print(f"control names: {len(problems)} literal(s) outside {HEADER}", file=sys.stderr)
+        print(f"control names: {len(problems)} problem(s), see {HEADER}", file=sys.stderr)
         return 1
     return 0
 

@@ -79,6 +79,7 @@ inline std::string ShopPrice(data::Bird bird) {
     return "ShopPrice" + std::string(data::ToString(bird));
 }
 
+// Every constant above; scripts/lint fails on one left out.
 inline constexpr std::array Fixed = {
     LobbyStartButton,
     LobbySettingsButton,

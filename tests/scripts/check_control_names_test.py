@@ -13,6 +13,9 @@ HEADER = '''#pragma once
 inline constexpr char GameShootButton[] = "GameShootButton";
 inline std::string WinStar(int i) { return "WinStar" + std::to_string(i); }
 inline std::string ShopBuyButton(data::Bird b) { return "ShopBuyButton" + Name(b); }
+inline constexpr std::array Fixed = {
+    GameShootButton,
+};
 '''
 ENUMS = "enum class Bird : std::int32_t { Pigeon = 0, Crow = 1 };\n"
 
@@ -49,6 +52,17 @@ def main():
             elif run.returncode == 0 or not run.stdout.startswith(f'{file}:3: control name "{name}"'):
                 failures.append(f"case {number}: {file}: {code}: wanted {file}:3 naming {name},"
                                 f" got rc {run.returncode}: {run.stdout!r}")
+    # A constant left out of Fixed, which the docs test compares with docs/controls.md.
+    with tempfile.TemporaryDirectory() as root:
+        header = Path(root) / "src/scene/ControlNames.h"
+        header.parent.mkdir(parents=True)
+        header.write_text(HEADER + 'inline constexpr char GameTurnButton[] = "GameTurnButton";\n')
+        (Path(root) / "src/data").mkdir()
+        (Path(root) / "src/data/Enums.h").write_text(ENUMS)
+        (Path(root) / "tests").mkdir()
+        run = subprocess.run([sys.executable, str(SCRIPT), root], capture_output=True, text=True)
+        if run.returncode == 0 or "GameTurnButton is missing from Fixed" not in run.stdout:
+            failures.append(f"a constant outside Fixed passes: rc {run.returncode}: {run.stdout!r}")
     for f in failures:
         print(f)
     return 1 if failures else 0
