@@ -3,14 +3,15 @@
 #include <filesystem>
 #include <optional>
 
-namespace brimble::engine::sdl {
+#include "backends/sdl/FontSource.h"
 
-/// Finds the game's font (Quicksand) on this machine: at the paths where Debian's
-/// fonts-quicksand puts it, then through fontconfig, then any sans-serif fontconfig offers.
-class FontFinder {
+namespace brimble::engine::desktop {
+
+/// Finds the game's font on this machine: at the paths where Debian's fonts-quicksand puts it,
+/// then through fontconfig, then any sans-serif fontconfig offers.
+class FontFinder : public sdl::FontSource {
   public:
-    /// The font file for regular (`bold` false) or bold text; nothing when no font exists.
-    static std::optional<std::filesystem::path> Find(bool bold);
+    std::optional<std::filesystem::path> Find(bool bold) const override;
 };
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::desktop

@@ -1,9 +1,7 @@
-// SvgPicture in a browser: the page's own SVG renderer draws the file. The browser decodes an
-// image asynchronously, so a picture is ready only some frames after it is opened; until then
-// Paint says so and the picture cache asks again.
-#include "backends/sdl/SvgPicture.h"
+#include "backends/web/BrowserPicture.h"
 
 #include <cstdint>
+#include <system_error>
 
 // The page's side, in tools/web/page/library.js.
 extern "C" {
@@ -13,30 +11,29 @@ int brimble_svg_paint(int handle, int width, int height, int ax, int ay, int aw,
 void brimble_svg_close(int handle);
 }
 
-namespace brimble::engine::sdl {
+namespace brimble::engine::web {
 
-std::unique_ptr<SvgPicture> SvgPicture::Open(const std::filesystem::path& file,
-                                             std::string& error) {
+std::unique_ptr<BrowserPicture> BrowserPicture::Open(const std::filesystem::path& file,
+                                                     std::string& error) {
     float size[2] = {0.0f, 0.0f};
     const int handle = brimble_svg_open(file.c_str(), size);
     if (handle == 0) {
         error = "unreadable, or no size or view box";
         return nullptr;
     }
-    return std::unique_ptr<SvgPicture>(
-        new SvgPicture(reinterpret_cast<void*>(std::intptr_t(handle)), Vec2{size[0], size[1]}));
+    return std::unique_ptr<BrowserPicture>(new BrowserPicture(handle, Vec2{size[0], size[1]}));
 }
 
-SvgPicture::~SvgPicture() {
-    brimble_svg_close(int(reinterpret_cast<std::intptr_t>(_handle)));
+BrowserPicture::~BrowserPicture() {
+    brimble_svg_close(_handle);
 }
 
-bool SvgPicture::Paint(int width, int height, const SDL_Rect& area, bool mirrored,
-                       std::vector<std::uint32_t>& pixels) const {
+bool BrowserPicture::Paint(int width, int height, const SDL_Rect& area, bool mirrored,
+                           std::vector<std::uint32_t>& pixels) const {
     const std::size_t count = std::size_t(area.w) * std::size_t(area.h);
     if (pixels.size() < count) pixels.resize(count);
-    return brimble_svg_paint(int(reinterpret_cast<std::intptr_t>(_handle)), width, height, area.x,
-                             area.y, area.w, area.h, mirrored ? 1 : 0, pixels.data()) != 0;
+    return brimble_svg_paint(_handle, width, height, area.x, area.y, area.w, area.h,
+                             mirrored ? 1 : 0, pixels.data()) != 0;
 }
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::web
