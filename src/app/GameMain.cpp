@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/window/ReadyHandshake.h"
+#include "backends/desktop/DesktopParts.h"
 #include "backends/sdl/GameWindow.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
@@ -220,8 +221,8 @@ int Play(const Options& options) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.renderer = options.renderer;
-    windowOptions.artDir = engine::AppPaths::ContentDir() / "art";
-    engine::sdl::GameWindow window(windowOptions);
+    engine::sdl::GameWindow window(
+        engine::desktop::WithDesktopParts(windowOptions, engine::AppPaths::ContentDir() / "art"));
     if (!window.Open()) return 1;
 
     scene::GameLaunch::Settings settings;

@@ -61,7 +61,6 @@ int main() {
     engine::sdl::WindowOptions options;
     options.width = std::max(160, brimble_page_width());
     options.height = std::max(90, brimble_page_height());
-    options.artDir = "/content/art";
     // For measuring against the desktop: "?software" draws as SDL's software renderer does.
     if (Query("software")) options.renderer = "software";
     // Both live as long as the page: the browser runs the frames after main() has returned.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "backends/desktop/DesktopParts.h"
 #include "backends/sdl/AdvertOverlay.h"
 #include "backends/sdl/Screenshot.h"
 #include "engine/core/Camera.h"
@@ -54,8 +55,7 @@ class GameWindowTest : public ::testing::Test {
         options.width = 480;
         options.height = 270;
         options.renderer = "software";
-        options.artDir = art.Path();
-        window.emplace(options);
+        window.emplace(desktop::WithDesktopParts(options, art.Path()));
         ASSERT_TRUE(window->Open());
         engine.emplace();
         SceneObject& cameraObject = engine->CreateObject("MainCamera");

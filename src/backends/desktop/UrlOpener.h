@@ -3,30 +3,30 @@
 #include <sys/types.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-namespace brimble::engine::sdl {
+#include "backends/sdl/LinkOpener.h"
+
+namespace brimble::engine::desktop {
 
 /// Opens web and store addresses with the system's opener ("xdg-open" on Linux, "open" on
 /// macOS), started with an argument vector through posix_spawnp: never a shell, so the
 /// address is one argument whatever characters it holds. Children are reaped as they end.
-class UrlOpener {
+class UrlOpener : public sdl::LinkOpener {
   public:
     /// The opener program for this system, looked up on PATH.
     static const char* DefaultProgram();
-    /// True for an address with a scheme ("https:", "market:", ...): anything else (such as
-    /// a text starting with "-", which the opener would read as an option) is refused.
-    static bool LooksLikeUrl(std::string_view url);
 
     explicit UrlOpener(std::string program = DefaultProgram()) : _program(std::move(program)) {}
-    ~UrlOpener();
+    ~UrlOpener() override;
     UrlOpener(const UrlOpener&) = delete;
     UrlOpener& operator=(const UrlOpener&) = delete;
 
+    void Open(const std::string& url) override { Spawn(url); }
+    void EndFrame() override { Reap(); }
     /// Starts the opener with `url`; returns the child's pid, or -1 (one log line) when the
     /// address is refused or no opener is installed.
-    pid_t Open(const std::string& url);
+    pid_t Spawn(const std::string& url);
     /// Reaps children that have ended; returns how many are still running.
     int Reap();
 
@@ -35,4 +35,4 @@ class UrlOpener {
     std::vector<pid_t> _children;
 };
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::desktop

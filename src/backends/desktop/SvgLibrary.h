@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-namespace brimble::engine::sdl {
+namespace brimble::engine::desktop {
 
 /// librsvg, and what the picture code calls of cairo, gio, gobject and glib, opened with
 /// dlopen on first need: a launch that finds every picture in the RasterStore never loads them
@@ -67,4 +67,4 @@ class SvgLibrary {
     static bool Open(const char* soname, std::span<const Symbol> symbols, std::string& error);
 };
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::desktop

@@ -1,4 +1,4 @@
-#include "backends/sdl/SvgPicture.h"
+#include "backends/desktop/SvgPicture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,11 +8,11 @@
 #include <span>
 #include <utility>
 
-#include "backends/sdl/RasterStore.h"
-#include "backends/sdl/SvgLibrary.h"
+#include "backends/desktop/RasterStore.h"
+#include "backends/desktop/SvgLibrary.h"
 #include "engine/core/Log.h"
 
-namespace brimble::engine::sdl {
+namespace brimble::engine::desktop {
 
 namespace {
 
@@ -34,14 +34,20 @@ std::optional<Vec2> IntrinsicSize(const SvgLibrary::Rsvg& rsvg, RsvgHandle* hand
     return std::nullopt;
 }
 
+}  // namespace
+
 // A picture parsed by librsvg only when a raster of it is not in the store; until then only
 // the hash of its bytes is kept.
-struct Document {
+struct SvgPicture::Document {
     std::filesystem::path file;
     std::uint64_t source = 0;
     RsvgHandle* handle = nullptr;
     bool broken = false;  // failed to parse once: said once, drawn as nothing
 };
+
+namespace {
+
+using Document = SvgPicture::Document;
 
 bool ReadFile(const std::filesystem::path& file, std::string& bytes) {
     std::ifstream in(file, std::ios::binary);
@@ -112,21 +118,22 @@ std::unique_ptr<SvgPicture> SvgPicture::Open(const std::filesystem::path& file,
         }
         store.WriteSize(doc->source, *size);
     }
-    return std::unique_ptr<SvgPicture>(new SvgPicture(doc.release(), *size));
+    return std::unique_ptr<SvgPicture>(new SvgPicture(std::move(doc), *size));
 }
 
+SvgPicture::SvgPicture(std::unique_ptr<Document> doc, Vec2 natural)
+    : _doc(std::move(doc)), _natural(natural) {}
+
 SvgPicture::~SvgPicture() {
-    auto* doc = static_cast<Document*>(_handle);
     // A handle exists only once librsvg has been loaded.
-    if (doc->handle) SvgLibrary::LoadRsvg()->objectUnref(doc->handle);
-    delete doc;
+    if (_doc->handle) SvgLibrary::LoadRsvg()->objectUnref(_doc->handle);
 }
 
 bool SvgPicture::Paint(int width, int height, const SDL_Rect& area, bool mirrored,
                        std::vector<std::uint32_t>& pixels) const {
     // ARGB32 rows are exactly four bytes a pixel, so the rows need no padding.
     const std::size_t count = std::size_t(area.w) * std::size_t(area.h);
-    auto* doc = static_cast<Document*>(_handle);
+    Document* doc = _doc.get();
     RasterKey key{doc->source, width, height, area.x, area.y, area.w, area.h, mirrored};
     RasterStore& store = RasterStore::Shared();
     if (store.Read(key, pixels)) return true;
@@ -169,4 +176,4 @@ bool SvgPicture::Paint(int width, int height, const SDL_Rect& area, bool mirrore
     return true;
 }
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::desktop

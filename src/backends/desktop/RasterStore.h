@@ -14,7 +14,7 @@
 
 #include "engine/core/Math.h"
 
-namespace brimble::engine::sdl {
+namespace brimble::engine::desktop {
 
 /// What a stored raster was drawn from and how: the SVG file's bytes (by hash), the picture's
 /// pixel size, the area drawn of it, and the mirroring. A different key never finds it.
@@ -93,4 +93,4 @@ class RasterStore {
     std::thread _writer;
 };
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::desktop

@@ -1,11 +1,12 @@
-// The address check of UrlOpener, shared by the desktop opener and the browser's.
+#include "backends/sdl/LinkOpener.h"
+
 #include <cctype>
 
-#include "backends/sdl/UrlOpener.h"
+#include "engine/core/Log.h"
 
 namespace brimble::engine::sdl {
 
-bool UrlOpener::LooksLikeUrl(std::string_view url) {
+bool LinkOpener::LooksLikeUrl(std::string_view url) {
     const std::size_t colon = url.find(':');
     if (colon == std::string_view::npos || colon == 0) return false;
     if (!std::isalpha(static_cast<unsigned char>(url[0]))) return false;
@@ -13,6 +14,12 @@ bool UrlOpener::LooksLikeUrl(std::string_view url) {
         const auto ch = static_cast<unsigned char>(url[i]);
         if (!std::isalnum(ch) && ch != '+' && ch != '-' && ch != '.') return false;
     }
+    return true;
+}
+
+bool LinkOpener::Refused(std::string_view url) {
+    if (LooksLikeUrl(url)) return false;
+    Log::Warning("open url: refused an address without a scheme");
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "backends/sdl/RasterStore.h"
+#include "backends/desktop/RasterStore.h"
 
 #include <librsvg/rsvg.h>
 
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-namespace brimble::engine::sdl {
+namespace brimble::engine::desktop {
 
 namespace fs = std::filesystem;
 
@@ -287,4 +287,4 @@ void RasterStore::FitBudget() {
     }
 }
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::desktop

@@ -1,4 +1,4 @@
-#include "backends/sdl/SvgLibrary.h"
+#include "backends/desktop/SvgLibrary.h"
 
 #include <dlfcn.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 
-namespace brimble::engine::sdl {
+namespace brimble::engine::desktop {
 
 namespace {
 
@@ -139,4 +139,4 @@ bool SvgLibrary::Open(const char* soname, std::span<const Symbol> symbols, std::
     return true;
 }
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::desktop

@@ -1,6 +1,4 @@
-// The plain-SDL half of SvgPicture, shared by the desktop and the browser: the drawn pixels
-// made into a texture.
-#include "backends/sdl/SvgPicture.h"
+#include "backends/sdl/PictureTexture.h"
 
 #include <algorithm>
 #include <array>
@@ -66,9 +64,9 @@ bool Straighten(std::uint32_t* pixels, int stride, const SDL_Rect& part, bool si
 
 }  // namespace
 
-SvgPicture::Texture SvgPicture::MakeTexture(SDL_Renderer* renderer, std::uint32_t* pixels,
-                                            int stride, const SDL_Rect& part, bool silhouette) {
-    Texture out;
+PictureTexture PictureTexture::Make(SDL_Renderer* renderer, std::uint32_t* pixels, int stride,
+                                    const SDL_Rect& part, bool silhouette) {
+    PictureTexture out;
     out.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                     part.w, part.h);
     if (!out.texture) {

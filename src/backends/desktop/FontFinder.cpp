@@ -1,10 +1,10 @@
-#include "backends/sdl/FontFinder.h"
+#include "backends/desktop/FontFinder.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <string>
 
-namespace brimble::engine::sdl {
+namespace brimble::engine::desktop {
 
 namespace {
 
@@ -34,7 +34,7 @@ std::optional<std::filesystem::path> Match(const char* pattern, const char* fami
 
 }  // namespace
 
-std::optional<std::filesystem::path> FontFinder::Find(bool bold) {
+std::optional<std::filesystem::path> FontFinder::Find(bool bold) const {
     // The package's own file first: starting fontconfig costs the window's start-up several
     // milliseconds, and it would only lead to the same file.
     const std::filesystem::path known =
@@ -46,4 +46,4 @@ std::optional<std::filesystem::path> FontFinder::Find(bool bold) {
     return Match(bold ? "sans-serif:bold" : "sans-serif", nullptr);
 }
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::desktop

@@ -1,11 +1,10 @@
-// FontFinder in a browser: the page ships the game's font in its own file system.
-#include "backends/sdl/FontFinder.h"
+#include "backends/web/PageFont.h"
 
 #include <system_error>
 
-namespace brimble::engine::sdl {
+namespace brimble::engine::web {
 
-std::optional<std::filesystem::path> FontFinder::Find(bool bold) {
+std::optional<std::filesystem::path> PageFont::Find(bool bold) const {
     const std::filesystem::path file =
         bold ? "/fonts/Quicksand-Bold.ttf" : "/fonts/Quicksand-Medium.ttf";
     std::error_code ec;
@@ -13,4 +12,4 @@ std::optional<std::filesystem::path> FontFinder::Find(bool bold) {
     return std::nullopt;
 }
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::web

@@ -1,4 +1,4 @@
-#include "backends/sdl/UrlOpener.h"
+#include "backends/desktop/UrlOpener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace brimble::engine::sdl {
+namespace brimble::engine::desktop {
 
 const char* UrlOpener::DefaultProgram() {
 #if defined(__APPLE__)
@@ -24,12 +24,9 @@ UrlOpener::~UrlOpener() {
     Reap();
 }
 
-pid_t UrlOpener::Open(const std::string& url) {
+pid_t UrlOpener::Spawn(const std::string& url) {
     Reap();
-    if (!LooksLikeUrl(url)) {
-        Log::Warning("open url: refused an address without a scheme");
-        return -1;
-    }
+    if (Refused(url)) return -1;
     std::string program = _program;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -53,4 +50,4 @@ int UrlOpener::Reap() {
     return int(_children.size());
 }
 
-}  // namespace brimble::engine::sdl
+}  // namespace brimble::engine::desktop
