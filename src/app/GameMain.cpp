@@ -21,7 +21,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "scene/GameLaunch.h"
 #include "scene/GameScene.h"
 #include "scene/ScreenTour.h"
@@ -237,7 +237,7 @@ int Play(const Options& options) {
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
-    } catch (const engine::NotInstalled& e) {
+    } catch (const engine::ServiceNotInstalledError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
     }

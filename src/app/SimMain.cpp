@@ -10,7 +10,7 @@
 #include "app/sim/SimOptions.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "engine/store/ContentFolder.h"
 
 namespace {
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     } catch (const brimble::engine::ContentError& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
-    } catch (const brimble::engine::NotInstalled& error) {
+    } catch (const brimble::engine::ServiceNotInstalledError& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     }

@@ -14,7 +14,7 @@
 #include "backends/web/WebPage.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "scene/GameLaunch.h"
 
 // The page's side, in tools/web/page/library.js.
@@ -78,7 +78,7 @@ int main() {
         new scene::GameLaunch(settings);
     } catch (const engine::ContentError& e) {
         return Fail(e.what());
-    } catch (const engine::NotInstalled& e) {
+    } catch (const engine::ServiceNotInstalledError& e) {
         return Fail(e.what());
     }
     page->Run();

@@ -4,7 +4,6 @@
 
 #include "data/TempDir.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/NotInstalled.h"
 #include "engine/store/MemoryContent.h"
 #include "engine/store/ResourceStore.h"
 

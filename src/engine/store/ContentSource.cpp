@@ -1,6 +1,6 @@
 #include "engine/store/ContentSource.h"
 
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 
 namespace brimble::engine {
 
@@ -9,7 +9,7 @@ const ContentSource* gInstalled = nullptr;
 }  // namespace
 
 const ContentSource& ContentSource::Installed() {
-    if (gInstalled == nullptr) throw NotInstalled("content source");
+    if (gInstalled == nullptr) throw ServiceNotInstalledError("content source");
     return *gInstalled;
 }
 

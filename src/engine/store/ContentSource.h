@@ -21,8 +21,8 @@ class ContentSource {
     /// How messages name `file`: for a folder, its path on disk.
     virtual std::string NameOf(std::string_view file) const = 0;
 
-    /// The content the records are read from (`ResourceStore`); throws NotInstalled when none
-    /// is installed.
+    /// The content the records are read from (`ResourceStore`); throws ServiceNotInstalledError
+    /// when none is installed.
     static const ContentSource& Installed();
 
     /// Makes `source` the installed content while it lives, and the one installed before it
