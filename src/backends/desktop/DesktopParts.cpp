@@ -27,8 +27,7 @@ sdl::WindowOptions WithDesktopParts(sdl::WindowOptions options, std::filesystem:
     const InstallLayout layout = ProgramLayout();
     if (contentDir.empty()) contentDir = layout.ContentDir();
     if (!options.content) options.content = std::make_shared<ContentFolder>(contentDir);
-    if (!options.pictures)
-        options.pictures = std::make_shared<SvgPictureSource>(contentDir / "art");
+    if (!options.pictures) options.pictures = std::make_shared<SvgPictureSource>(options.content);
     if (!options.fonts) options.fonts = std::make_shared<FontFinder>();
     if (!options.links) options.links = std::make_shared<UrlOpener>();
     if (!options.screenshots) options.screenshots = std::make_shared<PngScreenshot>();

@@ -11,7 +11,7 @@ namespace brimble::engine::desktop {
 InstallLayout ProgramLayout();
 
 /// The window's parts that only a desktop has: the content of the folder `contentDir` (this
-/// program's, `ProgramLayout`, when empty) with its pictures drawn by librsvg, the font found
+/// program's, `ProgramLayout`, when empty), its pictures drawn by librsvg, the font found
 /// among the system's, links through the system's opener, PNG screenshots, and the clips the
 /// build wrote or the install put beside the content. Fills in those of `options` left empty.
 sdl::WindowOptions WithDesktopParts(sdl::WindowOptions options,

@@ -11,9 +11,8 @@ namespace brimble::engine::web {
 
 sdl::WindowOptions WithPageParts(sdl::WindowOptions options) {
     // Where the page's build preloads them (src/backends/web/CMakeLists.txt).
-    const std::filesystem::path content = "/content";
-    options.content = std::make_shared<ContentFolder>(content);
-    options.pictures = std::make_shared<BrowserPictureSource>(content / "art");
+    options.content = std::make_shared<ContentFolder>("/content");
+    options.pictures = std::make_shared<BrowserPictureSource>(options.content);
     options.fonts = std::make_shared<PageFont>();
     options.links = std::make_shared<BrowserLinkOpener>();
     return options;
