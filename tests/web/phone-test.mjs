@@ -355,6 +355,49 @@ fs.writeFileSync(path.join(served, portal),
     await context.close();
 }
 
+// 7. The tap that closes an overlay never reaches what lies under it: the advert's close button
+// sits over the game's settings button, and the advert may end by itself as the player taps.
+{
+    const context = await browser.createBrowserContext();
+    const page = await phonePage(context);
+    const g = game(page, shots);
+    await page.goto(url, {waitUntil: 'load'});
+    await g.lobby();
+    await tap(page, 'LobbyStartButton');
+    const drop = await g.waitFor('the game screen', () => g.control('GameShootButton'));
+    // Lose on purpose: drop only where no pedestrian the goal wants will be.
+    const wide = () => page.evaluate(() => {
+        const places = (name) => {
+            const out = Module._malloc(16 * 64);
+            const n = Module.ccall('brimble_object_places', 'number', ['string', 'number', 'number'],
+                                   [name, out, 64]);
+            const f = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4 * n));
+            Module._free(out);
+            return Array.from({length: n}, (_, i) => f[4 * i]);
+        };
+        const landing = places('LandingMarker')[0];
+        return landing !== undefined && places('Pointer').every((x) => Math.abs(x - landing) > 2);
+    });
+    for (const end = Date.now() + 120000; Date.now() < end && !(await g.control('LoseContinueButton'));
+         await sleep(150))
+        if (await wide()) await page.touchscreen.tap(drop.x, drop.y);
+    await tap(page, 'LoseContinueButton');
+    // Where the advert's close button was: its top right corner.
+    const close = await page.evaluate(() => {
+        const w = Module.canvas.clientWidth;
+        const h = Module.canvas.clientHeight;
+        const scale = Math.min(w / 1920, h / 1080);
+        return {x: (w + 1920 * scale) / 2 - 115 * scale, y: (h - 1080 * scale) / 2 + 115 * scale};
+    });
+    // The level goes on once the advert has ended by itself (the lose screen stays under it).
+    await g.waitFor('the advert to end by itself', () => g.control('GameShootButton'), 15000);
+    await page.touchscreen.tap(close.x, close.y);
+    await sleep(500);
+    if (await g.control('SettingsCloseButton')) fail('the tap on the advert\'s close button opened the settings');
+    step('the tap aimed at the advert\'s close button as it ended opened nothing beneath');
+    await context.close();
+}
+
 if (errors.length) fail('the page reported errors: ' + errors.join('; '));
 clearTimeout(timer);
 await browser.close();
