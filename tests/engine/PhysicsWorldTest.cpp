@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -195,6 +196,60 @@ TEST_F(PhysicsWorldTest, SwitchedOffObjectLeavesTheSimulation) {
     Frames(2);
     EXPECT_EQ(Count("bomb", true), 2);
     EXPECT_EQ(Count("human", true), 2);
+}
+
+// Box2D pairs shapes in an order of its own; the game hears them by object id, older first.
+TEST_F(PhysicsWorldTest, ContactsOfAStepComeInTheOrderOfTheObjectsIds) {
+    struct Case {
+        bool bombFirst;
+        std::vector<std::string> receivers;
+    };
+    const Case cases[] = {
+        {true, {"bomb", "a", "bomb", "b", "bomb", "c"}},
+        {false, {"a", "bomb", "b", "bomb", "c", "bomb"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"bomb", "a", "b", "c"})
+            if (SceneObject* o = engine.FindObject(name)) engine.Destroy(*o);
+        Frames(1);
+        log.clear();
+        SceneObject* bomb = c.bombFirst ? &Falling({0.0f, 1.0f, 0.0f}) : nullptr;
+        // Made in one order, placed in another, so neither creation nor place sets the order.
+        for (const char* name : {"a", "b", "c"})
+            Standing({name[0] == 'b' ? -0.2f : 0.2f, 0.0f, 0.0f}, false).SetName(name);
+        if (!bomb) Falling({0.0f, 1.0f, 0.0f});
+        Frames(1);
+        std::vector<std::string> receivers;
+        for (const Contact& each : log) receivers.push_back(each.receiver);
+        EXPECT_EQ(receivers, c.receivers) << "bomb made first: " << c.bombFirst;
+    }
+}
+
+// While no dynamic body exists the hidden bodies leave Box2D's broadphase; a drop still meets
+// them in its first step, and they leave again once it is gone.
+TEST_F(PhysicsWorldTest, HiddenBodiesWaitOutsideTheBroadphaseUntilADropExists) {
+    auto& world = engine.GetSystem<PhysicsWorld>();
+    const auto inBroadphase = [&] {
+        int n = 0;
+        for (const b2Body* b = world.Box2dWorld().GetBodyList(); b; b = b->GetNext())
+            n += b->IsEnabled() ? 1 : 0;
+        return n;
+    };
+    SceneObject& human = Standing({0.0f, 0.0f, 0.0f}, false);
+    Standing({30.0f, 0.0f, 0.0f});  // a kinematic Rigidbody2D stays: its velocity moves it
+    Frames(3);
+    EXPECT_EQ(inBroadphase(), 1);
+    human.GetTransform().SetPosition({4.0f, 0.0f, 0.0f});  // walked while parked
+    SceneObject& bomb = Falling({4.0f, 1.0f, 0.0f});
+    const std::uint64_t spawned = engine.FixedStepCount();
+    Frames(2);
+    EXPECT_EQ(inBroadphase(), 3);
+    ASSERT_EQ(Count("human", true), 1);
+    EXPECT_EQ(log[0].fixedStep, spawned + 1) << "met in the drop's first step";
+    engine.Destroy(bomb);
+    Frames(3);
+    EXPECT_EQ(inBroadphase(), 1);
+    EXPECT_EQ(Count("human", false), 0) << "the destroyed drop's contact vanished with it";
 }
 
 }  // namespace

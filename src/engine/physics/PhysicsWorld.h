@@ -26,14 +26,17 @@ struct PhysicsWorldImpl;
 ///   2. one simulation step of `dt`, then one of no time (contacts re-tested where the bodies
 ///      ended, so callbacks see the bodies where they are);
 ///   3. dynamic and kinematic Rigidbody2D bodies write their new position to their transform;
-///   4. trigger begin / end contacts collected during the step are delivered, in the order
-///      they happened, to every active and enabled component of both objects
-///      (`Component::SendTriggerEnter` / `SendTriggerExit`). Callbacks may create, switch off
-///      or destroy objects.
+///   4. trigger begin / end contacts collected during the step are delivered to every active
+///      and enabled component of both objects (`Component::SendTriggerEnter` /
+///      `SendTriggerExit`), the older object (lower id) first. They come ordered by the two
+///      objects' ids, then as they happened, never in Box2D's own order. Callbacks may
+///      create, switch off or destroy objects; the contacts that ends come after, ordered
+///      the same way.
 /// A destroyed object's contacts vanish with it: neither side hears an exit. An object switched
 /// off leaves the simulation; the other side of each of its contacts hears an exit.
 /// Contacts need one dynamic body: a kinematic body never touches another kinematic one; while
-/// no dynamic body exists the zero-length step is left out, as there is nothing to re-test.
+/// no dynamic body exists the zero-length step is left out, as there is nothing to re-test,
+/// and the hidden bodies stay out of Box2D's broadphase.
 class PhysicsWorld : public EngineSystem {
   public:
     /// Box2D's solver iterations for every step.
@@ -68,7 +71,6 @@ class PhysicsWorld : public EngineSystem {
     const b2World& Box2dWorld() const;
 
     void FixedStep(float dt) override;
-    void ObjectDestroyed(SceneObject& object) override;
 
   private:
     friend class Rigidbody2D;
@@ -85,7 +87,10 @@ class PhysicsWorld : public EngineSystem {
     void SyncBeforeStep();
     void SyncAfterStep();
     void Deliver();
+    /// The collider at `place` among the components of the live object `objectId`, or null.
+    Collider2D* Find(std::uint64_t objectId, std::uint32_t place) const;
 
+    Engine& _engine;
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
     Calls _calls;
     std::unique_ptr<PhysicsWorldImpl> _impl;
