@@ -216,10 +216,12 @@ void PhysicsWorld::FixedStep(float dt) {
     // A step with no time only re-tests contacts, so the callbacks below see where the bodies
     // are after the step rather than where they were before it. Every contact has a dynamic
     // body: without one there is nothing to re-test.
-    if (AnyDynamicBody()) {
+    const bool zeroStep = AnyDynamicBody();
+    if (zeroStep) {
         _impl->world.Step(0.0f, kVelocityIterations, kPositionIterations);
         ++_calls.zeroSteps;
     }
+    if (_observer) _observer->Stepped(_impl->world, zeroStep);
     SyncAfterStep();
     Deliver();
 }
@@ -242,6 +244,7 @@ void PhysicsWorld::SyncBeforeStep() {
             body.body->SetTransform(b2Vec2(at.x, at.y), 0.0f);
             ++_calls.teleports;
             body.synced = at;
+            if (_observer) _observer->Teleported(*body.body, at.x, at.y);
         }
         const bool inBroadphase = body.rigidbody != nullptr || !parkHidden;
         if (body.inBroadphase != inBroadphase) {

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
+class b2Body;
 class b2World;
 
 namespace brimble::engine {
@@ -66,6 +67,17 @@ class PhysicsWorld : public EngineSystem {
     /// Number of trigger contacts touching now.
     int ContactCount() const;
 
+    /// Hears each teleport and the end of each fixed step's simulation (after Step(0), before
+    /// positions are written back): benchmarks record the game's motion with it to replay it.
+    class StepObserver {
+      public:
+        virtual ~StepObserver() = default;
+        virtual void Teleported(const b2Body& body, float x, float y) = 0;
+        virtual void Stepped(const b2World& world, bool zeroStep) = 0;
+    };
+    /// Null (the default) for none.
+    void SetStepObserver(StepObserver* observer) { _observer = observer; }
+
     const Calls& CallCounts() const { return _calls; }
     /// The Box2D world underneath, read-only: for benchmarks that copy its bodies and shapes.
     const b2World& Box2dWorld() const;
@@ -93,6 +105,7 @@ class PhysicsWorld : public EngineSystem {
     Engine& _engine;
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
     Calls _calls;
+    StepObserver* _observer = nullptr;
     std::unique_ptr<PhysicsWorldImpl> _impl;
 };
 
