@@ -198,30 +198,40 @@ TEST_F(PhysicsWorldTest, SwitchedOffObjectLeavesTheSimulation) {
     EXPECT_EQ(Count("human", true), 2);
 }
 
-// Box2D pairs shapes in an order of its own; the game hears them by object id, older first.
-TEST_F(PhysicsWorldTest, ContactsOfAStepComeInTheOrderOfTheObjectsIds) {
-    struct Case {
-        bool bombFirst;
-        std::vector<std::string> receivers;
+// Box2D pairs shapes in an order of its own, which follows the order bodies entered it; the
+// game hears a step's contacts in an order of the objects alone.
+TEST_F(PhysicsWorldTest, ContactsOfAStepComeInAnOrderOfTheObjectsAlone) {
+    const auto heard = [](bool bombFirst, const std::vector<const char*>& switchedOn) {
+        Engine world;
+        std::vector<Contact> heard;
+        std::vector<SceneObject*> made;
+        const auto make = [&](const char* name) {
+            SceneObject& o = world.CreateObject(name);
+            o.SetActive(false);
+            o.AddComponent<BoxCollider2D>(Vec2{1.0f, 2.0f});
+            o.AddComponent<TriggerLog>(heard);
+            made.push_back(&o);
+        };
+        if (bombFirst) make("bomb");
+        for (const char* name : {"a", "b", "c"}) make(name);
+        if (!bombFirst) make("bomb");
+        world.FindObject("bomb")->AddComponent<Rigidbody2D>();
+        for (const char* name : switchedOn)
+            for (SceneObject* o : made)
+                if (o->Name() == name) o->SetActive(true);
+        world.Step(1.0 / 60.0);
+        world.Step(1.0 / 60.0);  // the first fixed step falls in the second frame
+        std::vector<std::string> order;
+        for (const Contact& c : heard) order.push_back(c.receiver + "<" + c.other);
+        return order;
     };
-    const Case cases[] = {
-        {true, {"bomb", "a", "bomb", "b", "bomb", "c"}},
-        {false, {"a", "bomb", "b", "bomb", "c", "bomb"}},
-    };
-    for (const Case& c : cases) {
-        for (const char* name : {"bomb", "a", "b", "c"})
-            if (SceneObject* o = engine.FindObject(name)) engine.Destroy(*o);
-        Frames(1);
-        log.clear();
-        SceneObject* bomb = c.bombFirst ? &Falling({0.0f, 1.0f, 0.0f}) : nullptr;
-        // Made in one order, placed in another, so neither creation nor place sets the order.
-        for (const char* name : {"a", "b", "c"})
-            Standing({name[0] == 'b' ? -0.2f : 0.2f, 0.0f, 0.0f}, false).SetName(name);
-        if (!bomb) Falling({0.0f, 1.0f, 0.0f});
-        Frames(1);
-        std::vector<std::string> receivers;
-        for (const Contact& each : log) receivers.push_back(each.receiver);
-        EXPECT_EQ(receivers, c.receivers) << "bomb made first: " << c.bombFirst;
+    for (const bool bombFirst : {true, false}) {
+        const std::vector<std::string> one = heard(bombFirst, {"bomb", "a", "b", "c"});
+        EXPECT_EQ(one.size(), 6u) << "each of three pairs, heard on both sides";
+        EXPECT_EQ(heard(bombFirst, {"c", "b", "a", "bomb"}), one)
+            << "bomb made first: " << bombFirst;
+        EXPECT_EQ(heard(bombFirst, {"b", "bomb", "c", "a"}), one)
+            << "bomb made first: " << bombFirst;
     }
 }
 

@@ -44,7 +44,19 @@ struct PendingContact {
     bool begin;
 };
 
+// A pair's place in the order: a mix of both ids, so that neither the older nor the newer
+// object wins when a drop meets several at once (the crowd is made kind by kind, so id order
+// alone would favour one kind of pedestrian over another).
+std::uint64_t PairRank(const PendingContact& e) {
+    std::uint64_t x = e.objectA * 0x9E3779B97F4A7C15ull ^ e.objectB;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
 bool DeliveredBefore(const PendingContact& x, const PendingContact& y) {
+    const std::uint64_t rx = PairRank(x), ry = PairRank(y);
+    if (rx != ry) return rx < ry;
     if (x.objectA != y.objectA) return x.objectA < y.objectA;
     if (x.objectB != y.objectB) return x.objectB < y.objectB;
     if (x.placeA != y.placeA) return x.placeA < y.placeA;
