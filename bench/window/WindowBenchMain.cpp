@@ -143,11 +143,36 @@ int Run(const Options& o) {
         std::_Exit(0);  // what comes after the first frame is not start-up
     }
 
-    scene.gameController->StartGame(data::GameMode::Count);
-    for (frame = 0; scene.gameController->IsPaused() && frame < kGiveUp; ++frame)
+    // The level's start, timed frame by frame: the goal screen, then a second of play.
+    std::vector<double> startMs;
+    const auto timedFrame = [&] {
+        const auto start = std::chrono::steady_clock::now();
         window.Frame(kFrame);
-    window.Frame(kFrame);
-    for (frame = 0; frame < 60; ++frame) window.Frame(kFrame);  // a second of play first
+        startMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    };
+    const auto tapped = std::chrono::steady_clock::now();
+    scene.gameController->StartGame(data::GameMode::Count);
+    const double startGameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tapped)
+            .count();
+    for (frame = 0; scene.gameController->IsPaused() && frame < kGiveUp; ++frame) timedFrame();
+    const int playFrom = int(startMs.size());
+    timedFrame();
+    for (frame = 0; frame < 60; ++frame) timedFrame();  // a second of play first
+    const auto longest = std::max_element(startMs.begin(), startMs.end());
+    const auto over = [&](double ms) {
+        return std::count_if(startMs.begin(), startMs.end(), [ms](double t) { return t > ms; });
+    };
+    std::printf(
+        "start_game_ms %.1f\nstart_longest_ms %.1f\nstart_longest_frame %ld\n"
+        "start_play_frame %d\nstart_frames %zu\nstart_over_25ms %ld\nstart_over_50ms %ld\n",
+        startGameMs, *longest, long(longest - startMs.begin()), playFrom, startMs.size(),
+        long(over(25.0)), long(over(50.0)));
+    if (std::getenv("BRIMBLE_BENCH_PHASES"))
+        for (std::size_t i = 0; i < startMs.size(); ++i)
+            if (startMs[i] > 8.0) std::fprintf(stderr, "start frame %zu: %.1f ms\n", i, startMs[i]);
 
     std::vector<double> micros;
     for (frame = 0; frame < o.frames; ++frame) {

@@ -1,10 +1,11 @@
 // brimble-floor-sdl: the minimal SDL2 program the window figures are measured against. It opens
-// the window the game opens, with the renderer the game uses, and does nothing else.
+// the window the game opens, with the renderer the game uses (and in lobby mode the sound
+// device, exactly where the game opens one), and does nothing else.
 //   brimble-floor-sdl startup [--size WxH]                         one frame; "ready" once shown
 //   brimble-floor-sdl frame --draws FILE [--size WxH] [--frames N] the frame FILE lists, N times
 //   brimble-floor-sdl memory --textures FILE [--size WxH]          holds FILE's textures
 //   brimble-floor-sdl lobby [--size WxH] [--save FILE --rows ROWS]   what brimble's lobby costs
-//       at least: the audio device open, four window-size layers and twelve sprites drawn at
+//       at least: the audio device open (where the game opens one), four window-size layers and twelve sprites drawn at
 //       60 frames a second; "ready" after the first frame, and it closes everything when
 //       standard input ends. With --save, the SQLite file FILE is set up as brimble sets up
 //       its saved game before its first frame, and the rows of ROWS (floors/sdl/SavedRowsFile.h)
@@ -27,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "backends/sdl/AudioPresence.h"
 #include "floors/BareSqliteSave.h"
 #include "floors/sdl/DrawListFile.h"
 #include "floors/sdl/SavedRowsFile.h"
@@ -172,7 +174,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool lobby = o.mode == "lobby";
-    if (SDL_Init(SDL_INIT_VIDEO | (lobby ? SDL_INIT_AUDIO | SDL_INIT_EVENTS : 0)) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | (lobby ? SDL_INIT_EVENTS : 0)) != 0) {
         std::fprintf(stderr, "brimble-floor-sdl: %s\n", SDL_GetError());
         return 1;
     }
@@ -191,9 +193,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The game plays sound: an open device, fed silence.
+    // The game plays sound where it may have a device, opened after its renderer as the game
+    // opens it: an open device, fed silence.
     SDL_AudioDeviceID audio = 0;
-    if (lobby) {
+    const bool withSound = lobby && brimble::engine::sdl::MayHaveAudio() &&
+                           SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (withSound) {
         SDL_AudioSpec want{};
         want.freq = 44100;  // as the game opens it: its clips' rate, float stereo, 1024 frames
         want.format = AUDIO_F32SYS;
