@@ -5,11 +5,12 @@
 //   brimble-floor-sdl frame --draws FILE [--size WxH] [--frames N] the frame FILE lists, N times
 //   brimble-floor-sdl memory --textures FILE [--size WxH]          holds FILE's textures
 //   brimble-floor-sdl lobby [--size WxH] [--save FILE --rows ROWS]   what brimble's lobby costs
-//       at least: the audio device open (where the game opens one), four window-size layers and twelve sprites drawn at
-//       60 frames a second; "ready" after the first frame, and it closes everything when
-//       standard input ends. With --save, the SQLite file FILE is set up as brimble sets up
-//       its saved game before its first frame, and the rows of ROWS (floors/sdl/SavedRowsFile.h)
-//       are committed to it on quit, as brimble saves the player's state
+//       at least: the audio device open (where the game opens one), four window-size layers and
+//       twelve sprites drawn at 60 frames a second; "ready" after the first frame, and it closes
+//       everything when standard input ends. With --save, the SQLite file FILE is set up as brimble
+//       sets up its saved game before its first frame, and the rows of ROWS
+//       (floors/sdl/SavedRowsFile.h) are committed to it on quit, as brimble saves the player's
+//       state
 // Options --software / --accelerated pick the renderer (software by default);
 // --shared-memory makes the software renderer present without OpenGL, as brimble does on X11.
 #include <SDL.h>
@@ -196,8 +197,8 @@ int main(int argc, char** argv) {
     // The game plays sound where it may have a device, opened after its renderer as the game
     // opens it: an open device, fed silence.
     SDL_AudioDeviceID audio = 0;
-    const bool withSound = lobby && brimble::engine::sdl::MayHaveAudio() &&
-                           SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const bool withSound =
+        lobby && brimble::engine::sdl::MayHaveAudio() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (withSound) {
         SDL_AudioSpec want{};
         want.freq = 44100;  // as the game opens it: its clips' rate, float stereo, 1024 frames
