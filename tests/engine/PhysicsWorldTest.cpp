@@ -203,13 +203,13 @@ TEST_F(PhysicsWorldTest, SwitchedOffObjectLeavesTheSimulation) {
 TEST_F(PhysicsWorldTest, ContactsOfAStepComeInAnOrderOfTheObjectsAlone) {
     const auto heard = [](bool bombFirst, const std::vector<const char*>& switchedOn) {
         Engine world;
-        std::vector<Contact> heard;
+        std::vector<Contact> calls;
         std::vector<SceneObject*> made;
         const auto make = [&](const char* name) {
             SceneObject& o = world.CreateObject(name);
             o.SetActive(false);
             o.AddComponent<BoxCollider2D>(Vec2{1.0f, 2.0f});
-            o.AddComponent<TriggerLog>(heard);
+            o.AddComponent<TriggerLog>(calls);
             made.push_back(&o);
         };
         if (bombFirst) make("bomb");
@@ -222,7 +222,7 @@ TEST_F(PhysicsWorldTest, ContactsOfAStepComeInAnOrderOfTheObjectsAlone) {
         world.Step(1.0 / 60.0);
         world.Step(1.0 / 60.0);  // the first fixed step falls in the second frame
         std::vector<std::string> order;
-        for (const Contact& c : heard) order.push_back(c.receiver + "<" + c.other);
+        for (const Contact& c : calls) order.push_back(c.receiver + "<" + c.other);
         return order;
     };
     for (const bool bombFirst : {true, false}) {
