@@ -27,6 +27,7 @@ struct State {
     std::unordered_map<SDL_Texture*, std::vector<Uint32>> pixels;
     std::unordered_map<SDL_Texture*, Texture> live;
     std::uint64_t liveBytes = 0;
+    std::uint64_t made = 0, uploaded = 0;  // textures made and pixels uploaded, ever
     std::uint64_t peakBytes = 0;
     std::vector<floors::DrawItem> atPeak;
 };
@@ -47,6 +48,7 @@ void Track(SDL_Texture* texture) {
     int access = 0;
     SDL_QueryTexture(texture, &t.format, &access, &t.w, &t.h);
     State& s = S();
+    ++s.made;
     s.live[texture] = t;
     s.liveBytes += t.Bytes();
     if (s.liveBytes <= s.peakBytes) return;
@@ -139,6 +141,12 @@ std::vector<floors::DrawItem> DrawRecorder::FrameWithPixels(const std::string& f
 const std::vector<floors::DrawItem>& DrawRecorder::Frame() {
     return S().frame;
 }
+std::uint64_t DrawRecorder::TexturesMade() {
+    return S().made;
+}
+std::uint64_t DrawRecorder::PixelsUploaded() {
+    return S().uploaded;
+}
 std::uint64_t DrawRecorder::LiveTextureBytes() {
     return S().liveBytes;
 }
@@ -189,6 +197,14 @@ int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pi
     static auto real =
         Real<int (*)(SDL_Texture*, const SDL_Rect*, const void*, int)>("SDL_UpdateTexture");
     KeepUpload(texture, rect, pixels, pitch);
+    int w = 0, h = 0;
+    if (rect) {
+        w = rect->w;
+        h = rect->h;
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    }
+    S().uploaded += std::uint64_t(w) * std::uint64_t(h);
     return real(texture, rect, pixels, pitch);
 }
 

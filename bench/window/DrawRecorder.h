@@ -23,6 +23,9 @@ class DrawRecorder {
     /// The frame's list with each drawn texture's content written to `file` (the pixels file
     /// of floors/sdl/DrawListFile.h) and named by its items.
     static std::vector<floors::DrawItem> FrameWithPixels(const std::string& file);
+    /// Textures made, and pixels uploaded into textures, since the program started.
+    static std::uint64_t TexturesMade();
+    static std::uint64_t PixelsUploaded();
     /// Bytes of texture memory alive now, and the most ever alive.
     static std::uint64_t LiveTextureBytes();
     static std::uint64_t PeakTextureBytes();

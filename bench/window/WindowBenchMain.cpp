@@ -161,9 +161,14 @@ int Run(const Options& o) {
 
     // The level's start, timed frame by frame: the goal screen, then a second of play.
     std::vector<double> startMs;
+    std::vector<std::uint64_t> startMade, startUploaded;
     const auto timedFrame = [&] {
+        const std::uint64_t made = bench::DrawRecorder::TexturesMade();
+        const std::uint64_t uploaded = bench::DrawRecorder::PixelsUploaded();
         const auto start = std::chrono::steady_clock::now();
         window.Frame(kFrame);
+        startMade.push_back(bench::DrawRecorder::TexturesMade() - made);
+        startUploaded.push_back(bench::DrawRecorder::PixelsUploaded() - uploaded);
         startMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
@@ -188,7 +193,10 @@ int Run(const Options& o) {
         long(over(25.0)), long(over(50.0)));
     if (std::getenv("BRIMBLE_BENCH_PHASES"))
         for (std::size_t i = 0; i < startMs.size(); ++i)
-            if (startMs[i] > 8.0) std::fprintf(stderr, "start frame %zu: %.1f ms\n", i, startMs[i]);
+            if (startMs[i] > 8.0 || startMade[i] > 0)
+                std::fprintf(stderr, "start frame %zu: %.1f ms, %llu textures made, %llu pixels\n",
+                             i, startMs[i], (unsigned long long)startMade[i],
+                             (unsigned long long)startUploaded[i]);
 
     std::vector<double> micros;
     for (frame = 0; frame < o.frames; ++frame) {
