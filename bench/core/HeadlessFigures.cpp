@@ -99,7 +99,7 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
     Figure speed{"Densest level " + std::to_string(level) + ", headless, steady flight",
                  1.0 / gameSecond,
                  "x real time",
-                 1000.0,
+                 10000.0,
                  true,
                  ""};
     const engine::Engine& engine = game.Engine();
