@@ -29,10 +29,10 @@ struct PhysicsWorldImpl;
 ///   3. dynamic and kinematic Rigidbody2D bodies write their new position to their transform;
 ///   4. trigger begin / end contacts collected during the step are delivered to every active
 ///      and enabled component of both objects (`Component::SendTriggerEnter` /
-///      `SendTriggerExit`), the older object (lower id) first. They come ordered by the two
-///      objects' ids, then as they happened, never in Box2D's own order. Callbacks may
-///      create, switch off or destroy objects; the contacts that ends come after, ordered
-///      the same way.
+///      `SendTriggerExit`), the older object (lower id) first. They come in an order of the
+///      two objects' ids alone (a mix of both, so neither the older nor the newer is
+///      favoured), then as they happened; never in Box2D's own order. Callbacks may create,
+///      switch off or destroy objects; the contacts that ends come after, ordered the same way.
 /// A destroyed object's contacts vanish with it: neither side hears an exit. An object switched
 /// off leaves the simulation; the other side of each of its contacts hears an exit.
 /// Contacts need one dynamic body: a kinematic body never touches another kinematic one; while
