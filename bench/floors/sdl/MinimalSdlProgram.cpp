@@ -239,7 +239,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<DrawItem> items;
-    std::vector<SDL_Texture*> textures;
+    std::vector<SDL_Texture*> textures;  // what each item draws
+    std::vector<SDL_Texture*> made;      // each texture once
     if (o.mode != "startup") {
         items = lobby && o.file.empty() ? LobbyDrawList(o.width, o.height)
                                         : brimble::bench::floors::ReadDrawList(o.file);
@@ -247,12 +248,20 @@ int main(int argc, char** argv) {
             o.pixels.empty() ? std::vector<std::vector<Uint32>>{}
                              : brimble::bench::floors::ReadPixels(o.pixels, items);
         std::vector<Uint32> pixels;  // one upload buffer, reused
+        // One texture per picture, as the game keeps one, however often it is drawn.
+        std::vector<SDL_Texture*> byBlock(content.size(), nullptr);
         for (const DrawItem& d : items) {
             const bool own = d.pixels >= 0 && std::size_t(d.pixels) < content.size();
-            textures.push_back(d.kind == DrawItem::Kind::Copy || d.kind == DrawItem::Kind::Texture
-                                   ? MakeTexture(renderer, d, pixels,
-                                                 own ? &content[std::size_t(d.pixels)] : nullptr)
-                                   : nullptr);
+            SDL_Texture* t = nullptr;
+            if (own && byBlock[std::size_t(d.pixels)]) {
+                t = byBlock[std::size_t(d.pixels)];
+            } else if (d.kind == DrawItem::Kind::Copy || d.kind == DrawItem::Kind::Texture) {
+                t = MakeTexture(renderer, d, pixels,
+                                own ? &content[std::size_t(d.pixels)] : nullptr);
+                if (t) made.push_back(t);
+                if (own) byBlock[std::size_t(d.pixels)] = t;
+            }
+            textures.push_back(t);
         }
     }
 
@@ -311,8 +320,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     save.reset();
-    for (SDL_Texture* t : textures)
-        if (t) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
     if (audio) SDL_CloseAudioDevice(audio);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
