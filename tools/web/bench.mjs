@@ -1,4 +1,7 @@
-// The page's figures in headless chromium; see tools/web/bench.
+// The page's figures in headless chromium; see tools/web/bench. BASE_URL serves build/: the
+// players' page (web/) for start-up, the minimal SDL2 page (web-floor/), and the benchmark page
+// (web-bench/, its own save in memory) for the level's frames, with the software renderer and
+// with WebGL, each at full speed and with the CPU slowed 4x.
 //   node tools/web/bench.mjs BASE_URL WxH LEVEL NATIVE_FRAME_US
 import {createRequire} from 'node:module';
 import fs from 'node:fs';
