@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "backends/sdl/AudioPresence.h"
 #include "engine/audio/ClipFile.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
@@ -12,24 +13,6 @@
 namespace brimble::engine::sdl {
 
 namespace {
-
-// Whether this machine may have a sound card at all. Without one SDL's ALSA backend fills the
-// terminal with errors before giving up, so we stay silent at once. An explicit
-// SDL_AUDIODRIVER always gets its try.
-bool MayHaveAudio() {
-#if defined(__linux__)
-    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
-    std::error_code ec;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
-        for (const char* socket : {"pulse/native", "pipewire-0"})
-            if (std::filesystem::exists(std::filesystem::path(runtime) / socket, ec)) return true;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec))
-        if (entry.path().filename().string().starts_with("pcm")) return true;
-    return false;
-#else
-    return true;
-#endif
-}
 
 float PeakOf(const float* samples, std::size_t count) {
     float peak = 0.0f;
