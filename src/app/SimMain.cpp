@@ -10,6 +10,7 @@
 #include "app/sim/SimOptions.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/NotInstalled.h"
+#include "engine/store/SaveInUse.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     } catch (const brimble::engine::NotInstalled& error) {
+        std::fprintf(stderr, "brimble-sim: %s\n", error.what());
+        return 1;
+    } catch (const brimble::engine::SaveInUse& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     }
