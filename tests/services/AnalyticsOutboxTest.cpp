@@ -106,7 +106,8 @@ TEST_F(AnalyticsOutboxTest, ANearlyFullDiskIsLeftToTheSavedGame) {
     int written = 0;
     while (outbox.Append(std::string(1000, 'x')) && written < 2000) ++written;
     EXPECT_LT(written, 2000);
-    EXPECT_EQ(log.Count("nearly full"), 1);
+    for (int more = 0; more < 10; ++more) EXPECT_FALSE(outbox.Append(std::string(1000, 'x')));
+    EXPECT_EQ(log.Count("nearly full"), 1) << "said once while it lasts";
     struct statvfs free {};
     ASSERT_EQ(statvfs(disk.Root().c_str(), &free), 0);
     EXPECT_GE(std::uint64_t(free.f_bavail) * free.f_frsize, 256u * 1024u);

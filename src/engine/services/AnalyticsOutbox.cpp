@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
@@ -48,8 +49,11 @@ bool AnalyticsOutbox::Append(const std::vector<std::string>& objects) const {
     if (::fstatvfs(fd, &disk) == 0 &&
         std::uint64_t(disk.f_bavail) * disk.f_frsize < kRoomKeptForSaves + text.size()) {
         ::close(fd);
+        // Said once while it lasts: a long session would else log every event.
+        if (std::exchange(_saidNearlyFull, true)) return false;
         return Dropped(path, "the disk is nearly full; its room is kept for the saved game");
     }
+    _saidNearlyFull = false;
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
     const ssize_t written = ::write(fd, text.data(), text.size());

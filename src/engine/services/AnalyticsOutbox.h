@@ -12,7 +12,7 @@ namespace brimble::engine {
 /// A file that cannot be written never stops the game: one log line, the lines are dropped,
 /// and the next call tries again. Only a regular file is written (a pipe in its place is
 /// refused, never waited on), and never the last 256 KiB of its disk, which the saved game
-/// needs to save.
+/// needs to save (that drop is logged once until an append lands again).
 class AnalyticsOutbox {
   public:
     /// `fileName` such as "metrics.jsonl".
@@ -27,6 +27,7 @@ class AnalyticsOutbox {
 
   private:
     std::string _fileName;
+    mutable bool _saidNearlyFull = false;
 };
 
 }  // namespace brimble::engine
