@@ -191,8 +191,8 @@ TEST_F(StoreFaultTest, AFolderThatCannotBeReachedKeepsTheSessionInMemory) {
     }
 }
 
-// Saves of a long session on a disk with about 1 MiB free: each lands, and the journal
-// gives its room back after each one.
+// Saves of a long session on a disk with about 1 MiB free: each lands, and the write-ahead
+// log stays a few saves long.
 TEST_F(StoreFaultTest, ASmallDiskTakesEverySaveOfALongSession) {
     TinyDisk disk(dir / "disk", 1024);
     if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
@@ -209,7 +209,7 @@ TEST_F(StoreFaultTest, ASmallDiskTakesEverySaveOfALongSession) {
     }
     EXPECT_EQ(failed, 0);
     std::error_code ec;
-    EXPECT_EQ(std::filesystem::file_size(wal, ec), 0u);
+    EXPECT_LE(std::filesystem::file_size(wal, ec), 64u * 1024u);
     EXPECT_EQ(SqlitePreferenceStore(onDisk).GetInt("Coins"), 599);
 }
 

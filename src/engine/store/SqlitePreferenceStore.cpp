@@ -20,7 +20,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 200;
 // At launch the progress is worth a longer wait: a backup or another tool may be reading it.
 constexpr int kOpenBusyTimeoutMs = 2000;
-// The journal is emptied after every save; this bounds it should that ever fail.
+// Once its frames are in the database the write-ahead log starts again from its beginning and
+// is cut to this size: a few saves' worth, kept so that a save on a full disk still has room.
 constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=65536";
 
 std::string UtcStamp() {
@@ -171,9 +172,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(bool loadRows) {
     if (rc != SQLITE_OK) return Failure(rc);
     if (loadRows && !LoadRows()) return OpenResult::Unreadable;
     if (!Prepare()) return OpenResult::Failed;
-    // A journal left large by an older build would hold the disk's room from every save.
-    EmptyJournal();
     sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+    // A log left large by an older build is cut back at the first save.
+    EmptyJournal();
     _fileRead = true;
     return OpenResult::Opened;
 }
@@ -379,9 +380,10 @@ bool SqlitePreferenceStore::WriteAll() {
 }
 
 void SqlitePreferenceStore::EmptyJournal() {
-    // The save is durable once committed; this only hands the journal's room back to the disk,
-    // and a checkpoint that cannot run now runs after a later save.
-    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // The save is durable once committed; this copies it into the database so that the next
+    // save starts the log afresh (and cuts it to the limit). Passive: it never waits for
+    // another program's reader, and what it cannot copy now goes after a later save.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace brimble::engine

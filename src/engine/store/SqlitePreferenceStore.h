@@ -17,8 +17,9 @@ namespace brimble::engine {
 /// in WAL mode with synchronous FULL. Every row is read when the store opens; `Set...` and
 /// `DeleteKey` change memory; `Flush` writes the values that changed since the last flush (and
 /// removes deleted keys) in one transaction, so a crash never leaves half a save, and then
-/// empties the write-ahead log, so a save needs only a few KB free on the disk. Rows the game
-/// never sets are left as they are on disk.
+/// checkpoints the write-ahead log, which the next save starts afresh and cuts to 64 KiB: a
+/// save needs a few KB of the disk, not the 4 MB a log left to grow took. Rows the game never
+/// sets are left as they are on disk.
 ///
 /// A file that is not a readable SQLite database of this schema is moved aside (same folder,
 /// its name + ".unreadable-" + the UTC time, e.g. prefs.sqlite.unreadable-20261223T071500Z)
