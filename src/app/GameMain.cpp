@@ -15,14 +15,15 @@
 #include <vector>
 
 #include "app/window/ReadyHandshake.h"
+#include "backends/desktop/DesktopParts.h"
+#include "backends/desktop/PrefFolder.h"
 #include "backends/sdl/GameWindow.h"
-#include "backends/sdl/PrefFolder.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/DataFolderLock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "engine/store/SaveInUse.h"
 #include "scene/GameLaunch.h"
 #include "scene/GameScene.h"
@@ -141,7 +142,7 @@ std::optional<fs::path> DataDir(const Options& options) {
         return *options.dataDir;
     }
     std::string error;
-    std::optional<fs::path> dir = engine::sdl::PrefFolder("Quorvane", "Brimble", error);
+    std::optional<fs::path> dir = engine::desktop::PrefFolder("Quorvane", "Brimble", error);
     if (!dir)
         std::fprintf(stderr, "brimble: no folder to save the game in (%s); use --data-dir DIR\n",
                      error.c_str());
@@ -231,8 +232,8 @@ int Play(const Options& options) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.renderer = options.renderer;
-    windowOptions.artDir = engine::AppPaths::ContentDir() / "art";
-    engine::sdl::GameWindow window(windowOptions);
+    engine::sdl::GameWindow window(
+        engine::desktop::WithDesktopParts(windowOptions, engine::AppPaths::ContentDir() / "art"));
     if (!window.Open()) return 1;
 
     scene::GameLaunch::Settings settings;
@@ -248,7 +249,7 @@ int Play(const Options& options) {
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
-    } catch (const engine::NotInstalled& e) {
+    } catch (const engine::ServiceNotInstalledError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
     } catch (const engine::SaveInUse& e) {

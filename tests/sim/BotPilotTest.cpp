@@ -37,8 +37,8 @@ TEST(BotPilotTest, AfterTheBirdTurnsAtTheEndTheBotFliesOnBeforeTurningAgain) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         testing::TempDir data;
-        HeadlessGame game({data.Path(), seed, engine::AdPolicy::Failed, std::nullopt});
-        Bot bot(game, {engine::AdPolicy::Failed, RateAnswer::Close, seed});
+        HeadlessGame game({data.Path(), seed, engine::AdvertPolicy::Failed, std::nullopt});
+        Bot bot(game, {engine::AdvertPolicy::Failed, RateAnswer::Close, seed});
         int direction = 0;
         double edgeTurn = -1.0;
         bool won = false;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "backends/sdl/PrefFolder.h"
+#include "backends/desktop/PrefFolder.h"
 #include "data/TempDir.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST(PrefFolderTest, AnEmptyOrRelativeXdgDataHomeCountsAsUnset) {
             unsetenv("XDG_DATA_HOME");
         std::string error;
         const std::optional<std::filesystem::path> folder =
-            brimble::engine::sdl::PrefFolder("Quorvane", "Brimble", error);
+            brimble::engine::desktop::PrefFolder("Quorvane", "Brimble", error);
         ASSERT_TRUE(folder) << error;
         EXPECT_EQ(*folder, c.expected);
         EXPECT_TRUE(std::filesystem::is_directory(*folder));

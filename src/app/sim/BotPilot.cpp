@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
 #include "gameplay/GameController.h"
+#include "scene/ControlNames.h"
 #include "scene/GameScene.h"
 
 namespace brimble::sim {
@@ -68,9 +69,9 @@ void BotPilot::Fly(const scene::GameScene& scene, engine::UIInput& input, double
     // puts behind the drop either way would have the bird turned straight back, over and over.
     if (_seenDirection != 0 && bird.direction != _seenDirection) _lastTurn = now;
     _seenDirection = bird.direction;
-    auto* shoot = input.Find<engine::Button>("GameShootButton");
-    auto* turn = input.Find<engine::Button>("GameTurnButton");
-    engine::Selectable* boost = input.Find("GameBoostButton");
+    auto* shoot = input.Find<engine::Button>(scene::controls::GameShootButton);
+    auto* turn = input.Find<engine::Button>(scene::controls::GameTurnButton);
+    engine::Selectable* boost = input.Find(scene::controls::GameBoostButton);
     if (!bird.dropsEnabled) {
         SetBoost(input, boost, false);
         return;
@@ -129,7 +130,8 @@ void BotPilot::Fly(const scene::GameScene& scene, engine::UIInput& input, double
 
 void BotPilot::Land(engine::UIInput& input) {
     if (_boosting) {
-        if (engine::Selectable* boost = input.Find("GameBoostButton")) input.Hold(*boost, false);
+        if (engine::Selectable* boost = input.Find(scene::controls::GameBoostButton))
+            input.Hold(*boost, false);
     }
     _boosting = false;
     _target = {};
