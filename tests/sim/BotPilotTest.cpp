@@ -1,6 +1,7 @@
 // The bot's flight over a target that stands at the street's left end, where the bird turns by
 // itself: it must fly on after that turn as after one of its own, or an aim error that puts
 // the target behind the drop either way pins the bird at the end for ever.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -12,7 +13,6 @@
 #include "data/RecordLoader.h"
 #include "data/TempDir.h"
 #include "data/Utils.h"
-#include "engine/core/AppPaths.h"
 #include "engine/core/SceneObject.h"
 #include "gameplay/GameController.h"
 #include "scene/GameScene.h"
@@ -26,13 +26,13 @@ constexpr double kTurnPause = 0.6;  // the pilot's pause between two turns of it
 TEST(BotPilotTest, AfterTheBirdTurnsAtTheEndTheBotFliesOnBeforeTurningAgain) {
     // One pedestrian in a level stands exactly where the bird turns at the left end.
     testing::TempDir content;
-    std::filesystem::copy(engine::AppPaths::ContentDir(), content.Path(),
+    std::filesystem::copy(BRIMBLE_CONTENT_DIR, content.Path(),
                           std::filesystem::copy_options::recursive);
     std::ofstream(content / "Config/Levels/Level1.json")
         << R"({"goal": "hitCount", "goalType": "man1", "goalCount": 1,
                "people": [{"type": "man1", "standing": 1}]})";
-    const std::filesystem::path shipped = engine::AppPaths::ContentDir();
-    engine::AppPaths::SetContentDir(content.Path());
+    // The headless game reads the content of its program, which this points at the copy.
+    setenv("BRIMBLE_CONTENT_DIR", content.Path().c_str(), 1);
 
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -66,7 +66,7 @@ TEST(BotPilotTest, AfterTheBirdTurnsAtTheEndTheBotFliesOnBeforeTurningAgain) {
         EXPECT_TRUE(won) << "the one pedestrian was never hit";
         game.Close();
     }
-    engine::AppPaths::SetContentDir(shipped);
+    unsetenv("BRIMBLE_CONTENT_DIR");
 }
 
 }  // namespace

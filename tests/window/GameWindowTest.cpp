@@ -45,17 +45,17 @@ class GameWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         StartHeadlessSdl();
-        art.Write("red.svg", SquareSvg("#ff0000"));
+        content.Write("art/red.svg", SquareSvg("#ff0000"));
         // Red on the left half, blue on the right: shows the mirror.
-        art.Write("halves.svg",
-                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='100' "
-                  "height='100'><rect width='50' height='100' fill='#ff0000'/>"
-                  "<rect x='50' width='50' height='100' fill='#0000ff'/></svg>");
+        content.Write("art/halves.svg",
+                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='100' "
+                      "height='100'><rect width='50' height='100' fill='#ff0000'/>"
+                      "<rect x='50' width='50' height='100' fill='#0000ff'/></svg>");
         WindowOptions options;
         options.width = 480;
         options.height = 270;
         options.renderer = "software";
-        window.emplace(desktop::WithDesktopParts(options, art.Path()));
+        window.emplace(desktop::WithDesktopParts(options, content.Path()));
         ASSERT_TRUE(window->Open());
         engine.emplace();
         SceneObject& cameraObject = engine->CreateObject("MainCamera");
@@ -83,7 +83,7 @@ class GameWindowTest : public ::testing::Test {
         return pixels.empty() ? 0u : pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)];
     }
 
-    TempDir art;
+    TempDir content;
     std::optional<GameWindow> window;
     std::optional<Engine> engine;
     Camera* camera = nullptr;
