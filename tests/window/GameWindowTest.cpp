@@ -216,6 +216,37 @@ TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
     EXPECT_FALSE(ads.Showing());
 }
 
+// The advert ends by itself as the player taps its close button: the tap closes nothing
+// beneath (the game's settings button sits there); a tap a moment later is the game's again.
+TEST_F(GameWindowTest, ATapOnTheCloseButtonAsTheAdvertEndsReachesNothingBeneath) {
+    engine->GetSystem<LocalAdvertNetwork>().SetInteractive(true);
+    SceneObject& canvas = engine->CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& buttonObject =
+        engine->CreateObject(brimble::scene::controls::GameSettingsButton, &canvas.GetTransform());
+    buttonObject.AddComponent<UIRect>().Stretch();
+    buttonObject.AddComponent<Image>("red");
+    Button& under = buttonObject.AddComponent<Button>();
+
+    LocalAdvertNetwork& ads = engine->GetSystem<LocalAdvertNetwork>();
+    for (int i = 0; i < 70 && !ads.IsReady("rewardedVideo"); ++i) window->Frame(1.0 / 60);
+    ASSERT_TRUE(ads.IsReady("rewardedVideo"));
+    ads.Show("rewardedVideo", [](AdvertOutcome) {});
+    for (int i = 0; i < 400 && ads.Showing(); ++i) window->Frame(1.0 / 60);
+    ASSERT_FALSE(ads.Showing());
+
+    const Vec2 close = AdvertOverlay(*engine).CloseRect().Center();
+    window->Frame(1.0 / 60);
+    window->HandleEvent(Click(SDL_MOUSEBUTTONDOWN, close));
+    window->HandleEvent(Click(SDL_MOUSEBUTTONUP, close));
+    EXPECT_EQ(under.ClickCount(), 0u);
+
+    window->Frame(AdvertOverlay::kCloseAfterglow);
+    window->HandleEvent(Click(SDL_MOUSEBUTTONDOWN, close));
+    window->HandleEvent(Click(SDL_MOUSEBUTTONUP, close));
+    EXPECT_EQ(under.ClickCount(), 1u);
+}
+
 TEST_F(GameWindowTest, ShareCopiesToTheClipboardAndSaysSo) {
     window->DeviceServices().Share("Hi, help me Brimble!\r\nhttps://example.com/");
     char* text = SDL_GetClipboardText();

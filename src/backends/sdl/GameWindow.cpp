@@ -250,6 +250,7 @@ void GameWindow::SyncSizes() {
 }
 
 bool GameWindow::Frame(double dt) {
+    if (_advert) _advert->Update(dt);
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (_quit) return false;
