@@ -10,6 +10,7 @@
 #include "engine/core/ServiceContext.h"
 #include "engine/core/ServiceNotInstalledError.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveInUse.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "scene/GameControls.h"
 
@@ -34,6 +35,8 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
             settings.dataDir.empty() ? engine::AppPaths::DataDir() : settings.dataDir;
         _store = _backend->Store(dataDir);
         if (_store == nullptr) throw engine::ServiceNotInstalledError("preference store");
+        if (const engine::SqlitePreferenceStore* sqlite = SqliteStore(); sqlite && sqlite->InUse())
+            throw engine::SaveInUse(sqlite->File());
         if (settings.startLevel) {
             _store->SetInt(data::PlayerData::LevelNumberKey, *settings.startLevel);
             _store->Flush();

@@ -93,6 +93,29 @@ TEST_F(SettingsRateTest, ShareReportsAndOffersTheTextOutsideTheEditorOnly) {
     EXPECT_TRUE(Reported(R"("result":"share")")) << Outbox("metrics.jsonl");
 }
 
+// The win is credited at once, but the player sees the level they played until its screen
+// comes: a share in that second is of that level, one after it of the next.
+TEST_F(SettingsRateTest, AShareInTheSecondAfterAWinReportsTheLevelJustWon) {
+    store.SetInt("LevelNumber", 7);
+    Launch();
+    StartLevel();
+    Game().EndGame(FailReason::None);
+    ASSERT_EQ(PlayerData::LevelNumber(), 8);
+    ASSERT_TRUE(Press(scene::controls::GameSettingsButton));
+    ASSERT_TRUE(Press(scene::controls::SettingsShareButton));
+    EXPECT_TRUE(Reported(R"("name":"share_dialogue","params":{"level":7,)"))
+        << Outbox("metrics.jsonl");
+
+    Seconds(1.0);
+    Frames(1);
+    ASSERT_TRUE(Visible(GameScreen::Win));
+    ASSERT_TRUE(Press(scene::controls::WinCloseButton));
+    ASSERT_TRUE(Press(scene::controls::LobbySettingsButton));
+    ASSERT_TRUE(Press(scene::controls::SettingsShareButton));
+    EXPECT_TRUE(Reported(R"("name":"share_dialogue","params":{"level":8,)"))
+        << Outbox("metrics.jsonl");
+}
+
 TEST_F(SettingsRateTest, TheStoreLinkEscapesTheIdentifier) {
     EXPECT_EQ(ui::RateScreenController::GetStoreUrl("ignored", "com.quorvane.brimble"),
               "https://play.google.com/store/apps/details?id=com.quorvane.brimble");
