@@ -5,11 +5,11 @@
 
 #include "GameFixture.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
 #include "ui/fx/CameraShake.h"
+#include "ui/fx/GameSounds.h"
 
 namespace brimble::test {
 namespace {
@@ -194,7 +194,7 @@ TEST_F(SoundTest, ButtonsClickButTheDropButtonSoundsItsDrop) {
 
 // The loudest 50 ms of a clip, in dB of full scale, at `volume`.
 double LoudestDb(const std::string& id, float volume) {
-    const auto clip = engine::SoundSynth::Make(id);
+    const auto clip = ui::GameSounds::Bank().Make(id);
     const auto& s = clip.Samples();
     const std::size_t window = engine::AudioClip::kSampleRate / 20;
     double loudest = 0.0;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "ui/fx/SoundIds.h"
 
 namespace brimble::engine {
 class AudioSource;
@@ -30,20 +33,23 @@ class SoundManager : public engine::Component {
     /// How far to the side a sound at the edge of the view goes (1 would be one speaker only).
     static constexpr float PanWidth = 0.7f;
 
-    /// The clips of what happens; by default the synthesised ones.
+    /// The clips of what happens; by default the game's own (`GameSounds`).
     struct Effects {
-        engine::AudioClip hit{"hit"};
-        engine::AudioClip coin{"coin"};
+        engine::AudioClip hit = Clip(sound_ids::Hit);
+        engine::AudioClip coin = Clip(sound_ids::Coin);
         /// One per combo level, from 0; a level past the last uses the last.
-        std::vector<engine::AudioClip> combos = {
-            engine::AudioClip("combo_0"), engine::AudioClip("combo_1"),
-            engine::AudioClip("combo_2"), engine::AudioClip("combo_3")};
-        engine::AudioClip penalty{"penalty"};
-        engine::AudioClip swatHit{"swat_hit"};
-        engine::AudioClip winSting{"win_sting"};
-        engine::AudioClip loseSting{"lose_sting"};
-        engine::AudioClip click{"ui_click"};
+        std::vector<engine::AudioClip> combos = {Clip(sound_ids::Combo0), Clip(sound_ids::Combo1),
+                                                 Clip(sound_ids::Combo2), Clip(sound_ids::Combo3)};
+        engine::AudioClip penalty = Clip(sound_ids::Penalty);
+        engine::AudioClip swatHit = Clip(sound_ids::SwatHit);
+        engine::AudioClip winSting = Clip(sound_ids::WinSting);
+        engine::AudioClip loseSting = Clip(sound_ids::LoseSting);
+        engine::AudioClip click = Clip(sound_ids::Click);
     };
+    /// The clip of the game's sound `id`, by id (the output loads or makes its samples).
+    static engine::AudioClip Clip(std::string_view id) {
+        return engine::AudioClip(std::string(id));
+    }
 
     /// `fxAudioSource` plays the drop sounds (`shots`, at least one) and `effects`;
     /// `musicAudioSource` the music (`mainTheme`).

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/SoundSynth.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/core/Random.h"
+#include "ui/fx/GameSounds.h"
+#include "ui/fx/SoundIds.h"
+#include "ui/fx/synth/EffectSynth.h"
 
 using namespace brimble::engine;
+namespace synth = brimble::ui::synth;
+namespace sound_ids = brimble::ui::sound_ids;
 
 namespace {
 
@@ -32,14 +37,18 @@ Level Measure(const std::vector<std::int16_t>& s) {
     return l;
 }
 
+const SoundBank& Sounds() {
+    return brimble::ui::GameSounds::Bank();
+}
+
 double Seconds(const std::vector<std::int16_t>& s) {
     return double(s.size()) / AudioClip::kSampleRate;
 }
 
-TEST(SoundSynthTest, EveryClipIsAudibleAndNeverClips) {
-    for (std::string_view id : SoundSynth::Ids()) {
-        SCOPED_TRACE(std::string(id));
-        const AudioClip clip = SoundSynth::Make(id);
+TEST(GameSoundsTest, EveryClipIsAudibleAndNeverClips) {
+    for (const std::string& id : Sounds().Ids()) {
+        SCOPED_TRACE(id);
+        const AudioClip clip = Sounds().Make(id);
         ASSERT_TRUE(clip.HasSamples());
         EXPECT_EQ(clip.Id(), id);
         const Level l = Measure(clip.Samples());
@@ -49,10 +58,10 @@ TEST(SoundSynthTest, EveryClipIsAudibleAndNeverClips) {
     }
 }
 
-TEST(SoundSynthTest, DropSoundsAreShortAndDistinct) {
+TEST(GameSoundsTest, DropSoundsAreShortAndDistinct) {
     std::vector<std::vector<std::int16_t>> shots;
     for (int i = 0; i < 3; ++i) {
-        shots.push_back(SoundSynth::Make("shot_" + std::to_string(i)).Samples());
+        shots.push_back(Sounds().Make("shot_" + std::to_string(i)).Samples());
         EXPECT_GT(Seconds(shots.back()), 0.1);
         EXPECT_LT(Seconds(shots.back()), 0.5);
         // Starts at once (a drop is heard when it happens) and ends in silence (no click).
@@ -75,7 +84,7 @@ double Crossings(const std::vector<std::int16_t>& s, double seconds) {
     return crossings / seconds;
 }
 
-TEST(SoundSynthTest, EffectsStartAtOnceEndInSilenceAndTheCombosRise) {
+TEST(GameSoundsTest, EffectsStartAtOnceEndInSilenceAndTheCombosRise) {
     const struct {
         const char* id;
         double longest;  // seconds
@@ -84,7 +93,7 @@ TEST(SoundSynthTest, EffectsStartAtOnceEndInSilenceAndTheCombosRise) {
                    {"swat_hit", 0.8}, {"win_sting", 2.0}, {"lose_sting", 2.0}};
     for (const auto& e : effects) {
         SCOPED_TRACE(e.id);
-        const auto s = SoundSynth::Make(e.id).Samples();
+        const auto s = Sounds().Make(e.id).Samples();
         EXPECT_LE(Seconds(s), e.longest);
         const auto loud =
             std::find_if(s.begin(), s.end(), [](auto v) { return std::abs(v) > 3000; });
@@ -93,15 +102,15 @@ TEST(SoundSynthTest, EffectsStartAtOnceEndInSilenceAndTheCombosRise) {
     }
     double previous = 0.0;
     for (int level = 0; level < 4; ++level) {
-        const double pitch = Crossings(SoundSynth::Combo(level), 0.05);
+        const double pitch = Crossings(synth::Combo(level), 0.05);
         EXPECT_GT(pitch, previous * 1.1) << "combo " << level;
         previous = pitch;
     }
-    EXPECT_EQ(SoundSynth::Combo(9), SoundSynth::Combo(3)) << "levels past the last are the last";
+    EXPECT_EQ(synth::Combo(9), synth::Combo(3)) << "levels past the last are the last";
 }
 
-TEST(SoundSynthTest, ThemeLoopsWithoutASeam) {
-    const std::vector<std::int16_t> theme = SoundSynth::MainTheme();
+TEST(GameSoundsTest, ThemeLoopsWithoutASeam) {
+    const std::vector<std::int16_t> theme = Sounds().Make(sound_ids::MainTheme).Samples();
     EXPECT_GE(Seconds(theme), 20.0);
     EXPECT_LE(Seconds(theme), 40.0);
     int largestStep = 0;
@@ -118,7 +127,7 @@ TEST(SoundSynthTest, ThemeLoopsWithoutASeam) {
     }
 }
 
-TEST(SoundSynthTest, MakerSpreadsTheDearSoundsOverSeveralPieces) {
+TEST(GameSoundsTest, MakerSpreadsTheDearSoundsOverSeveralPieces) {
     struct Case {
         std::string_view id;
         int pieces;
@@ -126,32 +135,35 @@ TEST(SoundSynthTest, MakerSpreadsTheDearSoundsOverSeveralPieces) {
     // The theme a bar at a time (16) and the fanfare a note at a time (8), then their levels;
     // every other sound at once.
     for (const Case& c :
-         {Case{"main_theme", 17}, Case{"win_sting", 9}, Case{"lose_sting", 1}, Case{"shot_9", 1}}) {
+         {Case{"main_theme", 17}, Case{"win_sting", 9}, Case{"lose_sting", 1}, Case{"shot_2", 1}}) {
         SCOPED_TRACE(std::string(c.id));
-        SoundSynth::Maker maker(c.id);
+        auto maker = Sounds().Maker(c.id);
+        ASSERT_TRUE(maker);
         int pieces = 1;
-        while (!maker.Step()) ++pieces;
+        while (!maker->Step()) ++pieces;
         EXPECT_EQ(pieces, c.pieces);
-        EXPECT_TRUE(maker.Step()) << "a complete maker stays complete";
-        const AudioClip clip = maker.Take();
-        EXPECT_EQ(clip.Id(), c.id);
-        EXPECT_EQ(clip.Samples(), SoundSynth::Make(c.id).Samples());
+        EXPECT_TRUE(maker->Step()) << "a complete maker stays complete";
+        EXPECT_EQ(maker->Take(), Sounds().Make(c.id).Samples());
     }
 }
 
-TEST(SoundSynthTest, SameSamplesEveryTimeAndTheGameRandomIsUntouched) {
+TEST(GameSoundsTest, SameSamplesEveryTimeAndTheGameRandomIsUntouched) {
     Random::Seed(5);
     const std::uint64_t draws = Random::DrawCount();
-    EXPECT_EQ(SoundSynth::Shot(1), SoundSynth::Shot(1));
-    EXPECT_EQ(SoundSynth::Shot(4), SoundSynth::Shot(1));  // variants wrap
+    EXPECT_EQ(synth::Shot(1), synth::Shot(1));
+    EXPECT_EQ(synth::Shot(4), synth::Shot(1));  // variants wrap
     EXPECT_EQ(Random::DrawCount(), draws);
 }
 
-TEST(SoundSynthTest, UnknownIdsGiveAnEmptyClip) {
-    EXPECT_FALSE(SoundSynth::Knows("shot_9"));
-    const AudioClip clip = SoundSynth::Make("shot_9");
-    EXPECT_EQ(clip.Id(), "shot_9");
-    EXPECT_FALSE(clip.HasSamples());
+TEST(GameSoundsTest, TheBankHoldsEveryIdTheGamePlays) {
+    std::vector<std::string_view> played(sound_ids::Shots.begin(), sound_ids::Shots.end());
+    played.insert(played.end(), sound_ids::Combos.begin(), sound_ids::Combos.end());
+    for (std::string_view id :
+         {sound_ids::MainTheme, sound_ids::Click, sound_ids::Hit, sound_ids::Coin,
+          sound_ids::Penalty, sound_ids::SwatHit, sound_ids::WinSting, sound_ids::LoseSting})
+        played.push_back(id);
+    EXPECT_EQ(Sounds().Ids().size(), played.size());
+    for (std::string_view id : played) EXPECT_TRUE(Sounds().Knows(id)) << id;
 }
 
 }  // namespace
