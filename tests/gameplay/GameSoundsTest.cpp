@@ -167,3 +167,59 @@ TEST(GameSoundsTest, TheBankHoldsEveryIdTheGamePlays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The share of a clip's energy below `hz`: through a 4-pole Butterworth low-pass (two biquads).
+double ShareBelow(const std::vector<std::int16_t>& s, double hz) {
+    const double w = std::tan(3.14159265358979 * hz / AudioClip::kSampleRate);
+    const double norm = 1.0 / (1.0 + std::sqrt(2.0) * w + w * w);
+    const double b0 = w * w * norm, b1 = 2.0 * b0, b2 = b0;
+    const double a1 = 2.0 * (w * w - 1.0) * norm, a2 = (1.0 - std::sqrt(2.0) * w + w * w) * norm;
+    std::vector<double> x(s.begin(), s.end());
+    double all = 0.0;
+    for (double v : x) all += v * v;
+    for (int pass = 0; pass < 2; ++pass) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : x) {
+            const double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = v, y2 = y1, y1 = y;
+            v = y;
+        }
+    }
+    double low = 0.0;
+    for (double v : x) low += v * v;
+    return all > 0.0 ? low / all : 0.0;
+}
+
+// The loudest `seconds` of a clip as mean square, counting silence past its end.
+double LoudestWindow(const std::vector<std::int16_t>& s, double seconds) {
+    const auto n = std::size_t(seconds * AudioClip::kSampleRate);
+    double best = 0.0;
+    for (std::size_t start = 0; start < s.size(); start += 441) {
+        double sum = 0.0;
+        for (std::size_t i = start; i < std::min(s.size(), start + n); ++i)
+            sum += double(s[i]) * double(s[i]);
+        best = std::max(best, sum / double(n));
+    }
+    return best;
+}
+
+// A phone's or a laptop's speaker plays next to nothing under 250 Hz: a sound with its weight
+// there goes quiet on one.
+TEST(GameSoundsTest, EffectsKeepTheirEnergyWhereSmallSpeakersPlay) {
+    for (const std::string& id : Sounds().Ids()) {
+        if (id == sound_ids::MainTheme) continue;
+        SCOPED_TRACE(id);
+        EXPECT_LT(ShareBelow(Sounds().Make(id).Samples(), 250.0), 0.15);
+    }
+}
+
+TEST(GameSoundsTest, TheLoseStingIsNoLouderThanTheWinSting) {
+    const double win = LoudestWindow(Sounds().Make(sound_ids::WinSting).Samples(), 0.4);
+    const double lose = LoudestWindow(Sounds().Make(sound_ids::LoseSting).Samples(), 0.4);
+    EXPECT_LE(lose, win);
+    EXPECT_GT(lose, win / 4.0) << "still heard: within 6 dB of the win";
+}
+
+}  // namespace

@@ -20,7 +20,7 @@ constexpr float kHitVolume = 0.9f;
 constexpr float kCoinVolume = 0.55f;
 constexpr float kComboVolume = 0.7f;
 constexpr float kPenaltyVolume = 0.6f;
-constexpr float kSwatVolume = 0.85f;
+constexpr float kSwatVolume = 1.0f;
 constexpr float kStingVolume = 0.9f;
 constexpr float kClickVolume = 1.0f;
 }  // namespace

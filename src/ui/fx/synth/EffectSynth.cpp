@@ -12,6 +12,8 @@ namespace brimble::ui::synth {
 namespace {
 
 constexpr int kComboLevels = 4;
+// The lose sting's loudest sample: its loudest 400 ms stay under the win fanfare's.
+constexpr double kLoseStingPeak = 0.75;
 
 struct SplotShape {
     double length;       // seconds
@@ -24,9 +26,9 @@ struct SplotShape {
 };
 
 constexpr SplotShape kSplots[] = {
-    {0.26, 320.0, 70.0, 1800.0, 0.05, 1, 11u},
-    {0.32, 240.0, 55.0, 1200.0, 0.07, 2, 23u},
-    {0.20, 420.0, 95.0, 2600.0, 0.04, 1, 37u},
+    {0.26, 520.0, 170.0, 2200.0, 0.05, 1, 11u},
+    {0.32, 420.0, 150.0, 1600.0, 0.07, 2, 23u},
+    {0.20, 640.0, 200.0, 3000.0, 0.04, 1, 37u},
 };
 
 std::vector<std::int16_t> MakeSplot(const SplotShape& s) {
@@ -58,6 +60,7 @@ std::vector<std::int16_t> MakeSplot(const SplotShape& s) {
             mix[i] += 0.25 * std::sin(bp) * std::sin(std::numbers::pi * t / len);
         }
     }
+    HighPass(mix, 180.0);
     // A short fade so the end never clicks.
     const std::size_t fade = std::min<std::size_t>(n, std::size_t(0.01 * kRate));
     for (std::size_t i = 0; i < fade; ++i) mix[n - 1 - i] *= double(i) / double(fade);
@@ -116,7 +119,8 @@ std::vector<std::int16_t> Click() {
 }
 
 std::vector<std::int16_t> Hit() {
-    // A rubbery bonk: a pitch that drops fast, a soft thump under it and a slap of noise.
+    // A rubbery bonk: a pitch that drops fast, a knock under it and a slap of noise; pitched
+    // where a small speaker still plays it.
     std::vector<double> mix(At(0.22), 0.0);
     Noise noise(53u);
     LowPass slap(3200.0);
@@ -124,13 +128,14 @@ std::vector<std::int16_t> Hit() {
     double thump = 0.0;
     for (std::size_t i = 0; i < mix.size(); ++i) {
         const double t = double(i) / kRate;
-        phase += kTau * (260.0 + 420.0 * std::exp(-t / 0.018)) / kRate;
-        thump += kTau * (70.0 + 90.0 * std::exp(-t / 0.02)) / kRate;
+        phase += kTau * (480.0 + 620.0 * std::exp(-t / 0.018)) / kRate;
+        thump += kTau * (220.0 + 180.0 * std::exp(-t / 0.02)) / kRate;
         const double attack = std::min(1.0, t / 0.0015);
         mix[i] = attack * (0.7 * std::sin(phase) * std::exp(-t / 0.06) +
-                           0.6 * std::sin(thump) * std::exp(-t / 0.08) +
+                           0.45 * std::sin(thump) * std::exp(-t / 0.06) +
                            1.4 * slap.Run(noise.Next()) * std::exp(-t / 0.012));
     }
+    HighPass(mix, 260.0);
     FadeEnd(mix, 0.01);
     return ToPcm(mix, 0.9);
 }
@@ -176,30 +181,39 @@ std::vector<std::int16_t> Penalty() {
 }
 
 std::vector<std::int16_t> SwatHit() {
-    // An alarm buzz: two detuned low sawtooths, pulsed, over a crash.
+    // An alarm buzz: two detuned sawtooths, pulsed, over a crash.
     std::vector<double> mix(At(0.6), 0.0);
     Noise noise(89u);
     LowPass crash(2500.0);
+    // Rounds the saws' edges: a sharp edge is a peak that makes the buzz no louder.
+    LowPass buzz(1800.0);
     for (std::size_t i = 0; i < mix.size(); ++i) {
         const double t = double(i) / kRate;
-        const double saw1 = 2.0 * std::fmod(110.0 * t, 1.0) - 1.0;
-        const double saw2 = 2.0 * std::fmod(116.5 * t, 1.0) - 1.0;
+        const double saw1 = 2.0 * std::fmod(220.0 * t, 1.0) - 1.0;
+        const double saw2 = 2.0 * std::fmod(233.0 * t, 1.0) - 1.0;
         const double pulse = std::fmod(t, 0.2) < 0.15 ? 1.0 : 0.15;
         const double env = std::min(1.0, t / 0.005) * std::min(1.0, (0.6 - t) / 0.04);
-        mix[i] = env * (0.5 * pulse * (saw1 + saw2) +
+        mix[i] = env * (0.5 * pulse * buzz.Run(saw1 + saw2) +
                         1.2 * crash.Run(noise.Next()) * std::exp(-t / 0.05));
     }
+    HighPass(mix, 280.0);
+    // Driven into a soft clip, as an alarm's little horn is: louder for the same peak.
+    double peak = 0.0;
+    for (double v : mix) peak = std::max(peak, std::abs(v));
+    for (double& v : mix) v = std::tanh(2.5 * v / peak);
     return ToPcm(mix, 0.85);
 }
 
 std::vector<std::int16_t> LoseSting() {
-    // The sad trombone: G4, F#4, F4, then E4 held with a wide wobble.
+    // The sad trombone: G4, F#4, F4, then E4 held with a wide wobble. Quieter than the win's
+    // fanfare: a lost level is no event to shout about.
     std::vector<double> mix(At(1.7), 0.0);
     const int notes[] = {67, 66, 65};
-    for (int i = 0; i < 3; ++i) Brass(mix, 0.3 * i, 0.28, MidiHz(notes[i] - 12), 0.4, 0.0);
-    Brass(mix, 0.9, 0.8, MidiHz(64 - 12), 0.4, 0.02);
+    for (int i = 0; i < 3; ++i) Brass(mix, 0.3 * i, 0.28, MidiHz(notes[i]), 0.4, 0.0);
+    Brass(mix, 0.9, 0.8, MidiHz(64), 0.4, 0.02);
+    HighPass(mix, 250.0);
     FadeEnd(mix, 0.2);
-    return ToPcm(mix, 0.85);
+    return ToPcm(mix, kLoseStingPeak);
 }
 
 }  // namespace brimble::ui::synth

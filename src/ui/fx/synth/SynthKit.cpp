@@ -22,6 +22,13 @@ std::vector<std::int16_t> ToPcm(const std::vector<double>& mix, double peak) {
     return out;
 }
 
+void HighPass(std::vector<double>& mix, double cutoffHz) {
+    for (int pass = 0; pass < 2; ++pass) {
+        LowPass low(cutoffHz);
+        for (double& v : mix) v -= low.Run(v);
+    }
+}
+
 void FadeEnd(std::vector<double>& mix, double seconds) {
     const std::size_t n = mix.size();
     const std::size_t fade = std::min<std::size_t>(n, At(seconds));

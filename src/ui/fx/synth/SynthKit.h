@@ -68,6 +68,10 @@ class PieceMaker : public engine::SoundMaker {
     std::vector<std::int16_t> _samples;
 };
 
+// Takes the rumble out of a sound: two one-pole high-passes in a row (12 dB an octave), so
+// that its energy sits where a phone's or a laptop's small speaker can play it.
+void HighPass(std::vector<double>& mix, double cutoffHz);
+
 double MidiHz(int note);
 // The sample index at `seconds`.
 std::size_t At(double seconds);
