@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 #include "data/ConfigProvider.h"
 #include "data/PlayerData.h"
+#include "ui/screens/WinCelebration.h"
 
 namespace brimble::test {
 namespace {
@@ -29,6 +30,7 @@ TEST_F(FirstLevelsTest, LevelOneIsWonWithTheDropButtonDoubledOnceAndNextStartsLe
     PlayFromLobby();
     EXPECT_EQ(Game().HitCount(), Game().CurrentLevel().goalCount);
     AwaitScreen(GameScreen::Win);
+    Seconds(ui::WinCelebration::Seconds);  // the reward counts up to what was won
     const int reward = Game().Reward();
     ASSERT_GT(reward, 0);
     EXPECT_EQ(Text("WinTitleText"), "Level 1 Complete!");

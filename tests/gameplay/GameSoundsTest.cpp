@@ -158,9 +158,12 @@ TEST(GameSoundsTest, SameSamplesEveryTimeAndTheGameRandomIsUntouched) {
 TEST(GameSoundsTest, TheBankHoldsEveryIdTheGamePlays) {
     std::vector<std::string_view> played(sound_ids::Shots.begin(), sound_ids::Shots.end());
     played.insert(played.end(), sound_ids::Combos.begin(), sound_ids::Combos.end());
+    played.insert(played.end(), sound_ids::Stars.begin(), sound_ids::Stars.end());
     for (std::string_view id :
          {sound_ids::MainTheme, sound_ids::Click, sound_ids::Hit, sound_ids::Coin,
-          sound_ids::Penalty, sound_ids::SwatHit, sound_ids::WinSting, sound_ids::LoseSting})
+          sound_ids::Penalty, sound_ids::SwatHit, sound_ids::WinSting, sound_ids::LoseSting,
+          sound_ids::Tick, sound_ids::NotReady, sound_ids::Reloaded, sound_ids::Splat,
+          sound_ids::Whoosh, sound_ids::Swoop, sound_ids::Zombie, sound_ids::Warning})
         played.push_back(id);
     EXPECT_EQ(Sounds().Ids().size(), played.size());
     for (std::string_view id : played) EXPECT_TRUE(Sounds().Knows(id)) << id;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/fx/SoundIds.h"
+#include "ui/fx/synth/CueSynth.h"
 #include "ui/fx/synth/EffectSynth.h"
 #include "ui/fx/synth/ThemeSynth.h"
 
@@ -25,6 +26,16 @@ engine::SoundBank MakeBank() {
     bank.Add(std::string(id::SwatHit), synth::SwatHit);
     bank.AddInPieces(std::string(id::WinSting), synth::WinStingMaker);
     bank.Add(std::string(id::LoseSting), synth::LoseSting);
+    for (int i = 0; i < int(id::Stars.size()); ++i)
+        bank.Add(std::string(id::Stars[std::size_t(i)]), [i] { return synth::Star(i); });
+    bank.Add(std::string(id::Tick), synth::Tick);
+    bank.Add(std::string(id::NotReady), synth::NotReady);
+    bank.Add(std::string(id::Reloaded), synth::Reloaded);
+    bank.Add(std::string(id::Splat), synth::Splat);
+    bank.Add(std::string(id::Whoosh), synth::Whoosh);
+    bank.Add(std::string(id::Swoop), synth::Swoop);
+    bank.Add(std::string(id::Zombie), synth::Zombie);
+    bank.Add(std::string(id::Warning), synth::Warning);
     return bank;
 }
 

@@ -22,8 +22,20 @@ inline constexpr std::string_view Penalty = "penalty";
 inline constexpr std::string_view SwatHit = "swat_hit";
 inline constexpr std::string_view WinSting = "win_sting";
 inline constexpr std::string_view LoseSting = "lose_sting";
+inline constexpr std::string_view Star0 = "star_0";
+inline constexpr std::string_view Star1 = "star_1";
+inline constexpr std::string_view Star2 = "star_2";
+inline constexpr std::string_view Tick = "tick";
+inline constexpr std::string_view NotReady = "not_ready";
+inline constexpr std::string_view Reloaded = "reloaded";
+inline constexpr std::string_view Splat = "splat";
+inline constexpr std::string_view Whoosh = "whoosh";
+inline constexpr std::string_view Swoop = "swoop";
+inline constexpr std::string_view Zombie = "zombie";
+inline constexpr std::string_view Warning = "warning";
 
 inline constexpr std::array<std::string_view, 3> Shots = {Shot0, Shot1, Shot2};
 inline constexpr std::array<std::string_view, 4> Combos = {Combo0, Combo1, Combo2, Combo3};
+inline constexpr std::array<std::string_view, 3> Stars = {Star0, Star1, Star2};
 
 }  // namespace brimble::ui::sound_ids

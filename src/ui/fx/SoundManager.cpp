@@ -23,6 +23,15 @@ constexpr float kPenaltyVolume = 0.6f;
 constexpr float kSwatVolume = 1.0f;
 constexpr float kStingVolume = 0.9f;
 constexpr float kClickVolume = 1.0f;
+constexpr float kStarVolume = 0.7f;
+constexpr float kTickVolume = 0.35f;
+constexpr float kNotReadyVolume = 0.8f;
+constexpr float kReloadedVolume = 0.45f;
+constexpr float kSplatVolume = 0.7f;
+constexpr float kWhooshVolume = 0.6f;
+constexpr float kSwoopVolume = 0.45f;
+constexpr float kZombieVolume = 0.8f;
+constexpr float kWarningVolume = 0.5f;
 }  // namespace
 
 SoundManager::SoundManager(engine::AudioSource* fxAudioSource, std::vector<engine::AudioClip> shots,
@@ -81,6 +90,10 @@ void SoundManager::PlayCoinFx(engine::Vec3 at) {
     PlayEffect(_effects.coin, kCoinVolume, PanAt(at));
 }
 
+void SoundManager::PlayCoinFx() {
+    PlayEffect(_effects.coin, kCoinVolume, 0.0f);
+}
+
 void SoundManager::PlayComboFx(engine::Vec3 at, int comboLevel) {
     const auto last = int(_effects.combos.size()) - 1;
     const auto index = std::size_t(std::clamp(comboLevel, 0, last));
@@ -111,6 +124,44 @@ void SoundManager::PlaySting(const engine::AudioClip& clip) {
 
 void SoundManager::PlayClickFx() {
     PlayEffect(_effects.click, kClickVolume, 0.0f);
+}
+
+void SoundManager::PlayStarFx(int index) {
+    if (_effects.stars.empty()) return;
+    const auto last = int(_effects.stars.size()) - 1;
+    PlayEffect(_effects.stars[std::size_t(std::clamp(index, 0, last))], kStarVolume, 0.0f);
+}
+
+void SoundManager::PlayTickFx() {
+    PlayEffect(_effects.tick, kTickVolume, 0.0f);
+}
+
+void SoundManager::PlayNotReadyFx() {
+    PlayEffect(_effects.notReady, kNotReadyVolume, 0.0f);
+}
+
+void SoundManager::PlayReloadedFx() {
+    PlayEffect(_effects.reloaded, kReloadedVolume, 0.0f);
+}
+
+void SoundManager::PlaySplatFx(engine::Vec3 at) {
+    PlayEffect(_effects.splat, kSplatVolume, PanAt(at));
+}
+
+void SoundManager::PlayWhooshFx() {
+    PlayEffect(_effects.whoosh, kWhooshVolume, 0.0f);
+}
+
+void SoundManager::PlaySwoopFx() {
+    PlayEffect(_effects.swoop, kSwoopVolume, 0.0f);
+}
+
+void SoundManager::PlayZombieFx(engine::Vec3 at) {
+    PlayEffect(_effects.zombie, kZombieVolume, PanAt(at));
+}
+
+void SoundManager::PlayWarningFx() {
+    PlayEffect(_effects.warning, kWarningVolume, 0.0f);
 }
 
 void SoundManager::Update() {

@@ -45,6 +45,17 @@ class SoundManager : public engine::Component {
         engine::AudioClip winSting = Clip(sound_ids::WinSting);
         engine::AudioClip loseSting = Clip(sound_ids::LoseSting);
         engine::AudioClip click = Clip(sound_ids::Click);
+        /// One per star of the win, from the first.
+        std::vector<engine::AudioClip> stars = {Clip(sound_ids::Star0), Clip(sound_ids::Star1),
+                                                Clip(sound_ids::Star2)};
+        engine::AudioClip tick = Clip(sound_ids::Tick);
+        engine::AudioClip notReady = Clip(sound_ids::NotReady);
+        engine::AudioClip reloaded = Clip(sound_ids::Reloaded);
+        engine::AudioClip splat = Clip(sound_ids::Splat);
+        engine::AudioClip whoosh = Clip(sound_ids::Whoosh);
+        engine::AudioClip swoop = Clip(sound_ids::Swoop);
+        engine::AudioClip zombie = Clip(sound_ids::Zombie);
+        engine::AudioClip warning = Clip(sound_ids::Warning);
     };
     /// The clip of the game's sound `id`, by id (the output loads or makes its samples).
     static engine::AudioClip Clip(std::string_view id) {
@@ -65,6 +76,8 @@ class SoundManager : public engine::Component {
     void PlayShotFx(engine::Vec3 at);
     void PlayHitFx(engine::Vec3 at);
     void PlayCoinFx(engine::Vec3 at);
+    /// Coins, in the middle (the interface's own).
+    void PlayCoinFx();
     /// The chime of `comboLevel` (from 0): higher for each level.
     void PlayComboFx(engine::Vec3 at, int comboLevel);
     void PlayPenaltyFx(engine::Vec3 at);
@@ -73,6 +86,22 @@ class SoundManager : public engine::Component {
     void PlayWinFx();
     void PlayLoseFx();
     void PlayClickFx();
+    /// The chime of the win's star `index` (from 0): higher for each star.
+    void PlayStarFx(int index);
+    /// A counter went up by a step.
+    void PlayTickFx();
+    /// The drop button was pressed while the bird reloads.
+    void PlayNotReadyFx();
+    /// The bird can drop again.
+    void PlayReloadedFx();
+    /// A drop landed on the pavement, at `at`.
+    void PlaySplatFx(engine::Vec3 at);
+    void PlayWhooshFx();
+    void PlaySwoopFx();
+    /// Someone turned into a zombie, at `at`.
+    void PlayZombieFx(engine::Vec3 at);
+    /// Few droppings are left.
+    void PlayWarningFx();
     void PlayMusic();
     void StopMusic();
     void StopAllSounds();
