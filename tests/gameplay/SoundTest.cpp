@@ -10,6 +10,7 @@
 #include "engine/ui/UIInput.h"
 #include "ui/fx/CameraShake.h"
 #include "ui/fx/GameSounds.h"
+#include "ui/fx/Wobble.h"
 
 namespace brimble::test {
 namespace {
@@ -178,11 +179,16 @@ TEST_F(SoundTest, TheSoundSwitchSilencesEveryEffectAndNoneDrawsARandomNumber) {
     EXPECT_FLOAT_EQ(Sound().MusicLevel(), 1.0f) << "no sting, no dip";
 }
 
-TEST_F(SoundTest, ButtonsClickButTheDropButtonSoundsItsDrop) {
+TEST_F(SoundTest, ButtonsClickButTheDropAndTurnButtonsSoundWhatTheyDo) {
     Play(kMixedLevel);
     auto& input = Engine().GetSystem<engine::UIInput>();
     EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameTurnButton")));
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"swoop"}));
+    audio.Clear();
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("LobbySettingsButton")) ||
+                input.Press(*input.Find<engine::Button>("GameSettingsButton")));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"ui_click"}));
+    ASSERT_TRUE(input.Press(*input.Find<engine::Button>("SettingsCloseButton")));
     audio.Clear();
     EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameShootButton")));
     ASSERT_EQ(OneShots().size(), 1u);
@@ -190,6 +196,40 @@ TEST_F(SoundTest, ButtonsClickButTheDropButtonSoundsItsDrop) {
     audio.Clear();
     EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameSettingsButton")));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"ui_click"}));
+}
+
+// Every press of a control in play is answered, also the ones that cannot act: a press while
+// the bird reloads knocks and shakes the drop button, the reload's end ticks, a drop on the
+// pavement splats, a boost whooshes.
+TEST_F(SoundTest, EveryPressInPlayIsAnswered) {
+    constexpr const char* kEmptyStreet =
+        R"({"goal": "hitCount", "goalType": "man1", "goalCount": 1, "people": []})";
+    Play(kEmptyStreet);
+    auto& input = Engine().GetSystem<engine::UIInput>();
+    auto& shoot = *input.Find<engine::Button>("GameShootButton");
+    ASSERT_TRUE(input.Press(shoot));
+    const auto drops = Bird().BombCount();
+    audio.Clear();
+    EXPECT_FALSE(input.Press(shoot)) << "reloading: the press does nothing...";
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"not_ready"})) << "...but says so";
+    EXPECT_TRUE(shoot.Object().GetComponent<ui::Wobble>()->Playing());
+    EXPECT_EQ(Bird().BombCount(), drops);
+
+    audio.Clear();
+    Seconds(Bird().birdData.bombCooldown + 0.05f);
+    const auto played = [this](const char* id) {
+        const std::vector<std::string> shots = OneShots();
+        return std::count(shots.begin(), shots.end(), id);
+    };
+    EXPECT_EQ(played("reloaded"), 1);
+    Seconds(3.0);  // the drop falls through the empty street onto the pavement
+    EXPECT_EQ(played("splat"), 1);
+
+    audio.Clear();
+    auto& boost = *input.Find<engine::Selectable>("GameBoostButton");
+    ASSERT_TRUE(input.Hold(boost, true));
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"whoosh"}));
+    input.Hold(boost, false);
 }
 
 // The loudest 50 ms of a clip, in dB of full scale, at `volume`.

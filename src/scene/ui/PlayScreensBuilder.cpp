@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "scene/ui/SpriteSources.h"
 #include "scene/ui/UiKit.h"
+#include "ui/fx/Wobble.h"
 #include "ui/screens/GameScreenController.h"
 #include "ui/screens/GoalScreenController.h"
 #include "ui/screens/LobbyScreenController.h"
@@ -127,11 +128,17 @@ void PlayScreensBuilder::BuildGame(engine::Engine& engine, engine::SceneObject& 
                                           {-780, -360}, {220, 220}, "icon_turn");
     parts.boostButton =
         &HoldButton(engine, "GameBoostButton", screen, {-520, -360}, 220.0f, "icon_boost");
+    // Boosting lasts as long as the press: say so, under the button.
+    UiKit::Text(engine, "GameBoostHoldText", parts.boostButton->Object(), "Hold", UiKit::SmallSize,
+                {0, -135}, {220, 50});
+    // A turn has its own sound (a swoop).
+    parts.turnButton->Object().GetComponent<ui::ClickSound>()->SetEnabled(false);
     parts.shootButton = &UiKit::PushButton(engine, "GameShootButton", screen, "ui_button_round",
                                            {730, -330}, {300, 300}, "icon_drop");
     // A drop has its own sound.
     parts.shootButton->Object().GetComponent<ui::ClickSound>()->SetEnabled(false);
     parts.shootCooldown = &ShootCooldown(engine, *parts.shootButton);
+    parts.shootWobble = &parts.shootButton->Object().AddComponent<ui::Wobble>();
     parts.tapHint = &TapHint(engine, screen, {730, -330});
     screen.AddComponent<ui::GameScreenController>(std::move(parts));
 }

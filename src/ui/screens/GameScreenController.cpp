@@ -11,6 +11,8 @@
 #include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
 #include "ui/UIManager.h"
+#include "ui/fx/SoundManager.h"
+#include "ui/fx/Wobble.h"
 #include "ui/screens/GoalPicture.h"
 #include "ui/widgets/CooldownShade.h"
 #include "ui/widgets/TapHintController.h"
@@ -22,7 +24,7 @@ GameScreenController::GameScreenController(Parts parts)
     : ScreenController(data::GameScreen::Game), _parts(std::move(parts)) {
     assert(_parts.goalImage && _parts.goalText && _parts.ammoCountText && _parts.shootButton &&
            _parts.shootCooldown && _parts.turnButton && _parts.boostButton &&
-           _parts.settingsButton && _parts.tapHint);
+           _parts.settingsButton && _parts.tapHint && _parts.shootWobble);
 }
 
 void GameScreenController::Init() {
@@ -31,6 +33,7 @@ void GameScreenController::Init() {
 
 void GameScreenController::OnEnable() {
     _parts.shootButton->OnClick().Add([this] { HandleShootButtonClick(); }, this);
+    _parts.shootButton->OnRefusedPress().Add([this] { HandleShootButtonRefused(); }, this);
     _parts.turnButton->OnClick().Add([this] { HandleTurnButtonClick(); }, this);
     _parts.boostButton->OnTouchStart().Add([this] { HandleBoostTouchStart(); }, this);
     _parts.boostButton->OnTouchEnd().Add([this] { HandleBoostTouchEnd(); }, this);
@@ -44,6 +47,7 @@ void GameScreenController::OnDisable() {
     // screen still listens: the button itself is switched off only after this.
     _parts.boostButton->ReleasePresses();
     _parts.shootButton->OnClick().RemoveAll(this);
+    _parts.shootButton->OnRefusedPress().RemoveAll(this);
     _parts.turnButton->OnClick().RemoveAll(this);
     _parts.boostButton->OnTouchStart().RemoveAll(this);
     _parts.boostButton->OnTouchEnd().RemoveAll(this);
@@ -66,6 +70,9 @@ void GameScreenController::Refresh() {
     _parts.shootButton->SetInteractable(bird.CanShoot());
     const float cooldown = bird.birdData.bombCooldown;
     _parts.shootCooldown->SetFraction(cooldown > 0.0f ? bird.CurrentCooldown() / cooldown : 0.0f);
+    const bool reloading = bird.CurrentCooldown() > 0.0f;
+    if (_wasReloading && !reloading && bird.CanShoot()) SoundManager::Instance()->PlayReloadedFx();
+    _wasReloading = reloading;
     _parts.goalText->SetText(std::to_string(_gameController->HitCount()) + "/" +
                              std::to_string(_gameController->CurrentLevel().goalCount));
     if (_gameController->GameMode() == data::GameMode::Count)
@@ -81,12 +88,22 @@ void GameScreenController::HandleShootButtonClick() {
     bird.Shoot();
 }
 
+void GameScreenController::HandleShootButtonRefused() {
+    // Only the reload says "not yet": a bird out of droppings or a level over says nothing.
+    const actors::BirdController* bird = _gameController->Bird();
+    if (bird == nullptr || bird->CurrentCooldown() <= 0.0f || bird->BombCount() <= 0) return;
+    SoundManager::Instance()->PlayNotReadyFx();
+    _parts.shootWobble->Play();
+}
+
 void GameScreenController::HandleTurnButtonClick() {
     _gameController->Bird()->TurnAround();
+    SoundManager::Instance()->PlaySwoopFx();
 }
 
 void GameScreenController::HandleBoostTouchStart() {
     _gameController->Bird()->SetBoost(true);
+    SoundManager::Instance()->PlayWhooshFx();
 }
 
 void GameScreenController::HandleBoostTouchEnd() {

@@ -17,6 +17,7 @@ namespace brimble::ui {
 class CooldownShade;
 class TapHintController;
 class TouchButton;
+class Wobble;
 
 /// The screen of a level in play: goal progress, projectiles left, and the drop, turn, boost
 /// and settings controls. Nothing pauses behind the settings: the level goes on.
@@ -33,6 +34,7 @@ class GameScreenController : public ScreenController {
         TouchButton* boostButton = nullptr;
         engine::Button* settingsButton = nullptr;
         TapHintController* tapHint = nullptr;
+        Wobble* shootWobble = nullptr;  // on the drop button: "not ready"
     };
 
     explicit GameScreenController(Parts parts);
@@ -48,6 +50,7 @@ class GameScreenController : public ScreenController {
   private:
     void Refresh();
     void HandleShootButtonClick();
+    void HandleShootButtonRefused();
     void HandleTurnButtonClick();
     void HandleBoostTouchStart();
     void HandleBoostTouchEnd();
@@ -55,6 +58,7 @@ class GameScreenController : public ScreenController {
 
     Parts _parts;
     gameplay::GameController* _gameController = nullptr;
+    bool _wasReloading = false;
 };
 
 }  // namespace brimble::ui
