@@ -109,22 +109,27 @@ TEST(GameSoundsTest, EffectsStartAtOnceEndInSilenceAndTheCombosRise) {
     EXPECT_EQ(synth::Combo(9), synth::Combo(3)) << "levels past the last are the last";
 }
 
-TEST(GameSoundsTest, ThemeLoopsWithoutASeam) {
-    const std::vector<std::int16_t> theme = Sounds().Make(sound_ids::MainTheme).Samples();
-    EXPECT_GE(Seconds(theme), 20.0);
-    EXPECT_LE(Seconds(theme), 40.0);
-    int largestStep = 0;
-    for (std::size_t i = 1; i < theme.size(); ++i)
-        largestStep = std::max(largestStep, std::abs(int(theme[i]) - int(theme[i - 1])));
-    EXPECT_LE(std::abs(int(theme.front()) - int(theme.back())), largestStep);
-    // Never silent for long: a quarter second window anywhere has sound.
-    const std::size_t window = AudioClip::kSampleRate / 4;
-    for (std::size_t start = 0; start + window <= theme.size(); start += window) {
-        std::vector<std::int16_t> part(theme.begin() + std::ptrdiff_t(start),
-                                       theme.begin() + std::ptrdiff_t(start + window));
-        EXPECT_GT(Measure(part).rms, 0.01)
-            << "silent at " << double(start) / AudioClip::kSampleRate;
+TEST(GameSoundsTest, ThemesLoopWithoutASeamAndDiffer) {
+    for (std::string_view id : {sound_ids::MainTheme, sound_ids::MenuTheme}) {
+        SCOPED_TRACE(std::string(id));
+        const std::vector<std::int16_t> theme = Sounds().Make(id).Samples();
+        EXPECT_GE(Seconds(theme), 20.0);
+        EXPECT_LE(Seconds(theme), 40.0);
+        int largestStep = 0;
+        for (std::size_t i = 1; i < theme.size(); ++i)
+            largestStep = std::max(largestStep, std::abs(int(theme[i]) - int(theme[i - 1])));
+        EXPECT_LE(std::abs(int(theme.front()) - int(theme.back())), largestStep);
+        // Never silent for long: a quarter second window anywhere has sound.
+        const std::size_t window = AudioClip::kSampleRate / 4;
+        for (std::size_t start = 0; start + window <= theme.size(); start += window) {
+            std::vector<std::int16_t> part(theme.begin() + std::ptrdiff_t(start),
+                                           theme.begin() + std::ptrdiff_t(start + window));
+            EXPECT_GT(Measure(part).rms, 0.01)
+                << "silent at " << double(start) / AudioClip::kSampleRate;
+        }
     }
+    EXPECT_NE(Sounds().Make(sound_ids::MainTheme).Samples(),
+              Sounds().Make(sound_ids::MenuTheme).Samples());
 }
 
 TEST(GameSoundsTest, MakerSpreadsTheDearSoundsOverSeveralPieces) {
@@ -160,10 +165,11 @@ TEST(GameSoundsTest, TheBankHoldsEveryIdTheGamePlays) {
     played.insert(played.end(), sound_ids::Combos.begin(), sound_ids::Combos.end());
     played.insert(played.end(), sound_ids::Stars.begin(), sound_ids::Stars.end());
     for (std::string_view id :
-         {sound_ids::MainTheme, sound_ids::Click, sound_ids::Hit, sound_ids::Coin,
-          sound_ids::Penalty, sound_ids::SwatHit, sound_ids::WinSting, sound_ids::LoseSting,
-          sound_ids::Tick, sound_ids::NotReady, sound_ids::Reloaded, sound_ids::Splat,
-          sound_ids::Whoosh, sound_ids::Swoop, sound_ids::Zombie, sound_ids::Warning})
+         {sound_ids::MainTheme, sound_ids::MenuTheme, sound_ids::Click, sound_ids::Hit,
+          sound_ids::Coin, sound_ids::Penalty, sound_ids::SwatHit, sound_ids::WinSting,
+          sound_ids::LoseSting, sound_ids::Tick, sound_ids::NotReady, sound_ids::Reloaded,
+          sound_ids::Splat, sound_ids::Whoosh, sound_ids::Swoop, sound_ids::Zombie,
+          sound_ids::Warning})
         played.push_back(id);
     EXPECT_EQ(Sounds().Ids().size(), played.size());
     for (std::string_view id : played) EXPECT_TRUE(Sounds().Knows(id)) << id;
@@ -212,7 +218,7 @@ double LoudestWindow(const std::vector<std::int16_t>& s, double seconds) {
 // there goes quiet on one.
 TEST(GameSoundsTest, EffectsKeepTheirEnergyWhereSmallSpeakersPlay) {
     for (const std::string& id : Sounds().Ids()) {
-        if (id == sound_ids::MainTheme) continue;
+        if (id == sound_ids::MainTheme || id == sound_ids::MenuTheme) continue;
         SCOPED_TRACE(id);
         EXPECT_LT(ShareBelow(Sounds().Make(id).Samples(), 250.0), 0.15);
     }

@@ -261,7 +261,8 @@ TEST(SdlAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
     AudioSource& fx = o.AddComponent<AudioSource>();
     std::vector<AudioClip> effects;
     for (const std::string& id : Sounds().Ids())
-        if (id != brimble::ui::sound_ids::MainTheme) effects.push_back(FromItsPeak(id));
+        if (id != brimble::ui::sound_ids::MainTheme && id != brimble::ui::sound_ids::MenuTheme)
+            effects.push_back(FromItsPeak(id));
     const AudioClip theme = FromItsPeak("main_theme");
     {
         SdlAudioOutput output;

@@ -17,6 +17,7 @@ engine::SoundBank MakeBank() {
     for (int i = 0; i < int(id::Shots.size()); ++i)
         bank.Add(std::string(id::Shots[std::size_t(i)]), [i] { return synth::Shot(i); });
     bank.AddInPieces(std::string(id::MainTheme), synth::MainThemeMaker);
+    bank.AddInPieces(std::string(id::MenuTheme), synth::MenuThemeMaker);
     bank.Add(std::string(id::Click), synth::Click);
     bank.Add(std::string(id::Hit), synth::Hit);
     bank.Add(std::string(id::Coin), synth::Coin);

@@ -11,6 +11,7 @@ inline constexpr std::string_view Shot0 = "shot_0";
 inline constexpr std::string_view Shot1 = "shot_1";
 inline constexpr std::string_view Shot2 = "shot_2";
 inline constexpr std::string_view MainTheme = "main_theme";
+inline constexpr std::string_view MenuTheme = "menu_theme";
 inline constexpr std::string_view Click = "ui_click";
 inline constexpr std::string_view Hit = "hit";
 inline constexpr std::string_view Coin = "coin";

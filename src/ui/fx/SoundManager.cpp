@@ -36,12 +36,13 @@ constexpr float kWarningVolume = 0.5f;
 
 SoundManager::SoundManager(engine::AudioSource* fxAudioSource, std::vector<engine::AudioClip> shots,
                            engine::AudioSource* musicAudioSource, engine::AudioClip mainTheme,
-                           Effects effects)
+                           Effects effects, engine::AudioClip menuTheme)
     : _fxAudioSource(fxAudioSource),
       _shots(std::move(shots)),
       _musicAudioSource(musicAudioSource),
       _mainTheme(std::move(mainTheme)),
-      _effects(std::move(effects)) {
+      _effects(std::move(effects)),
+      _menuTheme(std::move(menuTheme)) {
     assert(_fxAudioSource && _musicAudioSource && !_shots.empty() && !_effects.combos.empty());
 }
 
@@ -173,15 +174,30 @@ void SoundManager::Update() {
         (1.0f - DuckedMusic) / (target < _musicLevel ? DuckFallSeconds : DuckRiseSeconds);
     _musicLevel = target < _musicLevel ? std::max(target, _musicLevel - rate * dt)
                                        : std::min(target, _musicLevel + rate * dt);
-    _musicAudioSource->SetVolume(MusicVolume * _musicLevel);
+    ApplyMusicVolume();
+}
+
+void SoundManager::ApplyMusicVolume() {
+    _musicAudioSource->SetVolume(_musicHeld ? 0.0f : MusicVolume * _musicLevel);
 }
 
 void SoundManager::PlayMusic() {
     if (!data::PlayerData::MusicEnabled()) return;
-    _musicAudioSource->SetClip(_mainTheme);
+    _musicAudioSource->SetClip(_theme == Theme::Menu ? _menuTheme : _mainTheme);
     _musicAudioSource->SetLoop(true);
-    _musicAudioSource->SetVolume(MusicVolume * _musicLevel);
+    ApplyMusicVolume();
     _musicAudioSource->Play();
+}
+
+void SoundManager::UseTheme(Theme theme) {
+    if (theme == _theme) return;
+    _theme = theme;
+    if (_musicAudioSource->IsPlaying()) PlayMusic();
+}
+
+void SoundManager::HoldMusic(bool held) {
+    _musicHeld = held;
+    ApplyMusicVolume();
 }
 
 void SoundManager::StopMusic() {

@@ -62,11 +62,14 @@ class SoundManager : public engine::Component {
         return engine::AudioClip(std::string(id));
     }
 
+    /// Which tune the music plays: the lobby's, or the one of play.
+    enum class Theme { Menu, Play };
+
     /// `fxAudioSource` plays the drop sounds (`shots`, at least one) and `effects`;
-    /// `musicAudioSource` the music (`mainTheme`).
+    /// `musicAudioSource` the music (`mainTheme` in play, `menuTheme` in the lobby).
     SoundManager(engine::AudioSource* fxAudioSource, std::vector<engine::AudioClip> shots,
                  engine::AudioSource* musicAudioSource, engine::AudioClip mainTheme,
-                 Effects effects);
+                 Effects effects, engine::AudioClip menuTheme = Clip(sound_ids::MenuTheme));
 
     static SoundManager* Instance() { return _instance; }
 
@@ -102,8 +105,14 @@ class SoundManager : public engine::Component {
     void PlayZombieFx(engine::Vec3 at);
     /// Few droppings are left.
     void PlayWarningFx();
+    /// Plays the current theme from its start, under the music switch.
     void PlayMusic();
     void StopMusic();
+    /// From now on `theme`; music playing changes to it at once.
+    void UseTheme(Theme theme);
+    Theme CurrentTheme() const { return _theme; }
+    /// Silences the music while `held` (an advert plays) without stopping it.
+    void HoldMusic(bool held);
     void StopAllSounds();
 
     /// -1 (left edge of the view) .. 1 (right edge), scaled by `PanWidth`, for a world position.
@@ -120,6 +129,7 @@ class SoundManager : public engine::Component {
     void PlayShot(float pan);
     void PlayEffect(const engine::AudioClip& clip, float volume, float pan);
     void PlaySting(const engine::AudioClip& clip);
+    void ApplyMusicVolume();
 
     static inline SoundManager* _instance = nullptr;
     engine::AudioSource* _fxAudioSource;
@@ -127,6 +137,10 @@ class SoundManager : public engine::Component {
     engine::AudioSource* _musicAudioSource;
     engine::AudioClip _mainTheme;
     Effects _effects;
+    engine::AudioClip _menuTheme;
+    // The game starts in the lobby.
+    Theme _theme = Theme::Menu;
+    bool _musicHeld = false;
     float _duckLeft = 0.0f;
     float _musicLevel = 1.0f;
 };

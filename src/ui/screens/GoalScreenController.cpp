@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
+#include "ui/fx/SoundManager.h"
 #include "ui/screens/GoalHints.h"
 #include "ui/screens/GoalPicture.h"
 
@@ -27,6 +28,7 @@ void GoalScreenController::Show() {
     GoalPicture::Apply(*_parts.goalImage, _parts.goalSprites, level);
     _parts.goalText->SetText("x" + std::to_string(level.goalCount));
     _parts.levelText->SetText(GoalHints::LevelName(data::PlayerData::LevelNumber()));
+    SoundManager::Instance()->UseTheme(SoundManager::Theme::Play);
     std::string hints;
     for (std::string_view line : GoalHints::Lines(level))
         hints += (hints.empty() ? "" : "\n") + std::string(line);

@@ -4,8 +4,10 @@
 
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "ui/fx/SoundManager.h"
 #include "ui/screens/WinCelebration.h"
 #include "ui/screens/WinStars.h"
 
@@ -115,6 +117,33 @@ TEST_F(ResultScreensTest, TheWinCelebratesWhileItsButtonsWork) {
     ASSERT_TRUE(Press("ShopCloseButton"));
     EXPECT_EQ(Text("WinRewardText"), std::to_string(kOneHitReward));
     EXPECT_EQ(starSize(0), restingStar);
+}
+
+// The lobby has its own tune and play another; an advert silences the music while it plays.
+TEST_F(ResultScreensTest, TheMusicFollowsTheScreensAndHushesForTheAdvert) {
+    store.SetInt("LevelNumber", 7);
+    WriteLevel(7, kOneHitLevel);
+    Launch();
+    EXPECT_EQ(audio.CountOf("menu_theme"), 1);
+    EXPECT_EQ(audio.CountOf("main_theme"), 0);
+    PlayToWin();
+    EXPECT_EQ(audio.CountOf("main_theme"), 1) << "from the goal card on";
+    std::vector<engine::AudioSource*> sources;
+    scene.soundManager->Object().GetComponentsInChildren(sources);
+    const engine::AudioSource& music = *sources.at(1);
+    const float volume = music.Volume();
+    ASSERT_GT(volume, 0.0f);
+
+    ASSERT_TRUE(Press("WinDoubleRewardButton"));
+    Frames(1);
+    EXPECT_EQ(music.Volume(), 0.0f);
+    EXPECT_TRUE(music.IsPlaying()) << "silenced, not stopped";
+    WaitForAdvert();
+    Seconds(ui::SoundManager::DuckSeconds + ui::SoundManager::DuckRiseSeconds);
+    EXPECT_FLOAT_EQ(music.Volume(), volume);
+
+    ASSERT_TRUE(Press("WinCloseButton"));
+    EXPECT_EQ(audio.CountOf("menu_theme"), 2) << "back in the lobby";
 }
 
 // Paid when the level was won, whichever screen the win screen is shown from and how often.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ui/fx/synth/SynthKit.h"
 
@@ -9,14 +10,14 @@ namespace brimble::ui::synth {
 
 namespace {
 
-constexpr double kBeat = 0.5;  // 120 beats a minute
 constexpr int kBars = 16;
 constexpr int kEighthsPerBar = 8;
 constexpr int H = -2;  // hold the previous note
 constexpr int R = -1;  // rest
 
 // One bar of melody per row, in eighth notes (MIDI numbers).
-constexpr int kMelody[kBars][kEighthsPerBar] = {
+using Melody = int[kBars][kEighthsPerBar];
+constexpr Melody kPlayMelody = {
     {76, 79, 84, 79, 76, H, 74, 76},  {74, H, 71, 74, 79, H, R, R},
     {72, 76, 81, 76, 72, H, 71, 72},  {69, H, 72, H, 77, 76, 74, 72},
     {76, 79, 84, 79, 76, 79, 81, 79}, {83, H, 81, 79, 74, H, R, 74},
@@ -31,11 +32,39 @@ struct Chord {
     int root;  // MIDI number of the bass root
     bool minor;
 };
-constexpr Chord kChords[kBars] = {
+using Chords = Chord[kBars];
+constexpr Chords kPlayChords = {
     {48, false}, {43, false}, {45, true},  {41, false}, {48, false}, {43, false},
     {41, false}, {43, false}, {41, false}, {43, false}, {40, true},  {45, true},
     {41, false}, {43, false}, {48, false}, {43, false},
 };
+
+// The menu's tune: slower and lighter, in F, a tune to sit and choose over.
+constexpr Melody kMenuMelody = {
+    {72, H, 69, 72, 77, H, 76, 74}, {72, H, H, 69, 67, H, R, R},    {70, H, 74, 77, 76, H, 74, 72},
+    {74, H, H, H, R, 72, 74, 76},   {77, H, 76, 74, 72, H, 69, 72}, {74, H, 70, 74, 79, H, 77, 76},
+    {76, 74, 72, H, 70, 69, 67, H}, {65, H, H, H, R, 69, 72, 76},   {81, H, 79, 77, 76, H, 77, 79},
+    {77, H, 74, H, 70, H, 74, 77},  {79, H, 77, 76, 74, H, 72, 74}, {76, H, H, 72, 69, H, R, 72},
+    {74, 72, 70, H, 74, 77, 81, H}, {79, H, 77, H, 76, 74, 72, H},  {77, H, 72, 69, 72, H, 76, H},
+    {77, H, H, H, R, R, 72, R},
+};
+constexpr Chords kMenuChords = {
+    {41, false}, {48, false}, {46, false}, {43, true},  {41, false}, {46, false},
+    {48, false}, {41, false}, {38, true},  {46, false}, {48, false}, {45, true},
+    {46, false}, {48, false}, {41, false}, {41, false},
+};
+
+struct Score {
+    const Melody& melody;
+    const Chords& chords;
+    double beat;    // seconds
+    bool backbeat;  // kick and snare under it
+    std::uint32_t seed;
+    double peak;  // its loudest sample: both tunes sit as loud under the effects
+};
+
+constexpr Score kPlayScore{kPlayMelody, kPlayChords, 0.5, true, 7u, 0.8};     // 120 beats a minute
+constexpr Score kMenuScore{kMenuMelody, kMenuChords, 0.6, false, 17u, 0.55};  // 100 beats a minute
 
 // Writes into a loop: whatever rings past the end comes back at the start, so the tune wraps
 // without a seam.
@@ -127,47 +156,60 @@ void Hat(LoopMix& mix, double start, Noise& noise, double level) {
     }
 }
 
-// The theme, a bar a piece.
+// A theme, a bar a piece.
 class ThemeMaker : public PieceMaker {
+  public:
+    explicit ThemeMaker(const Score& score)
+        : _score(score), _mix(At(kBars * 4 * score.beat)), _noise(score.seed) {}
+
   protected:
     int Count() const override { return kBars; }
     void Make(int bar) override {
-        const double barLength = 4 * kBeat;
-        const double eighth = kBeat / 2;
+        const double beat = _score.beat;
+        const double barLength = 4 * beat;
+        const double eighth = beat / 2;
         const double t0 = bar * barLength;
-        const Chord& chord = kChords[bar];
+        const Chord& chord = _score.chords[bar];
+        const auto& melody = _score.melody[bar];
         // Melody: each note lasts until the next note or rest.
         for (int e = 0; e < kEighthsPerBar; ++e) {
-            const int note = kMelody[bar][e];
+            const int note = melody[e];
             if (note < 0) continue;
             int len = 1;
-            while (e + len < kEighthsPerBar && kMelody[bar][e + len] == H) ++len;
+            while (e + len < kEighthsPerBar && melody[e + len] == H) ++len;
             Lead(_mix, t0 + e * eighth, len * eighth * 0.92, note);
         }
         // Bass: root, octave, root, fifth; bouncing on the eighths.
         const int bassLine[] = {chord.root, chord.root + 12, chord.root, chord.root + 7};
-        for (int q = 0; q < 4; ++q) Bass(_mix, t0 + q * kBeat, kBeat * 0.9, bassLine[q]);
+        for (int q = 0; q < 4; ++q) Bass(_mix, t0 + q * beat, beat * 0.9, bassLine[q]);
         for (int q = 0; q < 4; ++q) {
-            Stab(_mix, t0 + q * kBeat + eighth, chord);
-            if (q % 2 == 0)
-                Kick(_mix, t0 + q * kBeat);
-            else
-                Snare(_mix, t0 + q * kBeat, _noise);
-            Hat(_mix, t0 + q * kBeat, _noise, 0.05);
-            Hat(_mix, t0 + q * kBeat + eighth, _noise, 0.08);
+            Stab(_mix, t0 + q * beat + eighth, chord);
+            if (_score.backbeat) {
+                if (q % 2 == 0)
+                    Kick(_mix, t0 + q * beat);
+                else
+                    Snare(_mix, t0 + q * beat, _noise);
+            }
+            Hat(_mix, t0 + q * beat, _noise, 0.05);
+            Hat(_mix, t0 + q * beat + eighth, _noise, 0.08);
         }
     }
-    std::vector<std::int16_t> Finish() override { return ToPcm(_mix.Samples(), 0.8); }
+    std::vector<std::int16_t> Finish() override { return ToPcm(_mix.Samples(), _score.peak); }
 
   private:
-    LoopMix _mix{At(kBars * 4 * kBeat)};
-    Noise _noise{7u};
+    const Score& _score;
+    LoopMix _mix;
+    Noise _noise;
 };
 
 }  // namespace
 
 std::unique_ptr<engine::SoundMaker> MainThemeMaker() {
-    return std::make_unique<ThemeMaker>();
+    return std::make_unique<ThemeMaker>(kPlayScore);
+}
+
+std::unique_ptr<engine::SoundMaker> MenuThemeMaker() {
+    return std::make_unique<ThemeMaker>(kMenuScore);
 }
 
 }  // namespace brimble::ui::synth

@@ -6,8 +6,10 @@
 
 namespace brimble::ui::synth {
 
-/// The main theme: a cheerful 32 s tune whose end runs seamlessly into its start, made a bar
+/// The theme of play: a cheerful 32 s tune whose end runs seamlessly into its start, made a bar
 /// a piece.
 std::unique_ptr<engine::SoundMaker> MainThemeMaker();
+/// The lobby's theme: a slower, lighter 38 s tune that loops as seamlessly.
+std::unique_ptr<engine::SoundMaker> MenuThemeMaker();
 
 }  // namespace brimble::ui::synth
