@@ -14,6 +14,8 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/GameController.h"
+#include "ui/fx/FxManager.h"
+#include "ui/fx/SoundManager.h"
 
 namespace brimble::actors {
 
@@ -162,8 +164,14 @@ void HumanController::Move() {
 
 void HumanController::HandleHit() {
     if (const auto reaction = ReactionTo(_state);
-        reaction && !Object().CompareTag(reaction->exceptTag))
+        reaction && !Object().CompareTag(reaction->exceptTag)) {
         SetState(reaction->next);
+        if (reaction->next == HumanState::Zombie) {
+            const engine::Vec3 at = _parts.fxAnchor->Position();
+            if (auto* sound = ui::SoundManager::Instance()) sound->PlayZombieFx(at);
+            if (auto* fx = ui::FxManager::Instance()) fx->ShowZombieFx(at);
+        }
+    }
     _parts.animator->SetTrigger("Flash");
 }
 

@@ -68,7 +68,8 @@ GameScene BuildGame(engine::Engine& engine) {
 
         engine::SceneObject& effects = engine.CreateObject("Effects");
         scene.fxManager = &effects.AddComponent<ui::FxManager>(
-            &effects.GetTransform(), FxTemplates::CoinFx(), FxTemplates::TextFx(), &shake);
+            &effects.GetTransform(), FxTemplates::CoinFx(), FxTemplates::TextFx(), &shake,
+            FxTemplates::ZombieFx());
         scene.soundManager = &BuildSound(engine);
         engine.CreateObject("Advertisement").AddComponent<services::AdvertisementManager>();
         engine.CreateObject("SocialSdk").AddComponent<services::SocialSdkController>();

@@ -10,6 +10,7 @@
 #include "engine/ui/UIInput.h"
 #include "ui/fx/CameraShake.h"
 #include "ui/fx/GameSounds.h"
+#include "ui/fx/Pop.h"
 #include "ui/fx/Wobble.h"
 
 namespace brimble::test {
@@ -73,10 +74,14 @@ TEST_F(SoundTest, EachThingThatHappensSoundsWhereTheScoringDecidesIt) {
     Hit(*man);
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"coin"}));
     // Each combo level a chime of its own, the last one repeating.
+    // The third hit on him makes him a zombie, with a groan of its own.
+    int hits = 1;
     for (const char* combo : {"combo_0", "combo_1", "combo_2", "combo_3", "combo_3"}) {
         audio.Clear();
         Hit(*man);
-        EXPECT_EQ(OneShots(), (std::vector<std::string>{"coin", combo}));
+        std::vector<std::string> heard = {"coin", combo};
+        if (++hits == 3) heard.push_back("zombie");
+        EXPECT_EQ(OneShots(), heard) << "hit " << hits;
     }
     audio.Clear();
     Hit(*CrowdOf(Human::policeman).at(0));
@@ -230,6 +235,25 @@ TEST_F(SoundTest, EveryPressInPlayIsAnswered) {
     ASSERT_TRUE(input.Hold(boost, true));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"whoosh"}));
     input.Hold(boost, false);
+}
+
+// The goal counter answers each hit that counts: it pops, its face bumps, and it ticks.
+TEST_F(SoundTest, TheGoalCounterPopsAndTicksAsItRises) {
+    Play(kMixedLevel);
+    Frames(1);
+    auto& pop = *Engine().FindObject("GameGoalPanel")->GetComponent<ui::Pop>();
+    EXPECT_FALSE(pop.Playing());
+    Hit(*CrowdOf(Human::woman1).at(0));  // not the goal's kind: no count, no pop
+    Frames(1);
+    EXPECT_FALSE(pop.Playing());
+    EXPECT_EQ(audio.CountOf("tick"), 0);
+    Hit(*CrowdOf(Human::man1).at(0));
+    Frames(1);
+    EXPECT_TRUE(pop.Playing());
+    EXPECT_TRUE(Engine().FindObject("GameGoalImage")->GetComponent<ui::Pop>()->Playing());
+    EXPECT_EQ(audio.CountOf("tick"), 1);
+    Seconds(ui::Pop::Seconds + 0.05);
+    EXPECT_FALSE(pop.Playing());
 }
 
 // The loudest 50 ms of a clip, in dB of full scale, at `volume`.

@@ -140,6 +140,25 @@ def landing_shadow_svg():
     return doc.text()
 
 
+# The green puff of someone turning into a zombie: (cloud radius, spread, opacity) a frame.
+PUFF = [(26, 18, 1.0), (34, 34, 0.9), (38, 50, 0.6)]
+
+
+def puff_svg(frame):
+    """A cartoon cloud of green smoke, growing and thinning frame by frame."""
+    doc = Doc(200, 200)
+    r, spread, op = PUFF[frame]
+    rng = random.Random(31 + frame)
+    fill = doc.radial([(0, "#d8ffb0", op), (0.6, "#8fe05a", op), (1, "#4fa83a", op)])
+    for i in range(6):
+        a = math.radians(i * 60 + rng.uniform(-12, 12))
+        k = rng.uniform(0.8, 1.1)
+        doc.add(ellipse(100 + math.cos(a) * spread, 100 + math.sin(a) * spread * 0.8, r * k,
+                        r * k, fill, OUTLINE, 3 if op > 0.7 else 2))
+    doc.add(ellipse(100, 100, r * 1.1, r * 1.1, fill, None))
+    return doc.text()
+
+
 def pictures():
     yield "bomb", bomb_svg()
     for i in range(3):
@@ -150,3 +169,5 @@ def pictures():
     for i in range(6):
         yield f"coin_{i}", coin_svg(i)
     yield "landing_shadow", landing_shadow_svg()
+    for i in range(len(PUFF)):
+        yield f"zombie_puff_{i}", puff_svg(i)

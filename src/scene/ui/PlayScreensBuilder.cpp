@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "scene/ui/SpriteSources.h"
 #include "scene/ui/UiKit.h"
+#include "ui/fx/Pop.h"
 #include "ui/fx/Wobble.h"
 #include "ui/screens/GameScreenController.h"
 #include "ui/screens/GoalScreenController.h"
@@ -66,6 +67,19 @@ ui::TapHintController& TapHint(engine::Engine& engine, engine::SceneObject& pare
     return controller;
 }
 
+// A figure the goal card warns of, with its red badge at its top right.
+engine::SceneObject& GoalFigure(engine::Engine& engine, const std::string& name,
+                                engine::SceneObject& panel, const std::string& picture,
+                                engine::Vec2 position, const std::string& badge) {
+    constexpr engine::Color kBadgeRed{0.93f, 0.2f, 0.22f, 1.0f};
+    engine::Image& figure =
+        UiKit::Picture(engine, name + "Figure", panel, picture, position, {130, 130});
+    engine::Label& mark = UiKit::Text(engine, name + "Badge", figure.Object(), badge,
+                                      UiKit::TextSize + 8, {58, 48}, {100, 80});
+    mark.SetColor(kBadgeRed);
+    return figure.Object();
+}
+
 }  // namespace
 
 void PlayScreensBuilder::BuildLobby(engine::Engine& engine, engine::SceneObject& root) {
@@ -101,6 +115,9 @@ void PlayScreensBuilder::BuildGoal(engine::Engine& engine, engine::SceneObject& 
     // Up to three short lines: what would surprise a new player in this level.
     parts.hintText = &UiKit::Print(engine, "GoalHintText", panel, "", UiKit::SmallSize + 6,
                                    {0, -220}, {820, 190});
+    parts.policeFigure =
+        &GoalFigure(engine, "GoalPolice", panel, "goal_policeman", {-330, 25}, "-1");
+    parts.swatFigure = &GoalFigure(engine, "GoalSwat", panel, "goal_swat", {360, 25}, "X");
     screen.AddComponent<ui::GoalScreenController>(std::move(parts));
 }
 
@@ -114,12 +131,15 @@ void PlayScreensBuilder::BuildGame(engine::Engine& engine, engine::SceneObject& 
     parts.goalImage = &UiKit::Picture(engine, "GameGoalImage", goal, "", {-110, 0}, {130, 130});
     parts.goalText = &UiKit::Text(engine, "GameGoalText", goal, "0/0", UiKit::TextSize + 8, {60, 0},
                                   {200, 120}, engine::TextAlignment::Left);
+    parts.goalPop = &goal.AddComponent<ui::Pop>(0.12f);
+    parts.goalFacePop = &parts.goalImage->Object().AddComponent<ui::Pop>(0.35f);
 
     engine::SceneObject& ammo =
         UiKit::Pill(engine, "GameAmmoPanel", screen, {-360, 440}, {300, 150});
     UiKit::Picture(engine, "GameAmmoIcon", ammo, "icon_bomb", {-80, 0}, {96, 96});
     parts.ammoCountText = &UiKit::Text(engine, "GameAmmoText", ammo, "0", UiKit::TextSize + 8,
                                        {50, 0}, {160, 120}, engine::TextAlignment::Left);
+    parts.ammoPop = &ammo.AddComponent<ui::Pop>(0.15f);
 
     parts.settingsButton =
         &UiKit::PushButton(engine, "GameSettingsButton", screen, "ui_button_round", {820, 440},

@@ -1,37 +1,29 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-
-namespace brimble::engine {
-class UIRect;
-}
+#include "ui/fx/Flourish.h"
 
 namespace brimble::ui {
 
-/// Each time its object is shown, the object's rectangle drops in from a little above its
-/// place and settles with a small bounce: a screen that arrives rather than appears. It only
-/// moves the picture; what it holds can be pressed throughout.
-class DropIn : public engine::Component {
+/// Each time its object is shown, the object drops in from a little above its place and
+/// settles with a small bounce: a screen that arrives rather than appears. What it holds can
+/// be pressed throughout.
+class DropIn : public Flourish {
   public:
     static constexpr float Seconds = 0.4f;
     /// How far above its place it starts, in canvas pixels.
     static constexpr float Height = 90.0f;
 
-    bool Moving() const { return _elapsed < Seconds; }
+    DropIn() : Flourish(Seconds) {}
 
   protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    void OnEnable() override { Play(); }
+    void Capture(const engine::UIRect& rect) override;
+    void Pose(engine::UIRect& rect, float done) override;
+    void Restore(engine::UIRect& rect) override;
 
   private:
-    void Pose();
-
-    engine::UIRect* _rect = nullptr;
     engine::Vec2 _rest;
-    float _elapsed = Seconds;
 };
 
 }  // namespace brimble::ui

@@ -17,6 +17,7 @@ namespace brimble::ui {
 class CooldownShade;
 class TapHintController;
 class TouchButton;
+class Pop;
 class Wobble;
 
 /// The screen of a level in play: goal progress, projectiles left, and the drop, turn, boost
@@ -35,7 +36,13 @@ class GameScreenController : public ScreenController {
         engine::Button* settingsButton = nullptr;
         TapHintController* tapHint = nullptr;
         Wobble* shootWobble = nullptr;  // on the drop button: "not ready"
+        Pop* goalPop = nullptr;         // on the goal counter's pill
+        Pop* goalFacePop = nullptr;     // on its picture
+        Pop* ammoPop = nullptr;         // on the droppings counter's pill
     };
+
+    /// Droppings left at which the counter turns red and warns, in the level's count mode.
+    static constexpr int FewDroppings = 3;
 
     explicit GameScreenController(Parts parts);
 
@@ -49,6 +56,7 @@ class GameScreenController : public ScreenController {
 
   private:
     void Refresh();
+    void ShowProgress(int hits, int drops);
     void HandleShootButtonClick();
     void HandleShootButtonRefused();
     void HandleTurnButtonClick();
@@ -59,6 +67,9 @@ class GameScreenController : public ScreenController {
     Parts _parts;
     gameplay::GameController* _gameController = nullptr;
     bool _wasReloading = false;
+    int _shownHits = 0;
+    int _shownDrops = -1;
+    float _flash = 0.0f;  // seconds into the low-droppings flash
 };
 
 }  // namespace brimble::ui

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "data/HumanTags.h"
 #include "data/PlayerData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,8 @@ namespace brimble::ui {
 
 GoalScreenController::GoalScreenController(Parts parts)
     : ScreenController(data::GameScreen::Goal), _parts(std::move(parts)) {
-    assert(_parts.goalImage && _parts.goalText && _parts.levelText && _parts.hintText);
+    assert(_parts.goalImage && _parts.goalText && _parts.levelText && _parts.hintText &&
+           _parts.policeFigure && _parts.swatFigure);
 }
 
 void GoalScreenController::Init() {
@@ -29,6 +31,8 @@ void GoalScreenController::Show() {
     _parts.goalText->SetText("x" + std::to_string(level.goalCount));
     _parts.levelText->SetText(GoalHints::LevelName(data::PlayerData::LevelNumber()));
     SoundManager::Instance()->UseTheme(SoundManager::Theme::Play);
+    _parts.policeFigure->SetActive(GoalHints::Holds(level, data::PoliceTag));
+    _parts.swatFigure->SetActive(GoalHints::Holds(level, data::SoldierTag));
     std::string hints;
     for (std::string_view line : GoalHints::Lines(level))
         hints += (hints.empty() ? "" : "\n") + std::string(line);

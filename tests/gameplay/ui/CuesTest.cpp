@@ -36,11 +36,13 @@ TEST_F(CuesTest, TheGoalCardNamesTheLevelAndEachSurpriseItHolds) {
         int number;
         const char* level;
         std::string hints;  // empty: the line is hidden
+        bool police, swat;  // their figures on the card
     } cases[] = {
-        {1, kPlain, ""},
-        {7, kPolice, "Police cost you a dropping"},
+        {1, kPlain, "", false, false},  // a row of no one shows no one
+        {7, kPolice, "Police cost you a dropping", true, false},
         {12, kEverything,
-         "Hit the same person three times\nPolice cost you a dropping\nDon't hit the SWAT!"},
+         "Hit the same person three times\nPolice cost you a dropping\nDon't hit the SWAT!", true,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -54,6 +56,8 @@ TEST_F(CuesTest, TheGoalCardNamesTheLevelAndEachSurpriseItHolds) {
         if (!c.hints.empty()) {
             EXPECT_EQ(Text("GoalHintText"), c.hints);
         }
+        EXPECT_EQ(Shown("GoalPoliceFigure"), c.police);
+        EXPECT_EQ(Shown("GoalSwatFigure"), c.swat);
         Shutdown();
     }
 }
