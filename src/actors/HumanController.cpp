@@ -175,6 +175,10 @@ void HumanController::HandleHit() {
     _parts.animator->SetTrigger("Flash");
 }
 
+bool HumanController::Marked() const {
+    return _parts.pointer->Object().ActiveInHierarchy();
+}
+
 void HumanController::EnablePointer(bool enable) {
     _parts.pointer->Object().SetActive(enable);
     if (enable) _parts.pointer->Play("Pointer", 0, engine::Random::Value());

@@ -45,6 +45,8 @@ class alignas(64) HumanController : public engine::Component {
     /// The reaction to being struck (after the game controller has scored the hit).
     void HandleHit();
     void EnablePointer(bool enable);
+    /// Marked as a target of the level's goal (its pointer shows).
+    bool Marked() const;
 
   protected:
     void Awake() override;

@@ -22,6 +22,7 @@ class SdlDevice : public Device {
     SdlDevice(Gamepads* pads, Toast* toast) : _pads(pads), _toast(toast) {}
 
     SystemLanguage Language() const override;
+    bool HasKeyboard() const override { return true; }
     void OpenUrl(const std::string& url) override;
     void Vibrate(int milliseconds, int amplitude) override;
     void Share(const std::string& text) override;

@@ -15,6 +15,8 @@ class WebDevice : public sdl::SdlDevice {
     /// `toast` says that a text was copied; it may be null and must outlive the device.
     explicit WebDevice(sdl::Toast* toast) : SdlDevice(nullptr, toast), _toast(toast) {}
 
+    /// The page is played on phones too: the buttons say nothing of keys.
+    bool HasKeyboard() const override { return false; }
     void Vibrate(int milliseconds, int amplitude) override;
     void Share(const std::string& text) override;
 

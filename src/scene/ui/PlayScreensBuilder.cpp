@@ -7,6 +7,7 @@
 #include "data/SpriteSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/services/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -14,6 +15,7 @@
 #include "scene/ui/UiKit.h"
 #include "ui/fx/Pop.h"
 #include "ui/fx/Wobble.h"
+#include "ui/screens/DropCoach.h"
 #include "ui/screens/GameScreenController.h"
 #include "ui/screens/GoalScreenController.h"
 #include "ui/screens/LobbyScreenController.h"
@@ -148,9 +150,14 @@ void PlayScreensBuilder::BuildGame(engine::Engine& engine, engine::SceneObject& 
                                           {-780, -360}, {220, 220}, "icon_turn");
     parts.boostButton =
         &HoldButton(engine, "GameBoostButton", screen, {-520, -360}, 220.0f, "icon_boost");
-    // Boosting lasts as long as the press: say so, under the button.
-    UiKit::Text(engine, "GameBoostHoldText", parts.boostButton->Object(), "Hold", UiKit::SmallSize,
-                {0, -135}, {220, 50});
+    // Boosting lasts as long as the press: say so, under the button; at a keyboard each
+    // button also names its key.
+    const bool keys = engine::Device::Instance().HasKeyboard();
+    UiKit::Text(engine, "GameBoostHoldText", parts.boostButton->Object(),
+                keys ? "Shift (hold)" : "Hold", UiKit::SmallSize, {0, -135}, {300, 50});
+    if (keys)
+        UiKit::Text(engine, "GameTurnKeyText", parts.turnButton->Object(), "Arrows",
+                    UiKit::SmallSize, {0, -135}, {260, 50});
     // A turn has its own sound (a swoop).
     parts.turnButton->Object().GetComponent<ui::ClickSound>()->SetEnabled(false);
     parts.shootButton = &UiKit::PushButton(engine, "GameShootButton", screen, "ui_button_round",
@@ -160,6 +167,12 @@ void PlayScreensBuilder::BuildGame(engine::Engine& engine, engine::SceneObject& 
     parts.shootCooldown = &ShootCooldown(engine, *parts.shootButton);
     parts.shootWobble = &parts.shootButton->Object().AddComponent<ui::Wobble>();
     parts.tapHint = &TapHint(engine, screen, {730, -330});
+    engine::Label& dropNow = UiKit::Text(engine, "GameDropNowText", screen, ui::DropCoach::Words,
+                                         UiKit::TextSize, {730, -130}, {420, 80});
+    screen.AddComponent<ui::DropCoach>(&dropNow.Object());
+    if (keys)
+        UiKit::Text(engine, "GameShootKeyText", parts.shootButton->Object(), "Space",
+                    UiKit::SmallSize, {0, -175}, {300, 50});
     screen.AddComponent<ui::GameScreenController>(std::move(parts));
 }
 

@@ -1,8 +1,12 @@
 // What tells a new player what is going on: the level's number and surprises, the stars of a
 // win, the rate prompt's stars.
 #include "ScreenFixture.h"
+#include "actors/BirdController.h"
+#include "actors/HumanController.h"
+#include "actors/LandingMarker.h"
 #include "data/PlayerData.h"
 #include "engine/render/WorldText.h"
+#include "ui/screens/DropCoach.h"
 #include "ui/screens/GoalHints.h"
 #include "ui/screens/WinStars.h"
 
@@ -60,6 +64,42 @@ TEST_F(CuesTest, TheGoalCardNamesTheLevelAndEachSurpriseItHolds) {
         EXPECT_EQ(Shown("GoalSwatFigure"), c.swat);
         Shutdown();
     }
+}
+
+// Level 1 teaches its drop while it plays: with a marked man where a drop would land, the
+// shadow pulses and "Drop now!" shows; after the first hit it says nothing more.
+TEST_F(CuesTest, TheFirstLevelTeachesTheDropUntilTheFirstHit) {
+    WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 2,
+        "people": [{"type": "man1", "standing": 2}]})");
+    Launch();
+    ASSERT_TRUE(Press("LobbyStartButton"));
+    Seconds(2.1);
+    ASSERT_TRUE(Visible(GameScreen::Game));
+    auto& coach = *Object("GameScreen").GetComponent<ui::DropCoach>();
+    auto& marker = *Object("LandingMarker").GetComponent<actors::LandingMarker>();
+    const auto overMan = [this](int i) {
+        Seconds(1.0);  // reloaded
+        const float manX =
+            CrowdOf(data::Human::man1).at(std::size_t(i))->GetTransform().Position().x;
+        const float landing = Bird().LandingPoint(Bird().locationData.spawnYBase).x;
+        engine::Vec3 root = scene.birdSpawnRoot->LocalPosition();
+        scene.birdSpawnRoot->SetLocalPosition({root.x + manX - landing, root.y, root.z});
+        Frames(1);
+    };
+    overMan(0);
+    EXPECT_TRUE(coach.Coaching());
+    EXPECT_TRUE(Shown("GameDropNowText"));
+    EXPECT_TRUE(marker.Pulsing());
+    const float birdX = scene.birdSpawnRoot->Position().x;
+    Frames(10);
+    EXPECT_NE(scene.birdSpawnRoot->Position().x, birdX) << "the level goes on";
+
+    DropOn(*CrowdOf(data::Human::man1).at(0));
+    ASSERT_EQ(Game().HitCount(), 1);
+    overMan(1);
+    EXPECT_FALSE(coach.Coaching()) << "learnt: the other man gets no coaching";
+    EXPECT_FALSE(Shown("GameDropNowText"));
+    EXPECT_FALSE(marker.Pulsing());
 }
 
 TEST_F(CuesTest, StarsFollowTheDropsLeftOfTheLoad) {
