@@ -5,7 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "scene/Clips.h"
+#include "scene/FrameAnimation.h"
 #include "ui/fx/FxBase.h"
 
 namespace brimble::scene {
@@ -25,7 +25,7 @@ engine::ObjectTemplate FxTemplates::CoinFx() {
             coin.AddComponent<engine::SpriteRenderer>("coin_0", engine::Vec2{0.6f, 0.6f});
         sprite.SetSortingLayer("Fx");
         engine::AnimationClip spin =
-            Clips::Frames("coin_", 6, 7.5f, false);  // spins the whole 0.8 s
+            FrameAnimation::Numbered("coin_", 6, 7.5f, false);  // spins the whole 0.8 s
         spin.duration = 0.8f;
         spin.rise = 1.2f;
         spin.fadeOut = true;
@@ -43,7 +43,7 @@ engine::ObjectTemplate FxTemplates::ZombieFx() {
         auto& sprite =
             puff.AddComponent<engine::SpriteRenderer>("zombie_puff_0", engine::Vec2{1.4f, 1.4f});
         sprite.SetSortingLayer("Fx");
-        engine::AnimationClip grow = Clips::Frames("zombie_puff_", 3, 6.0f, false);
+        engine::AnimationClip grow = FrameAnimation::Numbered("zombie_puff_", 3, 6.0f, false);
         grow.duration = 0.5f;
         grow.rise = 0.5f;
         grow.fadeOut = true;

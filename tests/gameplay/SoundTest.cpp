@@ -8,6 +8,7 @@
 #include "engine/core/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
+#include "scene/ControlNames.h"
 #include "ui/fx/CameraShake.h"
 #include "ui/fx/GameSounds.h"
 #include "ui/fx/Pop.h"
@@ -177,7 +178,7 @@ TEST_F(SoundTest, TheSoundSwitchSilencesEveryEffectAndNoneDrawsARandomNumber) {
     PlayEveryEffect();
     Bird().Shoot();
     auto& input = Engine().GetSystem<engine::UIInput>();
-    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameTurnButton")));
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameTurnButton)));
     EXPECT_TRUE(OneShots().empty());
     EXPECT_EQ(engine::Random::DrawCount(), draws) << "the drop sound draws only when it plays";
     Seconds(0.5);
@@ -187,19 +188,14 @@ TEST_F(SoundTest, TheSoundSwitchSilencesEveryEffectAndNoneDrawsARandomNumber) {
 TEST_F(SoundTest, ButtonsClickButTheDropAndTurnButtonsSoundWhatTheyDo) {
     Play(kMixedLevel);
     auto& input = Engine().GetSystem<engine::UIInput>();
-    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameTurnButton")));
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameTurnButton)));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"swoop"}));
     audio.Clear();
-    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("LobbySettingsButton")) ||
-                input.Press(*input.Find<engine::Button>("GameSettingsButton")));
-    EXPECT_EQ(OneShots(), (std::vector<std::string>{"ui_click"}));
-    ASSERT_TRUE(input.Press(*input.Find<engine::Button>("SettingsCloseButton")));
-    audio.Clear();
-    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameShootButton")));
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameShootButton)));
     ASSERT_EQ(OneShots().size(), 1u);
     EXPECT_TRUE(OneShots()[0].starts_with("shot_"));
     audio.Clear();
-    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameSettingsButton")));
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameSettingsButton)));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"ui_click"}));
 }
 
@@ -211,7 +207,7 @@ TEST_F(SoundTest, EveryPressInPlayIsAnswered) {
         R"({"goal": "hitCount", "goalType": "man1", "goalCount": 1, "people": []})";
     Play(kEmptyStreet);
     auto& input = Engine().GetSystem<engine::UIInput>();
-    auto& shoot = *input.Find<engine::Button>("GameShootButton");
+    auto& shoot = *input.Find<engine::Button>(scene::controls::GameShootButton);
     ASSERT_TRUE(input.Press(shoot));
     const auto drops = Bird().BombCount();
     audio.Clear();
@@ -231,7 +227,7 @@ TEST_F(SoundTest, EveryPressInPlayIsAnswered) {
     EXPECT_EQ(played("splat"), 1);
 
     audio.Clear();
-    auto& boost = *input.Find<engine::Selectable>("GameBoostButton");
+    auto& boost = *input.Find<engine::Selectable>(scene::controls::GameBoostButton);
     ASSERT_TRUE(input.Hold(boost, true));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"whoosh"}));
     input.Hold(boost, false);
@@ -250,7 +246,8 @@ TEST_F(SoundTest, TheGoalCounterPopsAndTicksAsItRises) {
     Hit(*CrowdOf(Human::man1).at(0));
     Frames(1);
     EXPECT_TRUE(pop.Playing());
-    EXPECT_TRUE(Engine().FindObject("GameGoalImage")->GetComponent<ui::Pop>()->Playing());
+    EXPECT_TRUE(
+        Engine().FindObject(scene::controls::GameGoalImage)->GetComponent<ui::Pop>()->Playing());
     EXPECT_EQ(audio.CountOf("tick"), 1);
     Seconds(ui::Pop::Seconds + 0.05);
     EXPECT_FALSE(pop.Playing());

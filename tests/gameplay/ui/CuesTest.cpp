@@ -6,6 +6,7 @@
 #include "actors/LandingMarker.h"
 #include "data/PlayerData.h"
 #include "engine/render/WorldText.h"
+#include "scene/ControlNames.h"
 #include "ui/screens/DropCoach.h"
 #include "ui/screens/GoalHints.h"
 #include "ui/screens/WinStars.h"
@@ -19,7 +20,7 @@ class CuesTest : public ScreenFixture {
   protected:
     ui::WinStars& Stars() { return *Object("WinPanel").GetComponent<ui::WinStars>(); }
     engine::Color StarColour(int i) {
-        return Object("WinStar" + std::to_string(i)).GetComponent<engine::Image>()->GetColor();
+        return Object(scene::controls::WinStar(i)).GetComponent<engine::Image>()->GetColor();
     }
     int BrightStars() {
         int bright = 0;
@@ -53,15 +54,15 @@ TEST_F(CuesTest, TheGoalCardNamesTheLevelAndEachSurpriseItHolds) {
         store.SetInt(PlayerData::LevelNumberKey, c.number);
         WriteLevel(c.number, c.level);
         Launch();
-        EXPECT_EQ(Text("LobbyLevelText"), "Level " + std::to_string(c.number));
-        ASSERT_TRUE(Press("LobbyStartButton"));
-        EXPECT_EQ(Text("GoalLevelText"), "Level " + std::to_string(c.number));
-        EXPECT_EQ(Shown("GoalHintText"), !c.hints.empty());
+        EXPECT_EQ(Text(scene::controls::LobbyLevelText), "Level " + std::to_string(c.number));
+        ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
+        EXPECT_EQ(Text(scene::controls::GoalLevelText), "Level " + std::to_string(c.number));
+        EXPECT_EQ(Shown(scene::controls::GoalHintText), !c.hints.empty());
         if (!c.hints.empty()) {
-            EXPECT_EQ(Text("GoalHintText"), c.hints);
+            EXPECT_EQ(Text(scene::controls::GoalHintText), c.hints);
         }
-        EXPECT_EQ(Shown("GoalPoliceFigure"), c.police);
-        EXPECT_EQ(Shown("GoalSwatFigure"), c.swat);
+        EXPECT_EQ(Shown(scene::controls::GoalPoliceFigure), c.police);
+        EXPECT_EQ(Shown(scene::controls::GoalSwatFigure), c.swat);
         Shutdown();
     }
 }
@@ -72,7 +73,7 @@ TEST_F(CuesTest, TheFirstLevelTeachesTheDropUntilTheFirstHit) {
     WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 2,
         "people": [{"type": "man1", "standing": 2}]})");
     Launch();
-    ASSERT_TRUE(Press("LobbyStartButton"));
+    ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
     Seconds(2.1);
     ASSERT_TRUE(Visible(GameScreen::Game));
     auto& coach = *Object("GameScreen").GetComponent<ui::DropCoach>();
@@ -88,7 +89,7 @@ TEST_F(CuesTest, TheFirstLevelTeachesTheDropUntilTheFirstHit) {
     };
     overMan(0);
     EXPECT_TRUE(coach.Coaching());
-    EXPECT_TRUE(Shown("GameDropNowText"));
+    EXPECT_TRUE(Shown(scene::controls::GameDropNowText));
     EXPECT_TRUE(marker.Pulsing());
     const float birdX = scene.birdSpawnRoot->Position().x;
     Frames(10);
@@ -98,7 +99,7 @@ TEST_F(CuesTest, TheFirstLevelTeachesTheDropUntilTheFirstHit) {
     ASSERT_EQ(Game().HitCount(), 1);
     overMan(1);
     EXPECT_FALSE(coach.Coaching()) << "learnt: the other man gets no coaching";
-    EXPECT_FALSE(Shown("GameDropNowText"));
+    EXPECT_FALSE(Shown(scene::controls::GameDropNowText));
     EXPECT_FALSE(marker.Pulsing());
 }
 
@@ -126,9 +127,9 @@ TEST_F(CuesTest, TheWinScreenShowsTheStarsOfTheLevelJustWonEvenBackFromTheShop) 
     EXPECT_LT(StarColour(2).a, 1.0f) << "the third star is drawn dim";
 
     // A bird picked in the shop carries nothing yet: the stars stay those of the level.
-    ASSERT_TRUE(Press("WinShopButton"));
+    ASSERT_TRUE(Press(scene::controls::WinShopButton));
     Bird().SetBombCount(0);
-    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
     ASSERT_TRUE(Visible(GameScreen::Win));
     EXPECT_EQ(Stars().Shown(), 2);
 
@@ -142,12 +143,14 @@ TEST_F(CuesTest, AnyStarOfTheRatePromptRates) {
     Launch();
     WinLevel();
     ASSERT_TRUE(Visible(GameScreen::Rate));
-    ASSERT_TRUE(Press("RateStar1"));
+    ASSERT_TRUE(Press(scene::controls::RateStar(1)));
     EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Rated);
     EXPECT_EQ(device.OpenedUrls().size(), 1u);
     EXPECT_NE(Outbox("metrics.jsonl").find(R"("result":"rate")"), std::string::npos);
     EXPECT_TRUE(Visible(GameScreen::Win));
-    for (const char* name : {"RateButton", "RateStar0", "RateStar1", "RateStar4"})
+    for (const std::string& name :
+         {std::string(scene::controls::RateButton), scene::controls::RateStar(0),
+          scene::controls::RateStar(1), scene::controls::RateStar(4)})
         EXPECT_FALSE(ButtonNamed(name).Interactable()) << name;
 }
 
