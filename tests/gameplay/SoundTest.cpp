@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "GameFixture.h"
+#include "actors/BirdFlourish.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
 #include "scene/ControlNames.h"
@@ -230,7 +232,21 @@ TEST_F(SoundTest, EveryPressInPlayIsAnswered) {
     auto& boost = *input.Find<engine::Selectable>(scene::controls::GameBoostButton);
     ASSERT_TRUE(input.Hold(boost, true));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"whoosh"}));
+    Frames(1);
+    auto& streaks =
+        *Bird().GetTransform().Find("SpeedLines")->Object().GetComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(streaks.Enabled()) << "a boost trails streaks of air";
     input.Hold(boost, false);
+    Frames(1);
+    EXPECT_FALSE(streaks.Enabled());
+
+    // A turn swings the bird round: its picture narrows for a moment, then fills again.
+    const float width = Bird().Object().GetComponent<engine::SpriteRenderer>()->Size().x;
+    ASSERT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameTurnButton)));
+    Seconds(actors::BirdFlourish::BankSeconds / 2);
+    EXPECT_LT(Bird().Object().GetComponent<engine::SpriteRenderer>()->Size().x, width);
+    Seconds(actors::BirdFlourish::BankSeconds);
+    EXPECT_EQ(Bird().Object().GetComponent<engine::SpriteRenderer>()->Size().x, width);
 }
 
 // The goal counter answers each hit that counts: it pops, its face bumps, and it ticks.

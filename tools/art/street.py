@@ -4,7 +4,7 @@ pointer, the spinning coin and the shadow where a drop would land."""
 import math
 import random
 
-from svg import OUTLINE, Doc, ellipse, path, polygon, rounded_d, smooth_d, star_points
+from svg import OUTLINE, Doc, ellipse, path, polygon, rect, rounded_d, smooth_d, star_points
 
 WHITE = "#ffffff"
 SHADOW = "#dfe7ee"
@@ -159,6 +159,17 @@ def puff_svg(frame):
     return doc.text()
 
 
+def speed_lines_svg(frame):
+    """Streaks of air behind a boosting bird, the wide end at the right, where the bird is."""
+    doc = Doc(240, 120)
+    rng = random.Random(41 + frame)
+    for y in (26, 50, 74, 96):
+        length = rng.uniform(110, 200)
+        doc.add(rect(230 - length, y - 5, length, 10, "#ffffff", None, rx=5,
+                     extra=f'opacity="{rng.uniform(0.55, 0.9):.2f}"'))
+    return doc.text()
+
+
 def pictures():
     yield "bomb", bomb_svg()
     for i in range(3):
@@ -171,3 +182,5 @@ def pictures():
     yield "landing_shadow", landing_shadow_svg()
     for i in range(len(PUFF)):
         yield f"zombie_puff_{i}", puff_svg(i)
+    for i in range(2):
+        yield f"speed_lines_{i}", speed_lines_svg(i)
