@@ -4,7 +4,8 @@ pointer, the spinning coin and the shadow where a drop would land."""
 import math
 import random
 
-from svg import OUTLINE, Doc, ellipse, path, polygon, rect, rounded_d, smooth_d, star_points
+from svg import (OUTLINE, Doc, circle, ellipse, path, polygon, rect, rounded_d, smooth_d,
+                 star_points)
 
 WHITE = "#ffffff"
 SHADOW = "#dfe7ee"
@@ -170,6 +171,16 @@ def speed_lines_svg(frame):
     return doc.text()
 
 
+def hit_pips_svg(hits):
+    """Three pips over a head on the way to becoming a zombie: `hits` of them filled green."""
+    doc = Doc(180, 60)
+    for i in range(3):
+        filled = i < hits
+        doc.add(circle(30 + 60 * i, 30, 20, "#7be04a" if filled else "#ffffff", OUTLINE, 5,
+                       extra="" if filled else 'fill-opacity="0.6"'))
+    return doc.text()
+
+
 def pictures():
     yield "bomb", bomb_svg()
     for i in range(3):
@@ -184,3 +195,5 @@ def pictures():
         yield f"zombie_puff_{i}", puff_svg(i)
     for i in range(2):
         yield f"speed_lines_{i}", speed_lines_svg(i)
+    for hits in (1, 2):
+        yield f"hit_pips_{hits}", hit_pips_svg(hits)

@@ -5,6 +5,7 @@
 #include "actors/HumanController.h"
 #include "actors/LandingMarker.h"
 #include "data/PlayerData.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "scene/ControlNames.h"
 #include "ui/screens/DropCoach.h"
@@ -101,6 +102,42 @@ TEST_F(CuesTest, TheFirstLevelTeachesTheDropUntilTheFirstHit) {
     EXPECT_FALSE(coach.Coaching()) << "learnt: the other man gets no coaching";
     EXPECT_FALSE(Shown(scene::controls::GameDropNowText));
     EXPECT_FALSE(marker.Pulsing());
+}
+
+// On a zombie level pips over the head count the hits to a zombie; police, who never turn,
+// and levels that count hits show none.
+TEST_F(CuesTest, PipsOverTheHeadCountTheHitsToAZombie) {
+    const auto pips = [](actors::HumanController* h) -> std::string {
+        const auto* sprite =
+            h->GetTransform().Find("HitPips")->Object().GetComponent<engine::SpriteRenderer>();
+        return sprite->Enabled() ? sprite->Picture() : std::string();
+    };
+    const struct {
+        const char* goal;
+        data::Human kind;
+        std::vector<std::string> after;  // the pips after each hit
+    } cases[] = {
+        {"zombieCount", data::Human::man1, {"hit_pips_1", "hit_pips_2", ""}},
+        {"zombieCount", data::Human::policeman, {"", "", ""}},
+        {"hitCount", data::Human::man1, {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.goal) + " " + std::string(data::ToString(c.kind)));
+        WriteLevel(1, std::string(R"({"goal": ")") + c.goal + R"(", "goalType": "man1",
+            "goalCount": 5, "people": [{"type": "man1", "standing": 1},
+            {"type": "policeman", "standing": 1}]})");
+        Launch();
+        ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
+        Seconds(2.1);
+        actors::HumanController* h = CrowdOf(c.kind).at(0);
+        EXPECT_EQ(pips(h), "");
+        for (const std::string& expected : c.after) {
+            Game().HandleHit(*h);
+            h->HandleHit();
+            EXPECT_EQ(pips(h), expected);
+        }
+        Shutdown();
+    }
 }
 
 TEST_F(CuesTest, StarsFollowTheDropsLeftOfTheLoad) {
