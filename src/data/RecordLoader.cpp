@@ -29,7 +29,7 @@ const Record& Required(std::optional<Record>& slot, std::string_view path,
     if (!slot) {
         slot = RecordParser::Load(path, parse);
         if (!slot)
-            throw engine::ContentError(engine::ResourceStore::FileOf(path).string(), "",
+            throw engine::ContentError(engine::ResourceStore::NameOf(path), "",
                                        "the record is missing");
     }
     return *slot;
@@ -65,7 +65,7 @@ const HumanData& RecordLoader::HumanRecord(Human kind) {
         const std::string found(ToString(record.type));
         slot.reset();
         throw engine::ContentError(
-            engine::ResourceStore::FileOf(path).string(), "type",
+            engine::ResourceStore::NameOf(path), "type",
             "is " + found + " in the record of " + std::string(ToString(kind)));
     }
     return record;
@@ -83,9 +83,8 @@ void RecordLoader::CheckAll() {
     for (Bird bird : EnumValues<Bird>()) BirdRecord(bird);
     for (int n = 1; n <= ConfigProvider::MaxLevelNumber; ++n)
         if (!ConfigProvider::LoadLevel(n))
-            throw engine::ContentError(
-                engine::ResourceStore::FileOf(ConfigProvider::LevelPath(n)).string(), "",
-                "the level record is missing");
+            throw engine::ContentError(engine::ResourceStore::NameOf(ConfigProvider::LevelPath(n)),
+                                       "", "the level record is missing");
 }
 
 void RecordLoader::ClearCache() {

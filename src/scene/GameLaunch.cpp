@@ -27,6 +27,8 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
     gLaunched = true;
     _installed = true;
     try {
+        // The records come from the backend's content, read from the first check to the end.
+        _content.emplace(_backend->Content());
         // Broken content stops the launch here, with the file and the field, not mid-level.
         data::RecordLoader::CheckAll();
 
@@ -79,6 +81,7 @@ void GameLaunch::Close() {
     _scene = {};
     _services.reset();
     _store = nullptr;
+    _content.reset();
     _installed = false;
     gLaunched = false;
 }

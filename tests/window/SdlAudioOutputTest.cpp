@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "SdlTestSupport.h"
+#include "backends/desktop/DesktopParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipFile.h"
 #include "engine/core/Engine.h"
@@ -292,7 +293,7 @@ TEST(SdlAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
 }
 
 TEST(SdlAudioOutputBuildTest, TheBuildWritesEverySoundAsTheSynthesiserMakesIt) {
-    const auto dir = SdlAudioOutput::DefaultClipDir();
+    const auto dir = desktop::ProgramLayout().ClipDir();
     for (const std::string& id : Sounds().Ids()) {
         SCOPED_TRACE(id);
         const auto samples = ClipFile::Read(dir / (id + ".wav"));

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "engine/audio/ClipFile.h"
-#include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
 
 namespace brimble::engine::sdl {
@@ -44,10 +43,11 @@ void RaiseTo(std::atomic<float>& peak, float value) {
 }
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput() : _clipDir(DefaultClipDir()) {}
+SdlAudioOutput::SdlAudioOutput() = default;
 
-std::filesystem::path SdlAudioOutput::DefaultClipDir() {
-    return AppPaths::ClipDir();
+std::filesystem::path SdlAudioOutput::FileOf(std::string_view id) const {
+    if (_clipDir.empty()) return {};
+    return _clipDir / (std::string(id) + ".wav");
 }
 
 AudioClip SdlAudioOutput::LoadClip(std::string_view id) const {
@@ -55,7 +55,7 @@ AudioClip SdlAudioOutput::LoadClip(std::string_view id) const {
     if (!_sounds || !_sounds->Knows(id)) return AudioClip(std::string(id));
     for (const AudioClip& made : _made)
         if (made.Id() == id) return made;
-    const std::filesystem::path file = _clipDir / (std::string(id) + ".wav");
+    const std::filesystem::path file = FileOf(id);
     if (auto samples = ClipFile::Read(file)) return AudioClip(std::string(id), std::move(*samples));
     std::error_code ec;
     if (std::filesystem::exists(file, ec))
@@ -79,8 +79,7 @@ void SdlAudioOutput::QueueUnmade() {
     if (!_sounds) return;
     for (const std::string& id : _sounds->Ids()) {
         std::error_code ec;
-        if (!std::filesystem::exists(_clipDir / (id + ".wav"), ec))
-            _toMake.push_back({id, _sounds->Maker(id)});
+        if (!std::filesystem::exists(FileOf(id), ec)) _toMake.push_back({id, _sounds->Maker(id)});
     }
 }
 
@@ -184,7 +183,7 @@ ClipStream* SdlAudioOutput::StreamFor(const AudioClip& clip) {
     if (clip.HasSamples() || !_sounds || !_sounds->Knows(clip.Id())) return nullptr;
     for (const Stream& s : _streams)
         if (s.id == clip.Id()) return s.stream.get();
-    auto stream = ClipStream::Open(_clipDir / (clip.Id() + ".wav"));
+    auto stream = ClipStream::Open(FileOf(clip.Id()));
     if (!stream) return nullptr;
     _streams.push_back({clip.Id(), std::move(stream)});
     return _streams.back().stream.get();

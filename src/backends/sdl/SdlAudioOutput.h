@@ -43,7 +43,7 @@ class SdlAudioOutput : public AudioOutput {
     /// Frames the card asks for at a time (about 23 ms).
     static constexpr int kDeviceFrames = 1024;
 
-    /// Clips are looked for in `DefaultClipDir()`.
+    /// No clip folder until `SetClipDir`: every clip is synthesised.
     SdlAudioOutput();
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
@@ -65,9 +65,8 @@ class SdlAudioOutput : public AudioOutput {
     void SetVolume(const AudioSource& source, float volume) override;
     void UseSounds(const SoundBank* sounds) override;
 
-    /// The clips the build wrote, or those installed with the content (AppPaths::ClipDir).
-    static std::filesystem::path DefaultClipDir();
-    /// Where the clips (`<id>.wav`, see ClipFile) are looked for; set before they are played.
+    /// Where the clips (`<id>.wav`, see ClipFile) are looked for (the desktop's are those the
+    /// build wrote, or those installed with the content); set before they are played.
     void SetClipDir(std::filesystem::path dir) { _clipDir = std::move(dir); }
     const std::filesystem::path& ClipDir() const { return _clipDir; }
     /// The clip `id` with the samples it is played with: from its file in the clip folder, else
@@ -96,6 +95,8 @@ class SdlAudioOutput : public AudioOutput {
     Peaks PeaksSoFar() const { return {_mixedPeak.load(), _playedPeak.load()}; }
 
   private:
+    // The clip file of `id`; empty without a clip folder.
+    std::filesystem::path FileOf(std::string_view id) const;
     // The mixer's voice for the stream, after the channels.
     static constexpr int kStreamVoice = kChannels;
     struct Loaded {

@@ -16,12 +16,10 @@ namespace {
 bool gActive = false;
 }  // namespace
 
-ServiceContext::ServiceContext(const Services& services)
-    : _previousDataDir(AppPaths::DataDir()), _previousContentDir(AppPaths::ContentDir()) {
+ServiceContext::ServiceContext(const Services& services) : _previousDataDir(AppPaths::DataDir()) {
     assert(!gActive && "one service context at a time");
     gActive = true;
     if (!services.dataDir.empty()) AppPaths::SetDataDir(services.dataDir);
-    if (!services.contentDir.empty()) AppPaths::SetContentDir(services.contentDir);
     Random::ClearScript();
     if (services.seed) Random::Seed(*services.seed);
     Device::SetInstance(services.device);
@@ -38,7 +36,6 @@ ServiceContext::~ServiceContext() {
     AudioOutput::SetInstance(nullptr);
     Device::SetInstance(nullptr);
     Random::ClearScript();
-    AppPaths::SetContentDir(_previousContentDir);
     AppPaths::SetDataDir(_previousDataDir);
     gActive = false;
 }

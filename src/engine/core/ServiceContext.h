@@ -15,12 +15,12 @@ class PreferenceStore;
 /// in the same order; the game launch and the test fixtures both go through it, so a service
 /// added here can leak between launches nowhere. One context at a time.
 ///
-/// Installed, in order: the data and content folders, the seeded random source (with no
-/// scripted values), the device, the audio output, the preference store and the advert service;
-/// the remote settings forget their last answer. Removed in reverse order: the instances are
-/// uninstalled (their `Instance()` then throws `ServiceNotInstalledError`), the random script is
-/// cleared, the remote settings forget their answer again and the folders are set back to what they
-/// were. The metrics and attribution clients keep nothing per launch: they write under the data
+/// Installed, in order: the data folder, the seeded random source (with no scripted values),
+/// the device, the audio output, the preference store and the advert service; the remote
+/// settings forget their last answer. Removed in reverse order: the instances are uninstalled
+/// (their `Instance()` then throws `ServiceNotInstalledError`), the random script is cleared,
+/// the remote settings forget their answer again and the data folder is set back to what it
+/// was. The metrics and attribution clients keep nothing per launch: they write under the data
 /// folder as it is at each call. Each engine's own systems (the local advert network with its
 /// policy, the social SDK) live and die with that engine.
 class ServiceContext {
@@ -28,7 +28,6 @@ class ServiceContext {
     struct Services {
         /// Empty: keep the folder already set.
         std::filesystem::path dataDir;
-        std::filesystem::path contentDir;
         /// Seeds `Random`; nothing: leave the source as it is.
         std::optional<std::uint64_t> seed;
         /// Not owned; each must outlive the context. Null: that service stays uninstalled, and
@@ -52,7 +51,6 @@ class ServiceContext {
 
   private:
     std::filesystem::path _previousDataDir;
-    std::filesystem::path _previousContentDir;
 };
 
 }  // namespace brimble::engine
