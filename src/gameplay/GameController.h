@@ -87,6 +87,11 @@ class GameController : public engine::Component {
     void LoadCurrentLevel();
 
     // The crowd (GameControllerCrowd.cpp).
+  public:
+    /// The pedestrians of the level or demo in play, for what draws over them.
+    std::vector<actors::HumanController*> Crowd() const;
+
+  private:
     std::vector<actors::HumanController*> SpawnPeople();
     int GetTotalPeopleCount() const;
     std::vector<engine::Vec2> GetSpawnPositions(int count) const;

@@ -4,6 +4,7 @@
 
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/store/SaveInUse.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "scene/GameControls.h"
+#include "ui/fx/GameSounds.h"
 
 namespace brimble::scene {
 
@@ -48,6 +50,7 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         services.seed = settings.seed;
         services.device = &_backend->DeviceServices();
         services.audio = &_backend->Audio();
+        services.audio->UseSounds(&ui::GameSounds::Bank());
         services.store = _store;
         _services = std::make_unique<engine::ServiceContext>(services);
 

@@ -161,7 +161,8 @@ def card_svg(selected):
     doc.add(path("M20 250 L20 44 Q20 20 44 20 L276 20 Q300 20 300 44 L300 250 Z", top, OUTLINE,
                  4))
     doc.add(path("M44 30 L276 30", "none", WHITE, 5, extra='opacity="0.7"'))
-    for y in (300, 346, 392, 438):
+    # A strip for each stat the card shows: the droppings and the reload.
+    for y in (322, 382):
         doc.add(rect(36, y, 248, 36, shade(fill, 0.95), None, rx=12))
     return doc.text()
 

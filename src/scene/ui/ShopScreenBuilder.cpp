@@ -15,6 +15,7 @@
 #include "scene/ui/UiKit.h"
 #include "ui/screens/BirdShopController.h"
 #include "ui/shop/BirdShopItemView.h"
+#include "ui/shop/CageRelease.h"
 
 namespace brimble::scene {
 
@@ -76,12 +77,16 @@ void Card(engine::Engine& engine, engine::SceneObject& screen, data::Bird bird,
     UiKit::Text(engine, "ShopOwned" + name, *parts.purchasedPanel, "Owned", k(UiKit::SmallSize),
                 k({0, 4}), k({220, 54}));
 
-    parts.hitPointsText = &Stat(engine, card, k, "ShopHitPoints" + name, "Hit points", -38);
-    parts.ammoText = &Stat(engine, card, k, "ShopAmmo" + name, "Droppings", -84);
-    parts.reloadText = &Stat(engine, card, k, "ShopReload" + name, "Reload (s)", -130);
-    parts.fanAttackText = &Stat(engine, card, k, "ShopFanAttack" + name, "Fan", -176, -124, -4);
+    // Only what tells the birds apart. Hit points, fan and the coins factor are the same for
+    // every bird (1, 0, 1): the card keeps them, unshown, and the space goes to the others.
+    parts.ammoText = &Stat(engine, card, k, "ShopAmmo" + name, "Droppings", -60);
+    parts.reloadText = &Stat(engine, card, k, "ShopReload" + name, "Reload (s)", -120);
+    engine::SceneObject& same = UiKit::Fill(engine, "ShopSameForEveryBird" + name, card);
+    parts.hitPointsText = &Stat(engine, same, k, "ShopHitPoints" + name, "Hit points", -38);
+    parts.fanAttackText = &Stat(engine, same, k, "ShopFanAttack" + name, "Fan", -176, -124, -4);
     parts.coinsMultiplierText =
-        &Stat(engine, card, k, "ShopCoinsMultiplier" + name, "Coins x", -176, 4, 124);
+        &Stat(engine, same, k, "ShopCoinsMultiplier" + name, "Coins x", -176, 4, 124);
+    same.SetActive(false);
 
     parts.buyButton = &UiKit::PushButton(engine, controls::ShopBuyButton(bird), card,
                                          "ui_button_green", k({0, -228}), k({230, 62}), "", "Buy");
@@ -90,7 +95,11 @@ void Card(engine::Engine& engine, engine::SceneObject& screen, data::Bird bird,
     // Over everything else on the card, catching no presses.
     parts.selectedImage = &UiKit::Picture(engine, "ShopSelected" + name, card,
                                           "card_selected_marker", {0, 0}, row.Size());
-    card.AddComponent<ui::BirdShopItemView>(bird, std::move(parts));
+    ui::CageRelease::Parts release{
+        nullptr, parts.cagedImage, parts.birdImage,
+        &UiKit::Picture(engine, "ShopOpenedCage" + name, card, "", k({0, 122}), k({230, 170}))};
+    release.view = &card.AddComponent<ui::BirdShopItemView>(bird, std::move(parts));
+    card.AddComponent<ui::CageRelease>(release);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ class UiKit {
     static constexpr float TitleSize = 76.0f;
     static constexpr float TextSize = 52.0f;
     static constexpr float SmallSize = 34.0f;
+    /// Where a coin counter's icon sits from its centre.
+    static constexpr engine::Vec2 CoinCounterIconAt{-110, 0};
 
     /// An empty object of `size`, centred `position` from its parent's centre.
     static engine::SceneObject& Box(engine::Engine& engine, const std::string& name,

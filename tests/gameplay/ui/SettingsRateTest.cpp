@@ -35,7 +35,7 @@ TEST_F(SettingsRateTest, ShowingTheSettingsShowsTheStoredSwitchesAndChangesNothi
     store.SetInt("Music", 0);
     store.SetInt("Haptics", 0);
     Launch();
-    const int themes = audio.CountOf("main_theme");
+    const int themes = audio.CountOf("menu_theme");
     const int stops = audio.StopCount();
     ASSERT_TRUE(Press(scene::controls::LobbySettingsButton));
     EXPECT_TRUE(Toggle(scene::controls::SettingsSoundToggle).IsOn());
@@ -45,20 +45,20 @@ TEST_F(SettingsRateTest, ShowingTheSettingsShowsTheStoredSwitchesAndChangesNothi
     EXPECT_TRUE(Shown("SettingsMusicToggleOff"));
     EXPECT_EQ(Text(scene::controls::SettingsVersionText), engine::Device::Instance().AppVersion());
     EXPECT_FALSE(PlayerData::MusicEnabled());
-    EXPECT_EQ(audio.CountOf("main_theme"), themes);
+    EXPECT_EQ(audio.CountOf("menu_theme"), themes);
     EXPECT_EQ(audio.StopCount(), stops);
 }
 
 TEST_F(SettingsRateTest, TheSwitchesChangeTheSettingsAndTheMusicAtOnce) {
     Launch();
     ASSERT_TRUE(Press(scene::controls::LobbySettingsButton));
-    const int themes = audio.CountOf("main_theme");
+    const int themes = audio.CountOf("menu_theme");
     ASSERT_TRUE(Press(scene::controls::SettingsMusicToggle));
     EXPECT_FALSE(PlayerData::MusicEnabled());
     EXPECT_EQ(audio.StopCount(), 1) << "the theme stops at once";
     ASSERT_TRUE(Press(scene::controls::SettingsMusicToggle));
     EXPECT_TRUE(PlayerData::MusicEnabled());
-    EXPECT_EQ(audio.CountOf("main_theme"), themes + 1);
+    EXPECT_EQ(audio.CountOf("menu_theme"), themes + 1);
 
     ASSERT_TRUE(Press(scene::controls::SettingsSoundToggle));
     EXPECT_FALSE(PlayerData::SoundEnabled());
