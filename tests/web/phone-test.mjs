@@ -300,6 +300,9 @@ fs.writeFileSync(path.join(served, portal),
     step(`failed writes tried again until saved; in IndexedDB ${bytes} bytes, no -shm`);
 
     // A damaged entry (an analytics file with no contents) is set aside; the rest is read.
+    // It is written while no game runs, or the game's next copy would mend it first.
+    const gameUrl = page.url();
+    await page.goto(new URL('manifest.webmanifest', gameUrl).href);
     await page.evaluate(() => new Promise((resolve) => {
         const open = indexedDB.open('/save');
         open.onsuccess = () => {
@@ -312,7 +315,7 @@ fs.writeFileSync(path.join(served, portal),
             };
         };
     }));
-    await page.reload({waitUntil: 'load'});
+    await page.goto(gameUrl, {waitUntil: 'load'});
     await g.lobby();
     const afterDamage = await page.evaluate(() => ({kept: Module.brimbleStorage.kept,
                                                    aside: Module.brimbleStorage.setAside}));
