@@ -12,6 +12,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/ServiceNotInstalledError.h"
 #include "engine/store/ContentFolder.h"
+#include "engine/store/SaveInUse.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     } catch (const brimble::engine::ServiceNotInstalledError& error) {
+        std::fprintf(stderr, "brimble-sim: %s\n", error.what());
+        return 1;
+    } catch (const brimble::engine::SaveInUse& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     }

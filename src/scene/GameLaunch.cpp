@@ -4,14 +4,17 @@
 
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ServiceContext.h"
 #include "engine/core/ServiceNotInstalledError.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveInUse.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "scene/GameControls.h"
+#include "ui/fx/GameSounds.h"
 
 namespace brimble::scene {
 
@@ -34,6 +37,8 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
             settings.dataDir.empty() ? engine::AppPaths::DataDir() : settings.dataDir;
         _store = _backend->Store(dataDir);
         if (_store == nullptr) throw engine::ServiceNotInstalledError("preference store");
+        if (const engine::SqlitePreferenceStore* sqlite = SqliteStore(); sqlite && sqlite->InUse())
+            throw engine::SaveInUse(sqlite->File());
         if (settings.startLevel) {
             _store->SetInt(data::PlayerData::LevelNumberKey, *settings.startLevel);
             _store->Flush();
@@ -45,6 +50,7 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         services.seed = settings.seed;
         services.device = &_backend->DeviceServices();
         services.audio = &_backend->Audio();
+        services.audio->UseSounds(&ui::GameSounds::Bank());
         services.store = _store;
         _services = std::make_unique<engine::ServiceContext>(services);
 

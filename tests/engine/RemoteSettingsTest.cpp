@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -68,6 +72,39 @@ TEST_F(RemoteSettingsTest, ABrokenAnswerIsLoggedOnceAndMeansNoOverrides) {
     EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 100);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_FALSE(std::get<0>(reports[1]));
+}
+
+}  // namespace
+
+namespace {
+
+// What stands in the answer's place is never waited on nor read past a small limit.
+TEST_F(RemoteSettingsTest, AnAnswerThatIsNoPlainSmallFileIsRefusedAtOnce) {
+    const std::filesystem::path file = dir / "remote-settings.json";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a file of 1 MiB",
+         [&] { dir.Write("remote-settings.json", "{\"a\":1" + std::string(1 << 20, ' ') + "}"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        c.make();
+        reports.clear();
+        LogCapture log;
+        settings.Fetch(engine);
+        RunFor(1.0);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("not read"));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_FALSE(std::get<0>(reports[0]));
+        EXPECT_FALSE(settings.HasKey("a"));
+    }
 }
 
 }  // namespace

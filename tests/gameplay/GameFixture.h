@@ -137,13 +137,7 @@ class GameFixture : public ::testing::Test {
     }
 
     /// The current crowd, in the spawn root's order.
-    std::vector<actors::HumanController*> Crowd() const {
-        std::vector<actors::HumanController*> people;
-        for (engine::Transform* child : scene.humanSpawnRoot->Children())
-            if (auto* h = child->Object().GetComponent<actors::HumanController>())
-                people.push_back(h);
-        return people;
-    }
+    std::vector<actors::HumanController*> Crowd() const { return scene.gameController->Crowd(); }
     std::vector<actors::HumanController*> CrowdOf(data::Human kind) const {
         std::vector<actors::HumanController*> people;
         for (auto* h : Crowd())

@@ -149,9 +149,9 @@ def tap_ring_svg():
 # ---------------------------------------------------------------- shop cards
 
 
-# A card is tall enough for five stat rows and a Buy button a thumb can press on a small phone.
-CARD_W, CARD_H = 320, 760
-CARD_ROWS = [300 + 48 * i for i in range(5)]
+# A card is tall enough for its stat rows and a Buy button a thumb can press on a small phone.
+CARD_W, CARD_H = 320, 600
+CARD_ROWS = (300, 348)
 
 
 def card_svg(selected):
@@ -166,6 +166,7 @@ def card_svg(selected):
     doc.add(path("M20 250 L20 44 Q20 20 44 20 L276 20 Q300 20 300 44 L300 250 Z", top, OUTLINE,
                  4))
     doc.add(path("M44 30 L276 30", "none", WHITE, 5, extra='opacity="0.7"'))
+    # A strip for each stat the card shows: the droppings and the reload.
     for y in CARD_ROWS:
         doc.add(rect(28, y, 264, 40, shade(fill, 0.95), None, rx=12))
     return doc.text()

@@ -195,17 +195,15 @@ EMSCRIPTEN_KEEPALIVE int brimble_object_places(const char* name, float* out, int
     return n;
 }
 
-// The benchmark's reading of the last frames' work times (milliseconds, oldest first): writes
-// up to `most` of them and returns how many.
+// The benchmark's reading of the newest frames' work times (milliseconds, oldest first):
+// writes up to `most` of them and returns how many.
 EMSCRIPTEN_KEEPALIVE int brimble_frame_times(float* out, int most) {
     auto* page = brimble::engine::web::WebPage::Current();
-    if (!page) return 0;
-    int n = 0;
-    for (float ms : page->FrameTimes()) {
-        if (n == most) break;
-        out[n++] = ms;
-    }
-    return n;
+    if (!page || most <= 0) return 0;
+    const auto& kept = page->FrameTimes();
+    const std::size_t n = std::min(kept.size(), std::size_t(most));
+    std::copy(kept.end() - std::ptrdiff_t(n), kept.end(), out);
+    return int(n);
 }
 
 // For the page's tests: the loudest the sound has been so far, so that they see the mix reach

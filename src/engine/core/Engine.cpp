@@ -378,6 +378,15 @@ SceneObject* Engine::FindObject(std::string_view name) const {
     return nullptr;
 }
 
+SceneObject* Engine::FindObjectById(std::uint64_t id) const {
+    // Objects are kept in creation order, and ids are handed out in that order.
+    const auto it = std::lower_bound(_objects.begin(), _objects.end(), id,
+                                     [](const std::unique_ptr<SceneObject>& o,
+                                        std::uint64_t wanted) { return o->_id < wanted; });
+    if (it == _objects.end() || (*it)->_id != id || (*it)->_destroyed) return nullptr;
+    return it->get();
+}
+
 void Engine::FindObjects(std::string_view name, std::vector<SceneObject*>& out) const {
     for (const auto& o : _objects)
         if (!o->_destroyed && o->_name == name) out.push_back(o.get());

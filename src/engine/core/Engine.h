@@ -98,6 +98,8 @@ class Engine {
 
     /// First live object with this name, in creation order.
     SceneObject* FindObject(std::string_view name) const;
+    /// The live object with this id, or null once it is destroyed.
+    SceneObject* FindObjectById(std::uint64_t id) const;
     /// Every live object with this name, in creation order, appended to `out`.
     void FindObjects(std::string_view name, std::vector<SceneObject*>& out) const;
     /// First live component of type T (creation order), on an active object unless asked.

@@ -1,14 +1,13 @@
 #include "engine/services/RemoteSettings.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace brimble::engine {
 
@@ -16,6 +15,8 @@ namespace {
 // The response codes a real server would give for these answers.
 constexpr int kResponseOk = 200;
 constexpr int kResponseBroken = 500;
+// An answer is a handful of settings; anything much larger is not one.
+constexpr std::size_t kMaxAnswerBytes = 16 * 1024;
 }  // namespace
 
 RemoteSettings& RemoteSettings::Instance() {
@@ -41,12 +42,16 @@ void RemoteSettings::ApplyAnswer() {
     std::map<std::string, int, std::less<>> values;
     bool fromServer = true;
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const nlohmann::json answer = nlohmann::json::parse(text.str(), nullptr, false);
-        if (answer.is_object()) {
+    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
+        std::string why;
+        const std::optional<std::string> text = RegularFile::ReadAtMost(file, kMaxAnswerBytes, why);
+        const nlohmann::json answer =
+            text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!text) {
+            fromServer = false;
+            Log::Warning("Remote settings: " + file.string() + " not read (" + why +
+                         "); no overrides applied");
+        } else if (answer.is_object()) {
             for (const auto& [key, value] : answer.items()) {
                 if (!value.is_number_integer()) continue;
                 // Unsigned first: a number above 2^63 read as signed would wrap negative.

@@ -13,8 +13,8 @@ class Engine;
 
 /// The remote-settings service, served locally: the file `<data dir>/remote-settings.json`, an
 /// object of settings, stands for the server's answer. No file means the server answered with
-/// no overrides; a broken file is logged once and also means no overrides. Only integer
-/// settings are read.
+/// no overrides; a broken file, one that is not a regular file or one over 16 KiB is logged
+/// once and also means no overrides. Only integer settings are read.
 class RemoteSettings {
   public:
     /// (updatedFromServer, settingsChanged, serverResponse): raised on the main loop after each

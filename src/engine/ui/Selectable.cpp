@@ -46,7 +46,11 @@ PixelRect Selectable::ScreenRect() const {
 }
 
 void Selectable::OnPointerDown(const PointerEvent& event) {
-    if (!event.primary || !_interactable || !IsActiveAndEnabled()) return;
+    if (!event.primary || !IsActiveAndEnabled()) return;
+    if (!_interactable) {
+        _onRefusedPress.Raise();
+        return;
+    }
     if (!IsPressedBy(event.pointerId)) _pressedBy.push_back(event.pointerId);
     ApplyLook();
 }
