@@ -199,23 +199,27 @@ TEST_F(PhysicsWorldTest, SwitchedOffObjectLeavesTheSimulation) {
 }
 
 // Box2D pairs shapes in an order of its own, which follows the order bodies entered it; the
-// game hears a step's contacts in an order of the objects alone.
-TEST_F(PhysicsWorldTest, ContactsOfAStepComeInAnOrderOfTheObjectsAlone) {
-    const auto heard = [](bool bombFirst, const std::vector<const char*>& switchedOn) {
+// game hears a step's contacts in an order of the colliders alone, numbered as each first
+// entered the world, so objects without one (effects) made in between change nothing.
+TEST_F(PhysicsWorldTest, ContactsOfAStepComeInAnOrderOfTheCollidersAlone) {
+    const auto heard = [](bool bombFirst, const std::vector<const char*>& switchedOn,
+                          bool effectsBetween) {
         Engine world;
         std::vector<Contact> calls;
         std::vector<SceneObject*> made;
         const auto make = [&](const char* name) {
+            if (effectsBetween) world.CreateObject("puff");
             SceneObject& o = world.CreateObject(name);
-            o.SetActive(false);
             o.AddComponent<BoxCollider2D>(Vec2{1.0f, 2.0f});
             o.AddComponent<TriggerLog>(calls);
+            o.SetActive(false);
             made.push_back(&o);
         };
         if (bombFirst) make("bomb");
         for (const char* name : {"a", "b", "c"}) make(name);
         if (!bombFirst) make("bomb");
         world.FindObject("bomb")->AddComponent<Rigidbody2D>();
+        // Out of the world again, then back in another order: Box2D now pairs them otherwise.
         for (const char* name : switchedOn)
             for (SceneObject* o : made)
                 if (o->Name() == name) o->SetActive(true);
@@ -226,12 +230,14 @@ TEST_F(PhysicsWorldTest, ContactsOfAStepComeInAnOrderOfTheObjectsAlone) {
         return order;
     };
     for (const bool bombFirst : {true, false}) {
-        const std::vector<std::string> one = heard(bombFirst, {"bomb", "a", "b", "c"});
+        const std::vector<std::string> one = heard(bombFirst, {"bomb", "a", "b", "c"}, false);
         EXPECT_EQ(one.size(), 6u) << "each of three pairs, heard on both sides";
-        EXPECT_EQ(heard(bombFirst, {"c", "b", "a", "bomb"}), one)
+        EXPECT_EQ(heard(bombFirst, {"c", "b", "a", "bomb"}, false), one)
             << "bomb made first: " << bombFirst;
-        EXPECT_EQ(heard(bombFirst, {"b", "bomb", "c", "a"}), one)
+        EXPECT_EQ(heard(bombFirst, {"b", "bomb", "c", "a"}, false), one)
             << "bomb made first: " << bombFirst;
+        EXPECT_EQ(heard(bombFirst, {"c", "a", "bomb", "b"}, true), one)
+            << "objects with no collider made in between; bomb made first: " << bombFirst;
     }
 }
 

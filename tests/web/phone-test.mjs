@@ -300,6 +300,9 @@ fs.writeFileSync(path.join(served, portal),
     step(`failed writes tried again until saved; in IndexedDB ${bytes} bytes, no -shm`);
 
     // A damaged entry (an analytics file with no contents) is set aside; the rest is read.
+    // It is written while no game runs, or the game's next copy would mend it first.
+    const gameUrl = page.url();
+    await page.goto(new URL('manifest.webmanifest', gameUrl).href);
     await page.evaluate(() => new Promise((resolve) => {
         const open = indexedDB.open('/save');
         open.onsuccess = () => {
@@ -312,7 +315,7 @@ fs.writeFileSync(path.join(served, portal),
             };
         };
     }));
-    await page.reload({waitUntil: 'load'});
+    await page.goto(gameUrl, {waitUntil: 'load'});
     await g.lobby();
     const afterDamage = await page.evaluate(() => ({kept: Module.brimbleStorage.kept,
                                                    aside: Module.brimbleStorage.setAside}));
@@ -395,6 +398,61 @@ fs.writeFileSync(path.join(served, portal),
     await sleep(500);
     if (await g.control('SettingsCloseButton')) fail('the tap on the advert\'s close button opened the settings');
     step('the tap aimed at the advert\'s close button as it ended opened nothing beneath');
+    await context.close();
+}
+
+// 7b. On the smallest phone every control is at least 44 CSS px each way and no text is under
+// 12 CSS px: on each screen as it comes up, and on every screen the interface holds (the win,
+// lose and rate screens too, which take levels of play to reach).
+{
+    const kControl = 44;
+    const kText = 12;
+    const context = await browser.createBrowserContext();
+    const page = await phonePage(context);
+    const g = game(page, shots);
+    const small = [];
+    const measure = async (screen, everyScreen = false) => {
+        const parts = await page.evaluate((every) => {
+            const scale = Module.canvas.width / Module.canvas.clientWidth;
+            const text = Module.ccall('brimble_shown_parts', 'string', ['number'], [every ? 1 : 0]);
+            return text.split('\n').filter(Boolean).map((line) => {
+                const [kind, name, ...n] = line.split(' ');
+                const css = n.map((v) => Number(v) / scale);
+                return kind === 'control' ? {kind, name, width: css[2], height: css[3]}
+                                          : {kind, name, size: css[0]};
+            });
+        }, everyScreen);
+        if (!parts.length) fail(`nothing measured on the ${screen}`);
+        for (const p of parts) {
+            if (p.kind === 'control' && Math.min(p.width, p.height) < kControl)
+                small.push(`${screen}: ${p.name} ${p.width.toFixed(1)} x ${p.height.toFixed(1)} px`);
+            if (p.kind === 'label' && p.size < kText)
+                small.push(`${screen}: ${p.name} text ${p.size.toFixed(1)} px`);
+        }
+        return parts.length;
+    };
+    const measured = [];
+    await page.goto(url, {waitUntil: 'load'});
+    await g.lobby();
+    measured.push(`lobby ${await measure('lobby')}`);
+    measured.push(`all screens ${await measure('interface', true)}`);
+    for (const [open, shown, close, screen] of [
+             ['LobbyShopButton', 'ShopCloseButton', 'ShopCloseButton', 'shop'],
+             ['LobbySettingsButton', 'SettingsCloseButton', 'SettingsCloseButton', 'settings']]) {
+        await tap(page, open);
+        await g.waitFor(`the ${screen}`, () => g.control(shown));
+        measured.push(`${screen} ${await measure(screen)}`);
+        await tap(page, close);
+        await g.lobby();
+    }
+    await tap(page, 'LobbyStartButton');
+    await g.waitFor('the goal screen', () => g.control('GoalImage'));
+    measured.push(`goal ${await measure('goal screen')}`);
+    await g.waitFor('the game screen', () => g.control('GameShootButton'));
+    measured.push(`play ${await measure('game screen')}`);
+    if (small.length) fail(`too small to tap or read at 667x375:\n  ${small.join('\n  ')}`);
+    step(`at 667x375 every control is ${kControl} px or more and every text ${kText} px or more ` +
+         `(parts measured: ${measured.join(', ')})`);
     await context.close();
 }
 

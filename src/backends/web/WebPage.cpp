@@ -8,6 +8,7 @@
 #include "backends/sdl/WorldPainter.h"
 #include "backends/web/BrowserStorage.h"
 #include "backends/web/PageParts.h"
+#include "backends/web/ShownParts.h"
 #include "backends/web/SyncedPreferenceStore.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -76,6 +77,10 @@ void WebPage::Detach() {
 SceneObject* WebPage::ShownObject(std::string_view name) const {
     SceneObject* object = _engine ? _engine->FindObject(name) : nullptr;
     return object && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+std::string WebPage::ShownParts(bool everyScreen) const {
+    return _engine ? web::ShownParts(*_engine, everyScreen) : std::string();
 }
 
 void WebPage::DrawnObjects(std::string_view name, std::vector<SceneObject*>& out) const {
@@ -216,5 +221,14 @@ EMSCRIPTEN_KEEPALIVE const char* brimble_label_text(const char* name) {
     if (brimble::engine::SceneObject* object = page ? page->ShownObject(name) : nullptr)
         if (auto* label = object->GetComponent<brimble::engine::Label>()) text = label->Text();
     return text.c_str();
+}
+
+// For the page's tests: every control and label on screen, or with `everyScreen` on every
+// screen (see ShownParts).
+EMSCRIPTEN_KEEPALIVE const char* brimble_shown_parts(int everyScreen) {
+    static std::string parts;
+    auto* page = brimble::engine::web::WebPage::Current();
+    parts = page ? page->ShownParts(everyScreen != 0) : std::string();
+    return parts.c_str();
 }
 }

@@ -33,22 +33,25 @@ std::uint32_t PlaceOf(const Collider2D& collider) {
 }
 
 // A trigger contact waiting for delivery, by object id: an object destroyed meanwhile is
-// simply not found again. Side a is the older object (lower id), so the order the game sees
-// never depends on how Box2D paired the shapes.
+// simply not found again. Side a is the older collider (lower serial), so the order the game
+// sees never depends on how Box2D paired the shapes. The order comes from the colliders'
+// serials, not the object ids, so that objects with none (effects, labels) change nothing.
 struct PendingContact {
     std::uint64_t objectA;
     std::uint64_t objectB;
+    std::uint64_t serialA;
+    std::uint64_t serialB;
     std::uint32_t placeA;
     std::uint32_t placeB;
     std::uint32_t sequence;  // when it was recorded: keeps one pair's begin and end in order
     bool begin;
 };
 
-// A pair's place in the order: a mix of both ids, so that neither the older nor the newer
-// object wins when a drop meets several at once (the crowd is made kind by kind, so id order
-// alone would favour one kind of pedestrian over another).
+// A pair's place in the order: a mix of both serials, so that neither the older nor the newer
+// collider wins when a drop meets several at once (the crowd is made kind by kind, so creation
+// order alone would favour one kind of pedestrian over another).
 std::uint64_t PairRank(const PendingContact& e) {
-    std::uint64_t x = e.objectA * 0x9E3779B97F4A7C15ull ^ e.objectB;
+    std::uint64_t x = e.serialA * 0x9E3779B97F4A7C15ull ^ e.serialB;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     return x ^ (x >> 31);
@@ -57,8 +60,8 @@ std::uint64_t PairRank(const PendingContact& e) {
 bool DeliveredBefore(const PendingContact& x, const PendingContact& y) {
     const std::uint64_t rx = PairRank(x), ry = PairRank(y);
     if (rx != ry) return rx < ry;
-    if (x.objectA != y.objectA) return x.objectA < y.objectA;
-    if (x.objectB != y.objectB) return x.objectB < y.objectB;
+    if (x.serialA != y.serialA) return x.serialA < y.serialA;
+    if (x.serialB != y.serialB) return x.serialB < y.serialB;
     if (x.placeA != y.placeA) return x.placeA < y.placeA;
     if (x.placeB != y.placeB) return x.placeB < y.placeB;
     return x.sequence < y.sequence;
@@ -81,12 +84,15 @@ class ContactRecorder : public b2ContactListener {
         if (a->Object().IsDestroyed() || b->Object().IsDestroyed()) return;
         PendingContact e{a->Object().Id(),
                          b->Object().Id(),
+                         a->Serial(),
+                         b->Serial(),
                          PlaceOf(*a),
                          PlaceOf(*b),
                          std::uint32_t(_pending.size()),
                          begin};
-        if (e.objectA > e.objectB || (e.objectA == e.objectB && e.placeA > e.placeB)) {
+        if (e.serialA > e.serialB || (e.serialA == e.serialB && e.placeA > e.placeB)) {
             std::swap(e.objectA, e.objectB);
+            std::swap(e.serialA, e.serialB);
             std::swap(e.placeA, e.placeB);
         }
         _pending.push_back(e);

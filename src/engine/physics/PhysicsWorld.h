@@ -29,10 +29,12 @@ struct PhysicsWorldImpl;
 ///   3. dynamic and kinematic Rigidbody2D bodies write their new position to their transform;
 ///   4. trigger begin / end contacts collected during the step are delivered to every active
 ///      and enabled component of both objects (`Component::SendTriggerEnter` /
-///      `SendTriggerExit`), the older object (lower id) first. They come in an order of the
-///      two objects' ids alone (a mix of both, so neither the older nor the newer is
-///      favoured), then as they happened; never in Box2D's own order. Callbacks may create,
-///      switch off or destroy objects; the contacts that ends come after, ordered the same way.
+///      `SendTriggerExit`), the older collider first. They come in an order of the two
+///      colliders' serials alone (numbered as each first enters the world and kept for its
+///      life, so objects without one, such as effects, change nothing; a mix of both, so neither
+///      the older nor the newer is favoured), then as they happened; never in Box2D's own order.
+///      Callbacks may create, switch off or destroy objects; the contacts that ends come after,
+///      ordered the same way.
 /// A destroyed object's contacts vanish with it: neither side hears an exit. An object switched
 /// off leaves the simulation; the other side of each of its contacts hears an exit.
 /// Contacts need one dynamic body: a kinematic body never touches another kinematic one; while
@@ -103,6 +105,7 @@ class PhysicsWorld : public EngineSystem {
     Collider2D* Find(std::uint64_t objectId, std::uint32_t place) const;
 
     Engine& _engine;
+    std::uint64_t _nextColliderSerial = 1;
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
     Calls _calls;
     StepObserver* _observer = nullptr;

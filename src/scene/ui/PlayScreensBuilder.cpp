@@ -117,7 +117,7 @@ void PlayScreensBuilder::BuildGoal(engine::Engine& engine, engine::SceneObject& 
     parts.goalText = &UiKit::Text(engine, controls::GoalText, panel, "x0", 110.0f, {175, 25},
                                   {280, 200}, engine::TextAlignment::Left);
     // Up to three short lines: what would surprise a new player in this level.
-    parts.hintText = &UiKit::Print(engine, controls::GoalHintText, panel, "", UiKit::SmallSize + 6,
+    parts.hintText = &UiKit::Print(engine, controls::GoalHintText, panel, "", UiKit::SmallSize + 4,
                                    {0, -220}, {820, 190});
     parts.policeFigure =
         &GoalFigure(engine, controls::GoalPoliceFigure, panel, "goal_policeman", {-330, 25}, "-1");

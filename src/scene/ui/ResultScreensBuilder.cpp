@@ -134,13 +134,13 @@ void ResultScreensBuilder::BuildRate(engine::Engine& engine, engine::SceneObject
     UiKit::Text(engine, "RateTitleText", panel, "Enjoying Brimble?", UiKit::TitleSize, {0, 300},
                 {920, 110});
     ui::RateScreenController::Parts parts;
-    // Any star rates, as the rate button does.
+    // Any star rates, as the rate button does; each is a thumb's tap on the smallest phone.
     for (int i = 0; i < controls::RateStars; ++i)
         parts.starButtons.push_back(&UiKit::PushButton(engine, controls::RateStar(i), panel,
-                                                       "icon_star", {float(i - 2) * 140.0f, 150.0f},
-                                                       {120, 120}, ""));
+                                                       "icon_star", {float(i - 2) * 150.0f, 150.0f},
+                                                       {130, 130}, ""));
     UiKit::Print(engine, "RateText", panel, "A few stars help us make more levels!",
-                 UiKit::SmallSize + 4, {0, 20}, {900, 80});
+                 UiKit::SmallSize + 2, {0, 20}, {900, 80});
     parts.rateButton = &UiKit::PushButton(engine, controls::RateButton, panel, "ui_button_green",
                                           {0, -140}, kPillSize, "icon_star", "Rate");
     parts.closeButton = &UiKit::PushButton(engine, controls::RateCloseButton, panel,
