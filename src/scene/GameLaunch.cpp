@@ -5,10 +5,10 @@
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
 #include "engine/backend/Backend.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/NotInstalled.h"
-#include "engine/core/ServiceContext.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "scene/GameControls.h"
@@ -25,19 +25,16 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
     gLaunched = true;
     _installed = true;
     try {
-        // Broken content stops the launch here, with the file and the field, not mid-level.
-        data::RecordLoader::CheckAll();
-
+        {
+            // Broken content stops the launch here, with the file and the field, not mid-level
+            // and before the player's store is opened; the game reads its records again.
+            const engine::ServiceContext check(engine::ServiceContext::Services{});
+            data::RecordLoader::CheckAll();
+        }
         const std::filesystem::path dataDir =
             settings.dataDir.empty() ? engine::AppPaths::DataDir() : settings.dataDir;
         _store = _backend->Store(dataDir);
         if (_store == nullptr) throw engine::NotInstalled("preference store");
-        if (settings.startLevel) {
-            _store->SetInt(data::PlayerData::LevelNumberKey, *settings.startLevel);
-            _store->Flush();
-        }
-        if (settings.prepareStore) settings.prepareStore(*_store);
-
         engine::ServiceContext::Services services;
         services.dataDir = dataDir;
         services.seed = settings.seed;
@@ -45,6 +42,11 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         services.audio = &_backend->Audio();
         services.store = _store;
         _services = std::make_unique<engine::ServiceContext>(services);
+        if (settings.startLevel) {
+            _store->SetInt(data::PlayerData::LevelNumberKey, *settings.startLevel);
+            _store->Flush();
+        }
+        if (settings.prepareStore) settings.prepareStore(*_store);
 
         _engine = std::make_unique<engine::Engine>();
         auto& ads = _engine->GetSystem<engine::LocalAdNetwork>();

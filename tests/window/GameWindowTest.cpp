@@ -8,6 +8,7 @@
 #include "SdlTestSupport.h"
 #include "backends/sdl/AdvertOverlay.h"
 #include "backends/sdl/Screenshot.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/LocalAdNetwork.h"
@@ -83,6 +84,7 @@ class GameWindowTest : public ::testing::Test {
     }
 
     TempDir art;
+    ServiceContext context{ServiceContext::Services{}};
     std::optional<GameWindow> window;
     std::optional<Engine> engine;
     Camera* camera = nullptr;

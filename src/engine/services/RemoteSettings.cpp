@@ -9,6 +9,7 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace brimble::engine {
 
@@ -19,8 +20,7 @@ constexpr int kResponseBroken = 500;
 }  // namespace
 
 RemoteSettings& RemoteSettings::Instance() {
-    static RemoteSettings instance;
-    return instance;
+    return ServiceSlot<RemoteSettings>::Get("remote settings");
 }
 
 std::filesystem::path RemoteSettings::DefaultFile() {
