@@ -66,6 +66,7 @@ class Component {
   private:
     friend class SceneObject;
     friend class Engine;
+    friend class HookLists;
 
     // Which of the engine's per-hook lists hold this component, and which hooks it leaves
     // empty (found out on the first call).
