@@ -57,6 +57,27 @@ TEST_F(EngineLifecycleTest, ComponentLifecycleRunsInOrder) {
     EXPECT_EQ(engine.FindObject("o"), nullptr);
 }
 
+// The frame's input goes first, before even a Start, at the time of the frame before.
+TEST_F(EngineLifecycleTest, TheInputSourceIsTheFirstPhaseOfTheFrame) {
+    struct Input : InputSource {
+        Engine* engine = nullptr;
+        void DispatchInput() override {
+            gCalls.push_back("input at frame " + std::to_string(engine->FrameCount()));
+        }
+    } input;
+    input.engine = &engine;
+    engine.SetInputSource(&input);
+    engine.CreateObject("o").AddComponent<Probe>("a");
+    gCalls.clear();
+    engine.Step(0.02);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"input at frame 0", "a.Start", "a.FixedUpdate",
+                                                "a.Update"}));
+    engine.SetInputSource(nullptr);
+    gCalls.clear();
+    engine.Step(0.02);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "a.Update"}));
+}
+
 TEST_F(EngineLifecycleTest, FindObjectsListsTheLiveOnesWithTheNameInCreationOrder) {
     SceneObject& first = engine.CreateObject("twin");
     engine.CreateObject("other");

@@ -203,6 +203,7 @@ TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
     space.type = SDL_KEYDOWN;
     space.key.keysym.sym = SDLK_SPACE;
     window->HandleEvent(space);
+    ASSERT_TRUE(window->Frame(1.0 / 60));  // the input goes in first in the frame
     EXPECT_EQ(under.ClickCount(), 0u);
     EXPECT_TRUE(ads.Showing());
 

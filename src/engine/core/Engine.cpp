@@ -225,6 +225,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::Step(double dt) {
+    if (_input) _input->DispatchInput();
     ++_frame;
     _deltaTime = dt;
     _time += dt;

@@ -35,6 +35,15 @@ class EngineSystem {
     virtual void ObjectDestroyed(SceneObject& /*object*/) {}
 };
 
+/// What a backend hands the engine as the player's input (`Engine::SetInputSource`): the
+/// engine has it dispatched as the first phase of each frame, before anything else moves.
+class InputSource {
+  public:
+    virtual ~InputSource() = default;
+    /// Delivers the input gathered since the last frame (to `UIInput` and the like).
+    virtual void DispatchInput() = 0;
+};
+
 /// The main loop and the owner of every scene object. One thread; one Engine at a time is
 /// `Current()` (the most recently created). Each hook (Update, FixedUpdate) walks a list of
 /// the started, active and enabled components that implement it, kept in the order they were
@@ -42,6 +51,8 @@ class EngineSystem {
 /// component with a clock (`AttachClock`) costs the Update walk only its clock until the clock
 /// is due. The frame
 /// (`Step`) runs, in order:
+///   0. the input source's input, still at the last frame's time (a tool that presses controls
+///      between frames, as the simulator's bot does, presses them at this same moment);
 ///   1. Start of components that have not started;
 ///   2. the fixed steps due (each: every FixedUpdate, then each system's FixedStep, which is
 ///      where physics steps and delivers trigger callbacks), at most `kMaxFixedStepsPerFrame`;
@@ -147,6 +158,9 @@ class Engine {
     // --- the frame -----------------------------------------------------------------------
     /// Runs one frame of `dt` seconds (headless: exactly 1/60).
     void Step(double dt);
+    /// Where the frame's input comes from (not owned; null: none). The backend sets it when it
+    /// attaches and clears it when it detaches.
+    void SetInputSource(InputSource* source) { _input = source; }
     /// Tells every active component that the application is paused (true) or resumed.
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return _paused; }
@@ -242,6 +256,7 @@ class Engine {
     int _targetFrameRate = -1;
     bool _screenNeverSleeps = false;
     Engine* _previousCurrent = nullptr;
+    InputSource* _input = nullptr;
 };
 
 /// Static access to the current engine's clock, as the game's components read it.
