@@ -78,6 +78,29 @@ TEST_F(EngineLifecycleTest, TheInputSourceIsTheFirstPhaseOfTheFrame) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "a.Update"}));
 }
 
+// A kept ref is null from the destroy on, though the memory lives to the end of the frame, and
+// the component that takes its slot next is not mistaken for it.
+TEST_F(EngineLifecycleTest, AComponentRefKnowsWhenItsComponentIsGone) {
+    Probe& first = engine.CreateObject("first").AddComponent<Probe>("a");
+    const ComponentRef<Probe> ref(first);
+    const ComponentId firstId = first.Id();  // read now: its memory goes with the frame
+    EXPECT_EQ(ref.Get(), &first);
+    EXPECT_EQ(ComponentRef<Probe>().Get(), nullptr);
+
+    engine.Destroy(first.Object());
+    EXPECT_EQ(ref.Get(), &first) << "until the end of the frame";
+    engine.Step(1.0 / 60.0);
+    EXPECT_EQ(ref.Get(), nullptr);
+
+    Probe& second = engine.CreateObject("second").AddComponent<Probe>("b");
+    EXPECT_EQ(second.Id().index, firstId.index) << "the freed slot is taken again";
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_FALSE(ref.Is(second));
+    const ComponentRef<Probe> now(second);
+    engine.DestroyImmediate(second.Object());
+    EXPECT_EQ(now.Get(), nullptr) << "gone at once, its memory still there";
+}
+
 TEST_F(EngineLifecycleTest, FindObjectsListsTheLiveOnesWithTheNameInCreationOrder) {
     SceneObject& first = engine.CreateObject("twin");
     engine.CreateObject("other");

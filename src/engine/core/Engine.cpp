@@ -83,6 +83,14 @@ void Engine::EndBuild() {
 }
 
 void Engine::Register(Component& c) {
+    if (_freeSlots.empty()) {
+        _slots.emplace_back();
+        _freeSlots.push_back(std::uint32_t(_slots.size() - 1));
+    }
+    const std::uint32_t index = _freeSlots.back();
+    _freeSlots.pop_back();
+    _slots[index].component = &c;
+    c._id = {index, _slots[index].generation};
     c._order = _nextOrder++;
     _all.push_back(&c);
     if (_buildDepth > 0) {
@@ -165,6 +173,7 @@ void Engine::DestroyCallbacks(SceneObject& o) {
         if (c._awakened) c.OnDestroy();
         _tasks.CancelOwnedBy(&c);
         c._destroyed = true;
+        Retire(c);
         Relist(c);
         _hooks.Forget(c);
     }
@@ -188,6 +197,13 @@ void Engine::DoDestroy(SceneObject& o) {
         std::erase(parent->_children, &o._transform);
         o._transform._parent = nullptr;
     }
+}
+
+void Engine::Retire(Component& c) {
+    Slot& slot = _slots[c._id.index];
+    slot.component = nullptr;
+    ++slot.generation;
+    _freeSlots.push_back(c._id.index);
 }
 
 std::size_t Engine::ObjectCount() const {
