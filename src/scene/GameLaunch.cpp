@@ -8,7 +8,7 @@
 #include "engine/context/ServiceContext.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "scene/GameControls.h"
@@ -34,7 +34,13 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         const std::filesystem::path dataDir =
             settings.dataDir.empty() ? engine::AppPaths::DataDir() : settings.dataDir;
         _store = _backend->Store(dataDir);
-        if (_store == nullptr) throw engine::NotInstalled("preference store");
+        if (_store == nullptr) throw engine::ServiceNotInstalledError("preference store");
+        if (settings.startLevel) {
+            _store->SetInt(data::PlayerData::LevelNumberKey, *settings.startLevel);
+            _store->Flush();
+        }
+        if (settings.prepareStore) settings.prepareStore(*_store);
+
         engine::ServiceContext::Services services;
         services.dataDir = dataDir;
         services.seed = settings.seed;
@@ -42,17 +48,12 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         services.audio = &_backend->Audio();
         services.store = _store;
         _services = std::make_unique<engine::ServiceContext>(services);
-        if (settings.startLevel) {
-            _store->SetInt(data::PlayerData::LevelNumberKey, *settings.startLevel);
-            _store->Flush();
-        }
-        if (settings.prepareStore) settings.prepareStore(*_store);
 
         _engine = std::make_unique<engine::Engine>();
-        auto& ads = _engine->GetSystem<engine::LocalAdNetwork>();
+        auto& ads = _engine->GetSystem<engine::LocalAdvertNetwork>();
         ads.SetPolicy(settings.ads);
         ads.SetInteractive(_backend->InteractiveAdverts());
-        _scene = BuildGame(*_engine);
+        _scene = BuildGameScene(*_engine);
         _backend->SetControls(GameControls::Bindings());
         _backend->Attach(*_engine);
     } catch (...) {

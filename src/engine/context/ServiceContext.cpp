@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/render/PictureHandle.h"
-#include "engine/services/AdService.h"
+#include "engine/services/AdvertService.h"
 #include "engine/services/AttributionClient.h"
 #include "engine/services/Device.h"
 #include "engine/services/MetricsClient.h"
@@ -51,7 +51,7 @@ ServiceContext::ServiceContext(const Services& services)
     Device::SetInstance(services.device);
     AudioOutput::SetInstance(services.audio);
     PreferenceStore::SetInstance(services.store);
-    AdService::SetInstance(services.ads);
+    AdvertService::SetInstance(services.adverts);
     Install(_owned->records);
     Install(_owned->pictures);
     Install(_owned->remoteSettings);
@@ -66,7 +66,7 @@ ServiceContext::~ServiceContext() {
     Uninstall<PictureTable>();
     Uninstall<RecordCache>();
     _owned.reset();
-    AdService::SetInstance(nullptr);
+    AdvertService::SetInstance(nullptr);
     PreferenceStore::SetInstance(nullptr);
     AudioOutput::SetInstance(nullptr);
     Device::SetInstance(nullptr);

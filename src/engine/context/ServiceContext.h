@@ -7,7 +7,7 @@
 
 namespace brimble::engine {
 
-class AdService;
+class AdvertService;
 class AudioOutput;
 class Device;
 class PreferenceStore;
@@ -20,10 +20,10 @@ class PreferenceStore;
 /// scripted values), the device, the audio output, the preference store, the ad service, and
 /// what the context makes and owns itself: the record cache, the picture table, the remote
 /// settings, the metrics client and the attribution client. Removed in reverse order: the
-/// instances are uninstalled (their `Instance()` then throws `NotInstalled`), the owned ones
-/// destroyed with what they held, the random script is cleared and the folders are set back
-/// to what they were. Each engine's own systems (the local advert network with its policy,
-/// the social SDK) live and die with that engine, which must go before its context.
+/// instances are uninstalled (their `Instance()` then throws `ServiceNotInstalledError`), the owned
+/// ones destroyed with what they held, the random script is cleared and the folders are set back to
+/// what they were. Each engine's own systems (the local advert network with its policy, the social
+/// SDK) live and die with that engine, which must go before its context.
 class ServiceContext {
   public:
     struct Services {
@@ -33,12 +33,12 @@ class ServiceContext {
         /// Seeds `Random`; nothing: leave the source as it is.
         std::optional<std::uint64_t> seed;
         /// Not owned; each must outlive the context. Null: that service stays uninstalled, and
-        /// game code reaching it throws `NotInstalled`.
+        /// game code reaching it throws `ServiceNotInstalledError`.
         Device* device = nullptr;
         AudioOutput* audio = nullptr;
         PreferenceStore* store = nullptr;
         /// Null: each engine's local advert network serves.
-        AdService* ads = nullptr;
+        AdvertService* adverts = nullptr;
     };
 
     /// Installs `services`. Asserts that no other context is installed.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 
 namespace brimble::engine {
 
@@ -10,9 +10,9 @@ template <class Service>
 class ServiceSlot {
   public:
     static Service* Installed() { return _installed; }
-    /// The installed service; throws `NotInstalled` naming `what` when there is none.
+    /// The installed service; throws `ServiceNotInstalledError` naming `what` when there is none.
     static Service& Get(const char* what) {
-        if (_installed == nullptr) throw NotInstalled(what);
+        if (_installed == nullptr) throw ServiceNotInstalledError(what);
         return *_installed;
     }
     static void Install(Service* service) { _installed = service; }

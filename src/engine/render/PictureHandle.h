@@ -14,8 +14,8 @@ class PictureHandle {
   public:
     /// The empty id (draws nothing).
     PictureHandle() = default;
-    /// The handle of `id`; main thread only, like the rest of the engine. Throws `NotInstalled`
-    /// outside a service context, except for the empty id.
+    /// The handle of `id`; main thread only, like the rest of the engine. Throws
+    /// `ServiceNotInstalledError` outside a service context, except for the empty id.
     static PictureHandle Of(std::string_view id);
 
     const std::string& Id() const;
@@ -30,7 +30,7 @@ class PictureHandle {
 /// after the engine is gone, so no handle outlives the text it points at.
 class PictureTable {
   public:
-    /// The installed table; throws `NotInstalled` when there is none.
+    /// The installed table; throws `ServiceNotInstalledError` when there is none.
     static PictureTable& Instance();
 
     /// The one stored copy of `id`; its address never changes while the table lives.

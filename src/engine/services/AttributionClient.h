@@ -17,7 +17,7 @@ using AttributionValues = std::vector<std::pair<std::string, std::string>>;
 /// only: it is never written to the outbox or the log.
 class AttributionClient {
   public:
-    /// The launch's client; throws `NotInstalled` outside a service context.
+    /// The launch's client; throws `ServiceNotInstalledError` outside a service context.
     static AttributionClient& Instance();
 
     /// The key of this build: BRIMBLE_ATTRIBUTION_DEV_KEY from the environment when set and not

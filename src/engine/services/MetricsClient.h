@@ -13,7 +13,7 @@ namespace brimble::engine {
 /// into the caller.
 class MetricsClient {
   public:
-    /// The launch's client; throws `NotInstalled` outside a service context.
+    /// The launch's client; throws `ServiceNotInstalledError` outside a service context.
     static MetricsClient& Instance();
 
     /// Writes `{"type":"event","name":...,"params":{...}}`, params in insertion order.

@@ -21,7 +21,8 @@ class RemoteSettings {
     /// fetch, once the answer has been applied.
     using CompletedEvent = Event<bool, bool, int>;
 
-    /// The launch's service (the service context owns it); throws `NotInstalled` outside one.
+    /// The launch's service (the service context owns it); throws `ServiceNotInstalledError`
+    /// outside one.
     static RemoteSettings& Instance();
     /// The answer file: `AppPaths::DataDir() / "remote-settings.json"`.
     static std::filesystem::path DefaultFile();

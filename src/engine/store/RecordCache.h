@@ -12,7 +12,7 @@ namespace brimble::engine {
 /// reads its own records and no test has to clear anything by hand.
 class RecordCache {
   public:
-    /// The installed cache; throws `NotInstalled` outside a service context.
+    /// The installed cache; throws `ServiceNotInstalledError` outside a service context.
     static RecordCache& Instance();
 
     /// The record kept under `path`, or null when none is (or one of another type).
