@@ -15,7 +15,7 @@ std::vector<std::string> gCalls;
 
 class Walker : public Component {
   public:
-    explicit Walker(std::string name) : name(std::move(name)) {}
+    explicit Walker(std::string id) : name(std::move(id)) {}
     std::string name;
 
   protected:
