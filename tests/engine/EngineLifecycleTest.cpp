@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,12 +94,18 @@ TEST_F(EngineLifecycleTest, AComponentRefKnowsWhenItsComponentIsGone) {
     EXPECT_EQ(ref.Get(), nullptr);
 
     Probe& second = engine.CreateObject("second").AddComponent<Probe>("b");
-    EXPECT_EQ(second.Id().index, firstId.index) << "the freed slot is taken again";
+    EXPECT_EQ(second.Id().component.index, firstId.component.index) << "its slot taken again";
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_FALSE(ref.Is(second));
     const ComponentRef<Probe> now(second);
     engine.DestroyImmediate(second.Object());
     EXPECT_EQ(now.Get(), nullptr) << "gone at once, its memory still there";
+
+    std::optional<Engine> other(std::in_place);
+    const ComponentRef<Probe> far(other->CreateObject("far").AddComponent<Probe>("c"));
+    EXPECT_NE(far.Get(), nullptr);
+    other.reset();
+    EXPECT_EQ(far.Get(), nullptr) << "outlived its engine";
 }
 
 TEST_F(EngineLifecycleTest, FindObjectsListsTheLiveOnesWithTheNameInCreationOrder) {

@@ -10,11 +10,16 @@ Engine*& CurrentEngine() {
     static Engine* current = nullptr;
     return current;
 }
+// Every live engine, so that a component's id also knows when its engine is gone.
+SlotTable<Engine>& Engines() {
+    static SlotTable<Engine> engines;
+    return engines;
+}
 // Accumulated 1/60 frames must yield exactly 50 fixed steps a second.
 constexpr double kStepEpsilon = 1e-9;
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine() : _self(Engines().Add(*this)) {
     _previousCurrent = CurrentEngine();
     CurrentEngine() = this;
 }
@@ -29,6 +34,7 @@ Engine::~Engine() {
     FreeDestroyed();
     _systems.clear();
     _systemTypes.clear();
+    Engines().Remove(_self);
     if (CurrentEngine() == this) CurrentEngine() = _previousCurrent;
 }
 
@@ -83,14 +89,7 @@ void Engine::EndBuild() {
 }
 
 void Engine::Register(Component& c) {
-    if (_freeSlots.empty()) {
-        _slots.emplace_back();
-        _freeSlots.push_back(std::uint32_t(_slots.size() - 1));
-    }
-    const std::uint32_t index = _freeSlots.back();
-    _freeSlots.pop_back();
-    _slots[index].component = &c;
-    c._id = {index, _slots[index].generation};
+    c._id = {_self, _componentSlots.Add(c)};
     c._order = _nextOrder++;
     _all.push_back(&c);
     if (_buildDepth > 0) {
@@ -200,10 +199,12 @@ void Engine::DoDestroy(SceneObject& o) {
 }
 
 void Engine::Retire(Component& c) {
-    Slot& slot = _slots[c._id.index];
-    slot.component = nullptr;
-    ++slot.generation;
-    _freeSlots.push_back(c._id.index);
+    _componentSlots.Remove(c._id.component);
+}
+
+Component* Engine::Resolve(ComponentId id) {
+    const Engine* engine = Engines().Find(id.engine);
+    return engine ? engine->_componentSlots.Find(id.component) : nullptr;
 }
 
 std::size_t Engine::ObjectCount() const {

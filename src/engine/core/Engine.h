@@ -122,12 +122,9 @@ class Engine {
                 t && !c->IsDestroyed() && (includeInactive || c->Object().ActiveInHierarchy()))
                 out.push_back(t);
     }
-    /// The live component `id` names, or null once it is destroyed (see ComponentRef).
-    Component* Resolve(ComponentId id) const {
-        if (id.index >= _slots.size()) return nullptr;
-        const Slot& slot = _slots[id.index];
-        return slot.generation == id.generation ? slot.component : nullptr;
-    }
+    /// The live component `id` names, in whichever engine, or null once it or its engine is
+    /// destroyed (see ComponentRef).
+    static Component* Resolve(ComponentId id);
     std::size_t ObjectCount() const;
     /// Live components, and how many of them the Update and FixedUpdate walks visit now.
     std::size_t ComponentCount() const { return _all.size(); }
@@ -238,14 +235,9 @@ class Engine {
     HookLists _hooks;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _all;
-    // Every component's slot, for ids; a slot's generation starts at 1 and grows with each
-    // component destroyed in it.
-    struct Slot {
-        Component* component = nullptr;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Slot> _slots;
-    std::vector<std::uint32_t> _freeSlots;
+    // Every live component's slot, for ids.
+    SlotTable<Component> _componentSlots;
+    SlotId _self;  // among the engines
     std::uint64_t _nextOrder = 1;
     std::vector<Component*> _startQueue;
     std::vector<Component*> _deferred;
@@ -276,18 +268,17 @@ class Engine {
 };
 
 template <class T>
-ComponentRef<T>::ComponentRef(T& component)
-    : _engine(&component.GetEngine()), _id(component.Id()) {}
+ComponentRef<T>::ComponentRef(const T& component) : _id(component.Id()) {}
 
 template <class T>
 T* ComponentRef<T>::Get() const {
     // A static cast: the id was taken from a T, and a slot's new generation never matches it.
-    return _engine ? static_cast<T*>(_engine->Resolve(_id)) : nullptr;
+    return static_cast<T*>(Engine::Resolve(_id));
 }
 
 template <class T>
 bool ComponentRef<T>::Is(const T& component) const {
-    return _id == component.Id() && _engine == &component.GetEngine();
+    return _id == component.Id();
 }
 
 /// Static access to the current engine's clock, as the game's components read it.
