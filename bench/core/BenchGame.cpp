@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/store/ContentFolder.h"
 #include "gameplay/GameController.h"
 
 namespace brimble::bench {
@@ -111,6 +112,8 @@ std::vector<floors::PrefRow> PrefRowsOf(const engine::MemoryPreferenceStore& sto
 }
 
 int DensestLevel() {
+    const auto content = engine::HeadlessBackend::ProgramContent();
+    const engine::ContentSource::Scope reading(*content);
     int best = data::ConfigProvider::DefaultLevelNumber;
     int bestPopulation = -1;
     for (int n = 1; n <= data::ConfigProvider::MaxLevelNumber; ++n) {

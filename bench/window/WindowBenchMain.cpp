@@ -108,8 +108,7 @@ int Run(const Options& o) {
     windowOptions.width = o.width;
     windowOptions.height = o.height;
     windowOptions.renderer = o.renderer;
-    engine::sdl::GameWindow window(
-        engine::desktop::WithDesktopParts(windowOptions, engine::AppPaths::ContentDir() / "art"));
+    engine::sdl::GameWindow window(engine::desktop::WithDesktopParts(windowOptions));
     if (!window.Open()) return 1;
     Phase("window");
     // The renderer chosen, for the minimal program to use the same.

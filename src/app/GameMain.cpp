@@ -221,8 +221,7 @@ int Play(const Options& options) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.renderer = options.renderer;
-    engine::sdl::GameWindow window(
-        engine::desktop::WithDesktopParts(windowOptions, engine::AppPaths::ContentDir() / "art"));
+    engine::sdl::GameWindow window(engine::desktop::WithDesktopParts(windowOptions));
     if (!window.Open()) return 1;
 
     scene::GameLaunch::Settings settings;

@@ -54,7 +54,6 @@ int main() {
         return Fail(std::string("no canvas to draw on: ") + SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();
 
-    engine::AppPaths::SetContentDir("/content");
     const std::filesystem::path dataDir = engine::web::BrowserStorage::Folder();
     engine::AppPaths::SetDataDir(dataDir);
 

@@ -18,7 +18,7 @@ const Record& Required(std::string_view path,
     if (const Record* kept = cache.Find<Record>(path)) return *kept;
     std::optional<Record> record = RecordParser::Load(path, parse);
     if (!record)
-        throw engine::ContentError(engine::ResourceStore::FileOf(path).string(), "",
+        throw engine::ContentError(engine::ResourceStore::NameOf(path), "",
                                    "the record is missing");
     check(*record);  // a record that fails is not kept: the next call reads it again
     return cache.Keep(path, std::move(*record));
@@ -56,7 +56,7 @@ const HumanData& RecordLoader::HumanRecord(Human kind) {
     const std::string path = HumanPath(kind);
     return Required(path, &RecordParser::ParseHumanData, [&](const HumanData& record) {
         if (record.type != kind)
-            throw engine::ContentError(engine::ResourceStore::FileOf(path).string(), "type",
+            throw engine::ContentError(engine::ResourceStore::NameOf(path), "type",
                                        "is " + std::string(ToString(record.type)) +
                                            " in the record of " + std::string(ToString(kind)));
     });
@@ -73,9 +73,8 @@ void RecordLoader::CheckAll() {
     for (Bird bird : EnumValues<Bird>()) BirdRecord(bird);
     for (int n = 1; n <= ConfigProvider::MaxLevelNumber; ++n)
         if (!ConfigProvider::LoadLevel(n))
-            throw engine::ContentError(
-                engine::ResourceStore::FileOf(ConfigProvider::LevelPath(n)).string(), "",
-                "the level record is missing");
+            throw engine::ContentError(engine::ResourceStore::NameOf(ConfigProvider::LevelPath(n)),
+                                       "", "the level record is missing");
 }
 
 }  // namespace brimble::data

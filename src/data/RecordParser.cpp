@@ -12,7 +12,7 @@ std::optional<Record> RecordParser::Load(std::string_view path,
                                                          const std::string&)) {
     std::optional<nlohmann::json> json = engine::ResourceStore::Load(path);
     if (!json) return std::nullopt;
-    return parse(*json, engine::ResourceStore::FileOf(path).string());
+    return parse(*json, engine::ResourceStore::NameOf(path));
 }
 
 // Every record kind, so that callers need no JSON header.

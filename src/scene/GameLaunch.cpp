@@ -25,6 +25,8 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
     gLaunched = true;
     _installed = true;
     try {
+        // The records come from the backend's content, read from the first check to the end.
+        _content.emplace(_backend->Content());
         {
             // Broken content stops the launch here, with the file and the field, not mid-level
             // and before the player's store is opened; the game reads its records again.
@@ -79,6 +81,7 @@ void GameLaunch::Close() {
     _scene = {};
     _services.reset();
     _store = nullptr;
+    _content.reset();
     _installed = false;
     gLaunched = false;
 }

@@ -167,7 +167,7 @@ TEST_F(SimPlayTest, ABadCommandLineGetsOneLineAndStatusTwo) {
 std::string ContentCopyWithLevel1(const TempDir& scratch, const std::string& level1) {
     const std::filesystem::path content = scratch / "content";
     std::filesystem::create_directories(content);
-    std::filesystem::copy(engine::AppPaths::ContentDir() / "Config", content / "Config",
+    std::filesystem::copy(std::filesystem::path(BRIMBLE_CONTENT_DIR) / "Config", content / "Config",
                           std::filesystem::copy_options::recursive);
     scratch.Write("content/Config/Levels/Level1.json", level1);
     return "BRIMBLE_CONTENT_DIR=" + content.string();

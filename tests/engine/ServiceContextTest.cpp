@@ -37,11 +37,10 @@ class NoAdverts : public AdvertService {
     void Show(std::string_view, OutcomeCallback) override {}
 };
 
-// What one launch leaves behind must be gone before the next: nothing installed, the folders
-// as they were, no scripted random values, no remote answer.
+// What one launch leaves behind must be gone before the next: nothing installed, the data
+// folder as it was, no scripted random values, no remote answer.
 TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
     const fs::path dataBefore = AppPaths::DataDir();
-    const fs::path contentBefore = AppPaths::ContentDir();
     const fs::path dir =
         fs::temp_directory_path() / ("brimble-context-" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -51,11 +50,9 @@ TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
     NoAdverts ads;
 
     std::optional<ServiceContext> context;
-    context.emplace(
-        ServiceContext::Services{dir, dir / "content", 7, &device, &audio, &store, &ads});
+    context.emplace(ServiceContext::Services{dir, 7, &device, &audio, &store, &ads});
     EXPECT_TRUE(ServiceContext::Active());
     EXPECT_EQ(AppPaths::DataDir(), dir);
-    EXPECT_EQ(AppPaths::ContentDir(), dir / "content");
     EXPECT_EQ(&Device::Instance(), &device);
     EXPECT_EQ(&AudioOutput::Instance(), &audio);
     EXPECT_EQ(&PreferenceStore::Instance(), &store);
@@ -78,7 +75,6 @@ TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
 
     EXPECT_FALSE(ServiceContext::Active());
     EXPECT_EQ(AppPaths::DataDir(), dataBefore);
-    EXPECT_EQ(AppPaths::ContentDir(), contentBefore);
     EXPECT_THROW(Device::Instance(), ServiceNotInstalledError);
     EXPECT_THROW(AudioOutput::Instance(), ServiceNotInstalledError);
     EXPECT_THROW(PreferenceStore::Instance(), ServiceNotInstalledError);
@@ -96,7 +92,7 @@ TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
     EXPECT_NE(Random::Value(), 0.5f) << "the scripted draw went with the context";
 
     // The next launch starts as the process did, though the answer file is still there.
-    const ServiceContext next(ServiceContext::Services{dir, {}, 7, &device, &audio, &store, &ads});
+    const ServiceContext next(ServiceContext::Services{dir, 7, &device, &audio, &store, &ads});
     EXPECT_EQ(RemoteSettings::Instance().GetInt("InitialFreeCoins", 0), 0);
     EXPECT_EQ(RecordCache::Instance().Find<int>("Config/Street"), nullptr);
     EXPECT_FALSE(AttributionClient::Instance().Started());

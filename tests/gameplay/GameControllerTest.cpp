@@ -208,7 +208,7 @@ TEST_F(GameControllerTest, AGameClosedBeforeItsFirstFrameLeavesTheSaveAlone) {
 
 TEST_F(GameControllerTest, ALevelWithoutARecordFallsBackToLevelOne) {
     store.SetInt("LevelNumber", 7);
-    std::filesystem::remove(engine::AppPaths::ContentDir() / "Config/Levels/Level7.json");
+    std::filesystem::remove(ContentDir() / "Config/Levels/Level7.json");
     Launch();
     EXPECT_EQ(log.Count("Level 7 has no record"), 1);
     const auto level1 = data::ConfigProvider::LoadLevel(1);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "SdlTestSupport.h"
+#include "backends/desktop/DesktopParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipFile.h"
 #include "engine/audio/SoundSynth.h"
@@ -284,7 +285,7 @@ TEST(SdlAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
 }
 
 TEST(SdlAudioOutputBuildTest, TheBuildWritesEverySoundAsTheSynthesiserMakesIt) {
-    const auto dir = SdlAudioOutput::DefaultClipDir();
+    const auto dir = desktop::ProgramLayout().ClipDir();
     for (std::string_view id : SoundSynth::Ids()) {
         SCOPED_TRACE(std::string(id));
         const auto samples = ClipFile::Read(dir / (std::string(id) + ".wav"));

@@ -29,7 +29,9 @@ constexpr SDL_Color kBackground{0x1b, 0x17, 0x26, 0xff};
 }  // namespace
 
 GameWindow::GameWindow(WindowOptions options) : _options(std::move(options)) {
-    assert(_options.pictures && _options.fonts && _options.links && "a backend hands its own");
+    assert(_options.content && _options.pictures && _options.fonts && _options.links &&
+           "a backend hands its own");
+    _audio.SetClipDir(_options.clipDir);
 }
 
 GameWindow::~GameWindow() {
@@ -260,6 +262,7 @@ void GameWindow::SyncSizes() {
 }
 
 bool GameWindow::Frame(double dt) {
+    if (_advert) _advert->Update(dt);
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (_quit) return false;

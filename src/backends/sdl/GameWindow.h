@@ -22,8 +22,9 @@
 #include "engine/core/Math.h"
 
 namespace brimble::engine {
+class ContentSource;
 class SqlitePreferenceStore;
-}
+}  // namespace brimble::engine
 
 namespace brimble::engine::sdl {
 
@@ -54,6 +55,10 @@ struct WindowOptions {
     std::shared_ptr<const FontSource> fonts;
     std::shared_ptr<LinkOpener> links;
     std::shared_ptr<const ScreenshotWriter> screenshots;
+    /// The game's records and pictures, as the backend finds them.
+    std::shared_ptr<const ContentSource> content;
+    /// Folder of the sound clips made at build time; empty: every sound is synthesised.
+    std::filesystem::path clipDir;
 };
 
 /// The game in a window: SDL2 window and renderer, input, sound and device services, and the
@@ -69,7 +74,7 @@ struct WindowOptions {
 /// initialised before `Open`; one GameWindow at a time.
 class GameWindow : public Backend, public InputSource {
   public:
-    /// `options` must name the pictures, the font and the link opener.
+    /// `options` must name the content, the pictures, the font and the link opener.
     explicit GameWindow(WindowOptions options);
     ~GameWindow() override;
     GameWindow(const GameWindow&) = delete;
@@ -116,6 +121,7 @@ class GameWindow : public Backend, public InputSource {
     Vec2 OutputSize() const;
     SdlDevice& DeviceServices() override { return _device; }
     SdlAudioOutput& Audio() override { return _audio; }
+    const ContentSource& Content() const override { return *_options.content; }
     /// `dataDir / "prefs.sqlite"`, opened on the first call.
     PreferenceStore* Store(const std::filesystem::path& dataDir) override;
     /// The player closes adverts, or their countdown ends.

@@ -7,7 +7,6 @@
 
 #include "engine/audio/ClipFile.h"
 #include "engine/audio/SoundSynth.h"
-#include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
 
 namespace brimble::engine::sdl {
@@ -45,10 +44,11 @@ void RaiseTo(std::atomic<float>& peak, float value) {
 }
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput() : _clipDir(DefaultClipDir()) {}
+SdlAudioOutput::SdlAudioOutput() = default;
 
-std::filesystem::path SdlAudioOutput::DefaultClipDir() {
-    return AppPaths::ClipDir();
+std::filesystem::path SdlAudioOutput::FileOf(std::string_view id) const {
+    if (_clipDir.empty()) return {};
+    return _clipDir / (std::string(id) + ".wav");
 }
 
 AudioClip SdlAudioOutput::LoadClip(std::string_view id) const {
@@ -56,7 +56,7 @@ AudioClip SdlAudioOutput::LoadClip(std::string_view id) const {
     if (!SoundSynth::Knows(id)) return AudioClip(std::string(id));
     for (const AudioClip& made : _made)
         if (made.Id() == id) return made;
-    const std::filesystem::path file = _clipDir / (std::string(id) + ".wav");
+    const std::filesystem::path file = FileOf(id);
     if (auto samples = ClipFile::Read(file)) return AudioClip(std::string(id), std::move(*samples));
     std::error_code ec;
     if (std::filesystem::exists(file, ec))
@@ -69,8 +69,7 @@ void SdlAudioOutput::DeferSynthesis() {
     _deferred = true;
     for (std::string_view id : SoundSynth::Ids()) {
         std::error_code ec;
-        if (!std::filesystem::exists(_clipDir / (std::string(id) + ".wav"), ec))
-            _toMake.emplace_back(id);
+        if (!std::filesystem::exists(FileOf(id), ec)) _toMake.emplace_back(id);
     }
 }
 
@@ -173,7 +172,7 @@ ClipStream* SdlAudioOutput::StreamFor(const AudioClip& clip) {
     if (clip.HasSamples() || !SoundSynth::Knows(clip.Id())) return nullptr;
     for (const Stream& s : _streams)
         if (s.id == clip.Id()) return s.stream.get();
-    auto stream = ClipStream::Open(_clipDir / (clip.Id() + ".wav"));
+    auto stream = ClipStream::Open(FileOf(clip.Id()));
     if (!stream) return nullptr;
     _streams.push_back({clip.Id(), std::move(stream)});
     return _streams.back().stream.get();

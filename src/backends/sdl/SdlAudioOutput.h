@@ -42,7 +42,7 @@ class SdlAudioOutput : public AudioOutput {
     /// Frames the card asks for at a time (about 23 ms).
     static constexpr int kDeviceFrames = 1024;
 
-    /// Clips are looked for in `DefaultClipDir()`.
+    /// No clip folder until `SetClipDir`: every clip is synthesised.
     SdlAudioOutput();
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
@@ -63,9 +63,8 @@ class SdlAudioOutput : public AudioOutput {
     bool IsPlaying(const AudioSource& source) const override;
     void SetVolume(const AudioSource& source, float volume) override;
 
-    /// The clips the build wrote, or those installed with the content (AppPaths::ClipDir).
-    static std::filesystem::path DefaultClipDir();
-    /// Where the clips (`<id>.wav`, see ClipFile) are looked for; set before they are played.
+    /// Where the clips (`<id>.wav`, see ClipFile) are looked for (the desktop's are those the
+    /// build wrote, or those installed with the content); set before they are played.
     void SetClipDir(std::filesystem::path dir) { _clipDir = std::move(dir); }
     const std::filesystem::path& ClipDir() const { return _clipDir; }
     /// The clip `id` with the samples it is played with: from its file in the clip folder, else
@@ -94,6 +93,8 @@ class SdlAudioOutput : public AudioOutput {
     Peaks PeaksSoFar() const { return {_mixedPeak.load(), _playedPeak.load()}; }
 
   private:
+    // The clip file of `id`; empty without a clip folder.
+    std::filesystem::path FileOf(std::string_view id) const;
     // The mixer's voice for the stream, after the channels.
     static constexpr int kStreamVoice = kChannels;
     struct Loaded {

@@ -46,6 +46,7 @@ class WebPage : public Backend {
 
     WebDevice& DeviceServices() override { return _device; }
     AudioOutput& Audio() override { return _window.Audio(); }
+    const ContentSource& Content() const override { return _window.Content(); }
     /// The SQLite store in the browser's save folder (`dataDir` is that folder).
     PreferenceStore* Store(const std::filesystem::path& dataDir) override;
     bool InteractiveAdverts() const override { return true; }

@@ -39,13 +39,10 @@ struct ServiceContext::Owned {
 };
 
 ServiceContext::ServiceContext(const Services& services)
-    : _previousDataDir(AppPaths::DataDir()),
-      _previousContentDir(AppPaths::ContentDir()),
-      _owned(std::make_unique<Owned>()) {
+    : _previousDataDir(AppPaths::DataDir()), _owned(std::make_unique<Owned>()) {
     assert(!gActive && "one service context at a time");
     gActive = true;
     if (!services.dataDir.empty()) AppPaths::SetDataDir(services.dataDir);
-    if (!services.contentDir.empty()) AppPaths::SetContentDir(services.contentDir);
     Random::ClearScript();
     if (services.seed) Random::Seed(*services.seed);
     Device::SetInstance(services.device);
@@ -71,7 +68,6 @@ ServiceContext::~ServiceContext() {
     AudioOutput::SetInstance(nullptr);
     Device::SetInstance(nullptr);
     Random::ClearScript();
-    AppPaths::SetContentDir(_previousContentDir);
     AppPaths::SetDataDir(_previousDataDir);
     gActive = false;
 }

@@ -7,9 +7,9 @@
 
 namespace brimble::engine {
 
-/// Records read from the content folder and parsed, kept by resource path for one launch. The
-/// service context owns it, beside the content folder it sets, so a launch on other content
-/// reads its own records and no test has to clear anything by hand.
+/// Records read from the installed content and parsed, kept by resource path for one launch.
+/// The service context owns it, so each launch (and each test) reads its own records and no
+/// test has to clear anything by hand.
 class RecordCache {
   public:
     /// The installed cache; throws `ServiceNotInstalledError` outside a service context.

@@ -111,7 +111,7 @@ TEST_F(ResultScreensTest, TheDoubleRewardVideoCreditsOnceMoreAndOnlyOnce) {
 // an int holds: every sum stops at the top instead of wrapping to a negative balance.
 TEST_F(ResultScreensTest, CoinsRewardsAndVideoCountsStopAtTheTopOfTheIntRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
-    std::ofstream(engine::AppPaths::ContentDir() / "Config" / "Humans" / "woman1.json")
+    std::ofstream(ContentDir() / "Config" / "Humans" / "woman1.json")
         << R"({"type": "woman1", "gender": "woman", "walkSpeed": 1, "coinsPerHit": )" << kMax
         << "}";
     WriteLevel(7, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 1,
