@@ -9,7 +9,6 @@
 #include "actors/HumanController.h"
 #include "data/ConfigProvider.h"
 #include "data/HumanTags.h"
-#include "data/RecordLoader.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -23,7 +22,6 @@ BenchGame::BenchGame(const std::filesystem::path& dataDir, int level, std::uint6
     : _dataDir(dataDir), _previousData(engine::AppPaths::DataDir()) {
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
-    data::RecordLoader::ClearCache();
     scene::GameLaunch::Settings settings;
     settings.backend = &_backend;
     settings.dataDir = _dataDir;

@@ -6,9 +6,9 @@
 #include "data/RecordLoader.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/backend/Backend.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ServiceContext.h"
 #include "engine/core/ServiceNotInstalledError.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SaveInUse.h"
@@ -30,9 +30,12 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
     try {
         // The records come from the backend's content, read from the first check to the end.
         _content.emplace(_backend->Content());
-        // Broken content stops the launch here, with the file and the field, not mid-level.
-        data::RecordLoader::CheckAll();
-
+        {
+            // Broken content stops the launch here, with the file and the field, not mid-level
+            // and before the player's store is opened; the game reads its records again.
+            const engine::ServiceContext check(engine::ServiceContext::Services{});
+            data::RecordLoader::CheckAll();
+        }
         const std::filesystem::path dataDir =
             settings.dataDir.empty() ? engine::AppPaths::DataDir() : settings.dataDir;
         _store = _backend->Store(dataDir);

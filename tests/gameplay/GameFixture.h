@@ -19,11 +19,11 @@
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
 #include "data/Utils.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/ServiceContext.h"
 #include "engine/services/LocalAdvertNetwork.h"
 #include "engine/store/ContentFolder.h"
 #include "engine/store/MemoryPreferenceStore.h"
@@ -68,14 +68,12 @@ class GameFixture : public ::testing::Test {
         services.audio = &audio;
         services.store = &store;
         _services.emplace(services);
-        data::RecordLoader::ClearCache();
     }
 
     ~GameFixture() override {
         _engine.reset();  // saves the player data into the store, which must still be there
         _services.reset();
         _reading.reset();
-        data::RecordLoader::ClearCache();
         std::error_code ec;
         std::filesystem::remove_all(_root, ec);
     }

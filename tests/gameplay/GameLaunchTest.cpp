@@ -9,7 +9,6 @@
 
 #include "backends/headless/HeadlessBackend.h"
 #include "data/PlayerData.h"
-#include "data/RecordLoader.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
@@ -31,26 +30,22 @@ class GameLaunchTest : public ::testing::Test {
         fs::create_directories(_root / "content");
         fs::copy(kSourceContent / "Config", _root / "content" / "Config",
                  fs::copy_options::recursive);
-        data::RecordLoader::ClearCache();
         settings.dataDir = _root / "data";
         settings.backend = &backend;
     }
     ~GameLaunchTest() override {
         engine::AppPaths::SetDataDir(_previousData);
-        data::RecordLoader::ClearCache();
         std::error_code ec;
         fs::remove_all(_root, ec);
     }
 
     void BreakStreet() {
         std::ofstream(_root / "content" / "Config" / "Street.json") << "{ not json";
-        data::RecordLoader::ClearCache();
     }
     void RepairStreet() {
         fs::copy_file(kSourceContent / "Config" / "Street.json",
                       _root / "content" / "Config" / "Street.json",
                       fs::copy_options::overwrite_existing);
-        data::RecordLoader::ClearCache();
     }
 
     inline static const fs::path kSourceContent = BRIMBLE_CONTENT_DIR;

@@ -9,6 +9,7 @@
 #include "backends/desktop/DesktopParts.h"
 #include "backends/sdl/AdvertOverlay.h"
 #include "backends/sdl/Screenshot.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/LocalAdvertNetwork.h"
@@ -84,6 +85,7 @@ class GameWindowTest : public ::testing::Test {
     }
 
     TempDir content;
+    ServiceContext context{ServiceContext::Services{}};
     std::optional<GameWindow> window;
     std::optional<Engine> engine;
     Camera* camera = nullptr;
@@ -203,6 +205,7 @@ TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
     space.type = SDL_KEYDOWN;
     space.key.keysym.sym = SDLK_SPACE;
     window->HandleEvent(space);
+    ASSERT_TRUE(window->Frame(1.0 / 60));  // the input goes in first in the frame
     EXPECT_EQ(under.ClickCount(), 0u);
     EXPECT_TRUE(ads.Showing());
 

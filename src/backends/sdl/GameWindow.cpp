@@ -90,6 +90,7 @@ void GameWindow::Attach(Engine& engine) {
     _output = {};
     SyncSizes();
     SDL_SetEventFilter(&GameWindow::EventFilter, this);
+    engine.SetInputSource(this);
     if (Paused()) engine.SetApplicationPaused(true);
 }
 
@@ -107,6 +108,8 @@ PreferenceStore* GameWindow::Store(const std::filesystem::path& dataDir) {
 void GameWindow::Detach() {
     if (_engine == nullptr) return;
     SDL_SetEventFilter(nullptr, nullptr);
+    _engine->SetInputSource(nullptr);
+    _input.clear();
     _keys.reset();
     _pointers.reset();
     _advert.reset();
@@ -201,6 +204,15 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
     // Input reaches only the window the player is using: a focus event was missed.
     if (playerInput && _focusLost) SetPauseReason(_focusLost, false);
     if (_pads.HandleEvent(e) || _engine == nullptr || Paused()) return;
+    _input.push_back(e);
+}
+
+void GameWindow::DispatchInput() {
+    for (const SDL_Event& e : _input) HandleInput(e);
+    _input.clear();
+}
+
+void GameWindow::HandleInput(const SDL_Event& e) {
     if (_pointers->HandleEvent(e)) return;
     if (_advert->Showing()) {
         // The advert covers the game: only its close takes a key.
@@ -258,6 +270,8 @@ bool GameWindow::Frame(double dt) {
     if (_engine && !Paused()) {
         _engine->Step(dt);
         SyncSizes();  // the scene may have made its camera this frame
+    } else {
+        _input.clear();  // a paused game takes no input
     }
     _toast.Update(dt);
     Draw();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/DesktopFullscreen.h"
 #include "backends/sdl/FramePacer.h"
@@ -71,7 +72,7 @@ struct WindowOptions {
 ///
 /// The player's store is the SQLite file in the data folder. SDL's video subsystem must be
 /// initialised before `Open`; one GameWindow at a time.
-class GameWindow : public Backend {
+class GameWindow : public Backend, public InputSource {
   public:
     /// `options` must name the content, the pictures, the font and the link opener.
     explicit GameWindow(WindowOptions options);
@@ -108,8 +109,10 @@ class GameWindow : public Backend {
     bool QuitRequested() const { return _quit; }
     void RequestQuit() { _quit = true; }
 
-    /// Handles one SDL event as the loop would (tests feed events through it).
+    /// Handles one SDL event as the loop would (tests feed events through it). The player's
+    /// input waits for the engine's next frame, which dispatches it first.
     void HandleEvent(const SDL_Event& event);
+    void DispatchInput() override;
 
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
@@ -130,6 +133,7 @@ class GameWindow : public Backend {
   private:
     static int EventFilter(void* self, SDL_Event* event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleInput(const SDL_Event& event);
     void SetPauseReason(bool& reason, bool value);
     void SyncSizes();
     void ToggleFullscreen();
@@ -155,6 +159,7 @@ class GameWindow : public Backend {
     ControlBindings _controls;
     std::unique_ptr<KeyBindings> _keys;
     std::unique_ptr<AdvertOverlay> _advert;
+    std::vector<SDL_Event> _input;  // for the engine's next frame
     std::unique_ptr<SqlitePreferenceStore> _store;
 
     Vec2 _output;

@@ -97,7 +97,7 @@ void WebPage::DrawnObjects(std::string_view name, std::vector<SceneObject*>& out
 
 std::optional<Vec2> WebPage::OnCanvas(Vec3 world) const {
     const Camera* camera = Camera::Main();
-    if (camera == nullptr || camera->IsDestroyed()) return std::nullopt;
+    if (camera == nullptr) return std::nullopt;
     return sdl::WorldView::Of(*camera, _window.OutputSize()).ToScreen(world.XY());
 }
 

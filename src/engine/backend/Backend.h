@@ -24,9 +24,11 @@ class PreferenceStore;
 ///   content, drawn at the size it takes on screen; a missing picture draws nothing (content is
 ///   checked by tests);
 /// - text: labels and world texts in one rounded sans-serif face, at their size and colour;
-/// - input: pointer presses go to `UIInput` (primary pointer only, a press released to the
-///   control that took it); keys and pad buttons become `InputAction`s that press the controls
-///   the game's `ControlBindings` name.
+/// - input: the backend is the engine's `InputSource` while attached, and delivers what came
+///   since the last frame when the engine asks, first in its frame: pointer presses go to
+///   `UIInput` (primary pointer only, a press released to the control that took it); keys and
+///   pad buttons become `InputAction`s that press the controls the game's `ControlBindings`
+///   name.
 class Backend {
   public:
     virtual ~Backend() = default;

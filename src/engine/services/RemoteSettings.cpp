@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace brimble::engine {
 
@@ -20,8 +21,7 @@ constexpr std::size_t kMaxAnswerBytes = 16 * 1024;
 }  // namespace
 
 RemoteSettings& RemoteSettings::Instance() {
-    static RemoteSettings instance;
-    return instance;
+    return ServiceSlot<RemoteSettings>::Get("remote settings");
 }
 
 std::filesystem::path RemoteSettings::DefaultFile() {

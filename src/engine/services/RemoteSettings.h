@@ -21,7 +21,8 @@ class RemoteSettings {
     /// fetch, once the answer has been applied.
     using CompletedEvent = Event<bool, bool, int>;
 
-    /// The service of the process.
+    /// The launch's service (the service context owns it); throws `ServiceNotInstalledError`
+    /// outside one.
     static RemoteSettings& Instance();
     /// The answer file: `AppPaths::DataDir() / "remote-settings.json"`.
     static std::filesystem::path DefaultFile();
@@ -36,9 +37,6 @@ class RemoteSettings {
     int GetInt(std::string_view key, int fallback) const;
     bool HasKey(std::string_view key) const { return _values.contains(key); }
     CompletedEvent& Completed() { return _completed; }
-
-    /// Drops the last answer: a new launch starts as the process did.
-    void ForgetAnswer() { _values.clear(); }
 
   private:
     void ApplyAnswer();

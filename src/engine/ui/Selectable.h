@@ -70,13 +70,12 @@ class Selectable : public Component {
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
   private:
     void ApplyLook();
 
     bool _interactable = true;
-    Image* _targetImage = nullptr;
+    ComponentRef<Image> _targetImage;  // when set: it may be on another object, and go first
     bool _targetSet = false;
     SelectableColors _colors;
     std::vector<int> _pressedBy;
