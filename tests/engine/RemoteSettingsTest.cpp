@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -68,6 +69,29 @@ TEST_F(RemoteSettingsTest, ABrokenAnswerIsLoggedOnceAndMeansNoOverrides) {
     EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 100);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_FALSE(std::get<0>(reports[1]));
+}
+
+TEST_F(RemoteSettingsTest, AnAnswerFileElsewhereAndAnOversizedOne) {
+    // The browser page hands over what its host serves in a file of its own.
+    dir.Write("host-answer.json", R"({"InitialFreeCoins": 300})");
+    RemoteSettings::SetAnswerFile(dir.Path() / "host-answer.json");
+    settings.Start(engine);
+    RunFor(1.0);
+    EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 300);
+
+    // Valid JSON, but past the size limit: broken, as a malformed answer is.
+    std::string big = R"({"InitialFreeCoins": 400, "Pad": ")";
+    big.append(RemoteSettings::kMaxAnswerBytes, 'x');
+    dir.Write("host-answer.json", big + R"("})");
+    LogCapture log;
+    settings.Fetch(engine);
+    RunFor(1.0);
+    RemoteSettings::SetAnswerFile({});
+    EXPECT_TRUE(log.Contains("larger than"));
+    EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 100);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1], std::make_tuple(false, true, 500));
+    EXPECT_EQ(RemoteSettings::DefaultFile().filename(), "remote-settings.json");
 }
 
 }  // namespace

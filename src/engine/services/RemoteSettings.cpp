@@ -16,6 +16,11 @@ namespace {
 // The response codes a real server would give for these answers.
 constexpr int kResponseOk = 200;
 constexpr int kResponseBroken = 500;
+
+std::filesystem::path& AnswerFile() {
+    static std::filesystem::path file;
+    return file;
+}
 }  // namespace
 
 RemoteSettings& RemoteSettings::Instance() {
@@ -24,7 +29,11 @@ RemoteSettings& RemoteSettings::Instance() {
 }
 
 std::filesystem::path RemoteSettings::DefaultFile() {
-    return AppPaths::DataDir() / "remote-settings.json";
+    return AnswerFile().empty() ? AppPaths::DataDir() / "remote-settings.json" : AnswerFile();
+}
+
+void RemoteSettings::SetAnswerFile(std::filesystem::path file) {
+    AnswerFile() = std::move(file);
 }
 
 void RemoteSettings::Fetch(Engine& engine, double delaySeconds) {
@@ -42,10 +51,15 @@ void RemoteSettings::ApplyAnswer() {
     bool fromServer = true;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        const nlohmann::json answer = nlohmann::json::parse(text.str(), nullptr, false);
+        const auto size = std::filesystem::file_size(file, ec);
+        const bool tooBig = !ec && size > kMaxAnswerBytes;
+        nlohmann::json answer;
+        if (!ec && !tooBig) {
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            answer = nlohmann::json::parse(text.str(), nullptr, false);
+        }
         if (answer.is_object()) {
             for (const auto& [key, value] : answer.items()) {
                 if (!value.is_number_integer()) continue;
@@ -65,7 +79,9 @@ void RemoteSettings::ApplyAnswer() {
         } else {
             fromServer = false;
             Log::Warning("Remote settings: " + file.string() +
-                         " is not a JSON object of settings; no overrides applied");
+                         (tooBig ? " is larger than " + std::to_string(kMaxAnswerBytes) + " bytes"
+                                 : std::string(" is not a JSON object of settings")) +
+                         "; no overrides applied");
         }
     }
     const bool changed = values != _values;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,8 +14,8 @@ class Engine;
 
 /// The remote-settings service, served locally: the file `<data dir>/remote-settings.json`, an
 /// object of settings, stands for the server's answer. No file means the server answered with
-/// no overrides; a broken file is logged once and also means no overrides. Only integer
-/// settings are read.
+/// no overrides; a broken file (not an object of settings, or over `kMaxAnswerBytes`) is logged
+/// once and also means no overrides. Only integer settings are read.
 class RemoteSettings {
   public:
     /// (updatedFromServer, settingsChanged, serverResponse): raised on the main loop after each
@@ -23,8 +24,15 @@ class RemoteSettings {
 
     /// The service of the process.
     static RemoteSettings& Instance();
-    /// The answer file: `AppPaths::DataDir() / "remote-settings.json"`.
+    /// A bigger answer is broken: no real answer is near this size.
+    static constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
+
+    /// The answer file: `AppPaths::DataDir() / "remote-settings.json"`, unless `SetAnswerFile`
+    /// named another.
     static std::filesystem::path DefaultFile();
+    /// Reads the answer from `file` instead (the browser page writes what its host serves
+    /// there); an empty path goes back to the data folder's file.
+    static void SetAnswerFile(std::filesystem::path file);
 
     /// The launch's fetch: the same as `Fetch`. The application calls it once at start-up.
     void Start(Engine& engine) { Fetch(engine); }
