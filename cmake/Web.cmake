@@ -19,5 +19,6 @@ target_link_options(brimble-web-floor PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_
     -sEXPORTED_RUNTIME_METHODS=FS,ccall
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/web/page/library.js")
 
-# The page is downloaded before it plays: optimised for size, and the JavaScript minified.
+# The page is downloaded before it plays: its link optimises for size too (scripts/web compiles
+# with -Os -flto).
 target_link_options(brimble-web PRIVATE -Os)
