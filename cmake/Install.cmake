@@ -98,7 +98,7 @@ endif()
 if(TARGET brimble AND NOT CMAKE_CROSSCOMPILING)
     set(icon_sizes 16 22 24 32 48 64 128 256)
     add_executable(brimble-icons ${CMAKE_SOURCE_DIR}/tools/icons/IconsMain.cpp)
-    target_link_libraries(brimble-icons PRIVATE brimble_sdl)
+    target_link_libraries(brimble-icons PRIVATE brimble_desktop)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icons/written
         COMMAND brimble-icons ${icon_svg} ${CMAKE_BINARY_DIR}/icons ${BRIMBLE_APP_ID} ${icon_sizes}
         COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/icons/written
@@ -113,7 +113,7 @@ endif()
 
 # The Debian package. Its library dependencies come from the programs themselves
 # (dpkg-shlibdeps); the font is a file the window opens, and librsvg and cairo are opened on
-# first need (sdl/SvgLibrary), so those are named by hand.
+# first need (desktop/SvgLibrary), so those are named by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brimble)
 set(CPACK_PACKAGE_VENDOR Quorvane)

@@ -55,11 +55,9 @@ EXCEPTIONS = {
         "data/BirdLevelDataWrapper.cpp",
     },
 }
-# A backend keeps to its own folder: the headless one never reaches into the window's.
-# Except the browser page, which is the window's SDL code on a canvas: it builds the window's
-# plain-SDL parts again and puts the browser's own in place of the desktop's (librsvg,
-# fontconfig, cairo, posix_spawn), so it includes the window's headers.
-BUILT_ON = {"backends/web/": {"backends/sdl/"}}
+# A backend keeps to its own folder, and may build on the window's portable SDL code, which
+# the desktop and the browser page share; that shared part includes no backend itself.
+SHARED_BACKEND = "backends/sdl/"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -105,7 +103,7 @@ def check(src):
                 problems.append(f"{where}: {layer} code includes {included} code ({target})")
             elif layer == "backend" and included == "backend":
                 own, other = backend_folder(rel), backend_folder(target)
-                if own != other and other not in BUILT_ON.get(own, ()):
+                if own != other and other != SHARED_BACKEND:
                     problems.append(f"{where}: one backend includes another ({target})")
     return problems
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/desktop/DesktopParts.h"
 #include "backends/sdl/GameWindow.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
@@ -107,8 +108,8 @@ int Run(const Options& o) {
     windowOptions.width = o.width;
     windowOptions.height = o.height;
     windowOptions.renderer = o.renderer;
-    windowOptions.artDir = engine::AppPaths::ContentDir() / "art";
-    engine::sdl::GameWindow window(windowOptions);
+    engine::sdl::GameWindow window(
+        engine::desktop::WithDesktopParts(windowOptions, engine::AppPaths::ContentDir() / "art"));
     if (!window.Open()) return 1;
     Phase("window");
     // The renderer chosen, for the minimal program to use the same.

@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "app/window/ReadyHandshake.h"
+#include "backends/desktop/DesktopParts.h"
 #include "backends/sdl/GameWindow.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "scene/GameLaunch.h"
 #include "scene/GameScene.h"
 #include "scene/ScreenTour.h"
@@ -220,8 +221,8 @@ int Play(const Options& options) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.renderer = options.renderer;
-    windowOptions.artDir = engine::AppPaths::ContentDir() / "art";
-    engine::sdl::GameWindow window(windowOptions);
+    engine::sdl::GameWindow window(
+        engine::desktop::WithDesktopParts(windowOptions, engine::AppPaths::ContentDir() / "art"));
     if (!window.Open()) return 1;
 
     scene::GameLaunch::Settings settings;
@@ -237,7 +238,7 @@ int Play(const Options& options) {
     } catch (const engine::ContentError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
-    } catch (const engine::NotInstalled& e) {
+    } catch (const engine::ServiceNotInstalledError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
     }

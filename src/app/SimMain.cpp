@@ -9,7 +9,7 @@
 #include "app/sim/PlayCommand.h"
 #include "app/sim/SimOptions.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     } catch (const brimble::engine::ContentError& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
-    } catch (const brimble::engine::NotInstalled& error) {
+    } catch (const brimble::engine::ServiceNotInstalledError& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     }

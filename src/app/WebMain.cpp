@@ -14,7 +14,7 @@
 #include "backends/web/WebPage.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "engine/services/RemoteSettings.h"
 #include "scene/GameLaunch.h"
 
@@ -65,7 +65,6 @@ int main() {
     engine::sdl::WindowOptions options;
     options.width = std::max(160, brimble_page_width());
     options.height = std::max(90, brimble_page_height());
-    options.artDir = "/content/art";
     // For measuring against the desktop: "?software" draws as SDL's software renderer does.
     if (Query("software")) options.renderer = "software";
     // Both live as long as the page: the browser runs the frames after main() has returned.
@@ -84,7 +83,7 @@ int main() {
         new scene::GameLaunch(settings);
     } catch (const engine::ContentError& e) {
         return Fail(e.what());
-    } catch (const engine::NotInstalled& e) {
+    } catch (const engine::ServiceNotInstalledError& e) {
         return Fail(e.what());
     }
     page->Run();

@@ -9,7 +9,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scene/BombTemplate.h"
-#include "scene/Clips.h"
+#include "scene/FrameAnimation.h"
 #include "scene/SceneLayout.h"
 
 namespace brimble::scene {
@@ -33,7 +33,8 @@ engine::ObjectTemplate BirdTemplates::Create(data::Bird bird) {
         engine::SceneObject& root = engine.CreateObject(name);
         root.GetTransform().SetLocalPosition({0.0f, SceneLayout::BirdHeight, 0.0f});
 
-        const engine::AnimationClip fly = Clips::Frames("bird_" + name + "_fly_", 4, kFlapRate);
+        const engine::AnimationClip fly =
+            FrameAnimation::Numbered("bird_" + name + "_fly_", 4, kFlapRate);
         auto& sprite = root.AddComponent<engine::SpriteRenderer>(fly.frames[0], kBirdSize);
         auto& animator = root.AddComponent<engine::Animator>();
         animator.AddState("Fly", fly);

@@ -5,8 +5,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "scene/Clips.h"
 #include "scene/CollisionLayers.h"
+#include "scene/FrameAnimation.h"
 
 namespace brimble::scene {
 
@@ -34,14 +34,14 @@ engine::ObjectTemplate BombTemplate::Create() {
         trail.SetSortingLayer("Bombs");
         trail.SetSortingOrder(-1);
         auto& plumeAnimator = plume.AddComponent<engine::Animator>();
-        plumeAnimator.AddState("Trail", Clips::Frames("bomb_trail_", 3, 12.0f));
+        plumeAnimator.AddState("Trail", FrameAnimation::Numbered("bomb_trail_", 3, 12.0f));
 
         engine::SceneObject& drop = engine.CreateObject("Splash", &root.GetTransform());
         auto& splash =
             drop.AddComponent<engine::SpriteRenderer>("splash_0", engine::Vec2{1.2f, 0.8f});
         splash.SetSortingLayer("Fx");
         auto& dropAnimator = drop.AddComponent<engine::Animator>();
-        engine::AnimationClip splashClip = Clips::Frames("splash_", 4, 10.0f, false);
+        engine::AnimationClip splashClip = FrameAnimation::Numbered("splash_", 4, 10.0f, false);
         splashClip.duration = 1.0f;  // the projectile goes 1 s after striking
         splashClip.fadeOut = true;
         dropAnimator.AddState("Splash", splashClip);

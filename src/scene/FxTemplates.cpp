@@ -5,7 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#include "scene/Clips.h"
+#include "scene/FrameAnimation.h"
 #include "ui/fx/FxBase.h"
 
 namespace brimble::scene {
@@ -25,7 +25,7 @@ engine::ObjectTemplate FxTemplates::CoinFx() {
             coin.AddComponent<engine::SpriteRenderer>("coin_0", engine::Vec2{0.6f, 0.6f});
         sprite.SetSortingLayer("Fx");
         engine::AnimationClip spin =
-            Clips::Frames("coin_", 6, 7.5f, false);  // spins the whole 0.8 s
+            FrameAnimation::Numbered("coin_", 6, 7.5f, false);  // spins the whole 0.8 s
         spin.duration = 0.8f;
         spin.rise = 1.2f;
         spin.fadeOut = true;

@@ -4,6 +4,7 @@
 
 #include "actors/BirdController.h"
 #include "gameplay/GameController.h"
+#include "scene/ControlNames.h"
 
 namespace brimble::scene {
 
@@ -21,15 +22,17 @@ engine::ControlBindings GameControls::Bindings() {
     engine::ControlBindings controls;
     // Space only drops: a level starts from the lobby by Enter or the Play button, so a player
     // still mashing Space as a level ends never starts the next one unseen.
-    controls.Bind(InputAction::Drop, "GameShootButton");
+    controls.Bind(InputAction::Drop, controls::GameShootButton);
     for (InputAction turn : {InputAction::TurnLeft, InputAction::TurnRight, InputAction::Turn})
-        controls.Bind(turn, "GameTurnButton");
-    controls.Bind(InputAction::Boost, "GameBoostButton");
+        controls.Bind(turn, controls::GameTurnButton);
+    controls.Bind(InputAction::Boost, controls::GameBoostButton);
     // Esc closes the screen on top; during play it opens the settings, as a pause menu would.
-    for (const char* back : {"SettingsCloseButton", "RateCloseButton", "ShopCloseButton",
-                             "WinCloseButton", "LoseCloseButton", "GameSettingsButton"})
+    for (const char* back :
+         {controls::SettingsCloseButton, controls::RateCloseButton, controls::ShopCloseButton,
+          controls::WinCloseButton, controls::LoseCloseButton, controls::GameSettingsButton})
         controls.Bind(InputAction::Back, back);
-    for (const char* confirm : {"LobbyStartButton", "WinNextButton", "LoseRestartButton"})
+    for (const char* confirm :
+         {controls::LobbyStartButton, controls::WinNextButton, controls::LoseRestartButton})
         controls.Bind(InputAction::Confirm, confirm);
     controls.SetFacing(&BirdFacing);
     return controls;

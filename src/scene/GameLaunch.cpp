@@ -7,8 +7,8 @@
 #include "engine/backend/Backend.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
-#include "engine/core/NotInstalled.h"
 #include "engine/core/ServiceContext.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "scene/GameControls.h"
@@ -31,7 +31,7 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         const std::filesystem::path dataDir =
             settings.dataDir.empty() ? engine::AppPaths::DataDir() : settings.dataDir;
         _store = _backend->Store(dataDir);
-        if (_store == nullptr) throw engine::NotInstalled("preference store");
+        if (_store == nullptr) throw engine::ServiceNotInstalledError("preference store");
         if (settings.startLevel) {
             _store->SetInt(data::PlayerData::LevelNumberKey, *settings.startLevel);
             _store->Flush();
@@ -47,10 +47,10 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         _services = std::make_unique<engine::ServiceContext>(services);
 
         _engine = std::make_unique<engine::Engine>();
-        auto& ads = _engine->GetSystem<engine::LocalAdNetwork>();
+        auto& ads = _engine->GetSystem<engine::LocalAdvertNetwork>();
         ads.SetPolicy(settings.ads);
         ads.SetInteractive(_backend->InteractiveAdverts());
-        _scene = BuildGame(*_engine);
+        _scene = BuildGameScene(*_engine);
         _backend->SetControls(GameControls::Bindings());
         _backend->Attach(*_engine);
     } catch (...) {

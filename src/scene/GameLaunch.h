@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdvertNetwork.h"
 #include "scene/GameScene.h"
 
 namespace brimble::engine {
@@ -39,12 +39,12 @@ class GameLaunch {
         /// store, device and sound serve the game; a backend with no store stops the launch.
         engine::Backend* backend = nullptr;
         /// How adverts end when the backend's adverts are not interactive (headless).
-        engine::AdPolicy ads = engine::AdPolicy::Finished;
+        engine::AdvertPolicy ads = engine::AdvertPolicy::Finished;
     };
 
     /// Builds the scene; its start-up runs in the first Step. Broken content throws
     /// engine::ContentError (file and field), and a backend without a store
-    /// engine::NotInstalled, after everything installed here is undone.
+    /// engine::ServiceNotInstalledError, after everything installed here is undone.
     explicit GameLaunch(const Settings& settings);
     GameLaunch(const GameLaunch&) = delete;
     GameLaunch& operator=(const GameLaunch&) = delete;

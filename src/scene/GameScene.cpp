@@ -37,7 +37,7 @@ ui::SoundManager& BuildSound(engine::Engine& engine) {
 }
 }  // namespace
 
-GameScene BuildGame(engine::Engine& engine) {
+GameScene BuildGameScene(engine::Engine& engine) {
     GameScene scene;
     const data::LocationData street = data::RecordLoader::Street();
     engine.GetSystem<engine::RenderWorld>().SetSortingLayers(engine::SortingLayers(

@@ -34,6 +34,6 @@ struct GameScene {
 /// screen manager with its screens, effects, sound, adverts and the social SDK; and asks the
 /// remote settings for their answer. Start-up runs in the first frame. Throws
 /// engine::ContentError when a record the scene needs is missing or malformed.
-GameScene BuildGame(engine::Engine& engine);
+GameScene BuildGameScene(engine::Engine& engine);
 
 }  // namespace brimble::scene

@@ -8,8 +8,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "scene/Clips.h"
 #include "scene/CollisionLayers.h"
+#include "scene/FrameAnimation.h"
 
 namespace brimble::scene {
 
@@ -57,8 +57,9 @@ engine::ObjectTemplate HumanTemplates::Create(data::Human kind) {
         sprite.SetSortingLayer("Humans");
         auto& animator = root.AddComponent<engine::Animator>();
         for (const StateArt& art : kStates)
-            animator.AddState(std::string(data::ToString(art.state)),
-                              Clips::Frames(name + "_" + art.picture + "_", art.frames, art.rate));
+            animator.AddState(
+                std::string(data::ToString(art.state)),
+                FrameAnimation::Numbered(name + "_" + art.picture + "_", art.frames, art.rate));
         animator.AddFlashTrigger("Flash");
         auto& collider = root.AddComponent<engine::BoxCollider2D>(kColliderSize);
         collider.SetOffset({0.0f, kColliderSize.y / 2.0f});

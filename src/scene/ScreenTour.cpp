@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
 #include "gameplay/GameController.h"
+#include "scene/ControlNames.h"
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
 #include "ui/fx/FxManager.h"
@@ -44,10 +45,6 @@ constexpr float kSafeClearance = 1.0f;
 constexpr int kLoseLevelHitLimit = 2;
 // Frames from the penalty text's appearance to its picture.
 constexpr int kPenaltyRiseFrames = 12;
-
-std::string BirdControl(std::string_view prefix) {
-    return std::string(prefix) + std::string(data::ToString(kBoughtBird));
-}
 
 bool Dangerous(const actors::HumanController& human) {
     return !TourPilot::Ordinary(human);
@@ -89,29 +86,33 @@ bool ScreenTour::Walk() {
     // The demo crowd walks in and the remote settings answer.
     if (!Seconds(1.5) || !Take("lobby")) return false;
 
-    if (!PressTo("LobbySettingsButton", GameScreen::Settings) || !Settled("settings")) return false;
-    if (!PressTo("SettingsCloseButton", GameScreen::Lobby)) return false;
+    if (!PressTo(controls::LobbySettingsButton, GameScreen::Settings) || !Settled("settings"))
+        return false;
+    if (!PressTo(controls::SettingsCloseButton, GameScreen::Lobby)) return false;
 
-    if (!PressTo("LobbyShopButton", GameScreen::BirdShop) || !Seconds(kSettle)) return false;
-    if (!Press(BirdControl("ShopBuyButton")) || !Frames(1))
+    if (!PressTo(controls::LobbyShopButton, GameScreen::BirdShop) || !Seconds(kSettle))
+        return false;
+    if (!Press(controls::ShopBuyButton(kBoughtBird)) || !Frames(1))
         return Fail("the bird shop did not sell the " + std::string(data::ToString(kBoughtBird)));
-    if (data::PlayerData::SelectedBird() != kBoughtBird && !Press(BirdControl("ShopUseButton")))
+    if (data::PlayerData::SelectedBird() != kBoughtBird &&
+        !Press(controls::ShopUseButton(kBoughtBird)))
         return Fail("the bird shop did not let the bought bird fly");
-    if (!PressTo("ShopCloseButton", GameScreen::Lobby) || !Seconds(kSettle)) return false;
+    if (!PressTo(controls::ShopCloseButton, GameScreen::Lobby) || !Seconds(kSettle)) return false;
 
-    if (!PressTo("LobbyStartButton", GameScreen::Goal) || !Settled("goal")) return false;
+    if (!PressTo(controls::LobbyStartButton, GameScreen::Goal) || !Settled("goal")) return false;
     if (!Await(GameScreen::Game, kScreenWait)) return Fail("the game screen never came");
     if (!Settled("game") || !PlayToWin()) return false;
 
     if (!Await(GameScreen::Rate, kScreenWait)) return Fail("the rate prompt never came");
-    if (!Settled("rate") || !PressTo("RateCloseButton", GameScreen::Win)) return false;
+    if (!Settled("rate") || !PressTo(controls::RateCloseButton, GameScreen::Win)) return false;
     // The coin label counts and the double-reward offer appears once an advert is in.
     if (!Seconds(1.0) || !Take("win")) return false;
     // The shop after a purchase: one bird flying, one owned, one affordable, two too dear.
-    if (!PressTo("WinShopButton", GameScreen::BirdShop) || !Settled("birdshop")) return false;
-    if (!PressTo("ShopCloseButton", GameScreen::Win)) return false;
+    if (!PressTo(controls::WinShopButton, GameScreen::BirdShop) || !Settled("birdshop"))
+        return false;
+    if (!PressTo(controls::ShopCloseButton, GameScreen::Win)) return false;
 
-    if (!PressTo("WinNextButton", GameScreen::Goal)) return false;
+    if (!PressTo(controls::WinNextButton, GameScreen::Goal)) return false;
     if (!Await(GameScreen::Game, kScreenWait)) return Fail("the next level never began");
     if (!PlayToLose()) return false;
     if (!Await(GameScreen::Lose, kScreenWait)) return Fail("the lose screen never came");

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
 #include "gameplay/GameController.h"
+#include "scene/ControlNames.h"
 
 namespace brimble::scene {
 
@@ -116,7 +117,7 @@ void TourPilot::Land() {
 }
 
 bool TourPilot::Drop() {
-    auto* button = _input.Find<engine::Button>("GameShootButton");
+    auto* button = _input.Find<engine::Button>(controls::GameShootButton);
     return button != nullptr && _input.CanPress(*button) && _input.Press(*button);
 }
 
@@ -124,7 +125,8 @@ void TourPilot::Steer(float targetX) {
     const auto* bird = FlyingBird();
     const float ahead = (targetX - _scene.birdSpawnRoot->Position().x) * float(bird->Direction());
     if (ahead < -kTurnDistance && _framesSinceTurn > kFramesBetweenTurns) {
-        if (auto* turn = _input.Find<engine::Button>("GameTurnButton"); turn && _input.Press(*turn))
+        if (auto* turn = _input.Find<engine::Button>(controls::GameTurnButton);
+            turn && _input.Press(*turn))
             _framesSinceTurn = 0;
     }
     SetBoost(ahead > kBoostDistance);
@@ -132,7 +134,7 @@ void TourPilot::Steer(float targetX) {
 
 void TourPilot::SetBoost(bool on) {
     if (on == _boosting) return;
-    auto* boost = _input.Find("GameBoostButton");
+    auto* boost = _input.Find(controls::GameBoostButton);
     if (boost == nullptr) return;
     if (on && !_input.CanPress(*boost)) return;
     _input.Hold(*boost, on);

@@ -16,7 +16,7 @@ engine::SceneObject& UserInterfaceBuilder::Build(engine::Engine& engine) {
     root.AddComponent<engine::Canvas>();
     root.AddComponent<ui::UIManager>();
     PlayScreensBuilder::BuildLobby(engine, root);
-    PlayScreensBuilder::BuildGame(engine, root);
+    PlayScreensBuilder::BuildGameScreen(engine, root);
     PlayScreensBuilder::BuildGoal(engine, root);
     ResultScreensBuilder::BuildWin(engine, root);
     ResultScreensBuilder::BuildLose(engine, root);

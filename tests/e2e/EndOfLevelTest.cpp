@@ -2,6 +2,7 @@
 // win kept when the game closes before its screen.
 #include "PlayerFixture.h"
 #include "data/PlayerData.h"
+#include "scene/ControlNames.h"
 
 namespace brimble::test {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(EndOfLevelTest, HittingTheSwatShowsOnlyItsNoticeAndAContinueKeepsTheProje
     WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 5,
         "people": [{"type": "swat", "standing": 1}, {"type": "man1", "standing": 1}]})");
     Launch();
-    ASSERT_TRUE(Press("LobbyStartButton"));
+    ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
     AwaitScreen(GameScreen::Game);
     ASSERT_TRUE(DropOnGoal());
     ASSERT_EQ(Game().HitCount(), 1);
@@ -27,15 +28,15 @@ TEST_F(EndOfLevelTest, HittingTheSwatShowsOnlyItsNoticeAndAContinueKeepsTheProje
         [](const actors::HumanController& h) { return h.Type() == Human::swat; }));
     const int left = Bird().BombCount();
     AwaitScreen(GameScreen::Lose);
-    EXPECT_EQ(Text("LoseTitleText"), "Level 1 Failed");
-    EXPECT_TRUE(Shown("LoseSwatNotice"));
-    EXPECT_FALSE(Shown("LoseOutOfAmmoNotice"));
+    EXPECT_EQ(Text(scene::controls::LoseTitleText), "Level 1 Failed");
+    EXPECT_TRUE(Shown(scene::controls::LoseSwatNotice));
+    EXPECT_FALSE(Shown(scene::controls::LoseOutOfAmmoNotice));
 
-    ASSERT_TRUE(Press("LoseContinueButton"));
+    ASSERT_TRUE(Press(scene::controls::LoseContinueButton));
     WaitForAdvert();
     ASSERT_TRUE(Visible(GameScreen::Game));
     EXPECT_EQ(Bird().BombCount(), left) << "after a SWAT nothing is refilled";
-    EXPECT_EQ(Text("GameAmmoText"), std::to_string(left));
+    EXPECT_EQ(Text(scene::controls::GameAmmoText), std::to_string(left));
     EXPECT_EQ(Game().HitCount(), 1) << "the level goes on where it stopped";
     EXPECT_TRUE(DropOnGoal()) << "and the drop button works again";
     EXPECT_EQ(Game().HitCount(), 2);
@@ -45,13 +46,13 @@ TEST_F(EndOfLevelTest, RunningOutShowsOnlyItsNoticeAndAContinueRefills) {
     WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 50,
         "people": [{"type": "man1", "standing": 1}]})");
     Launch();
-    ASSERT_TRUE(Press("LobbyStartButton"));
+    ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
     AwaitScreen(GameScreen::Game);
     PlayToEnd();
     AwaitScreen(GameScreen::Lose);
-    EXPECT_FALSE(Shown("LoseSwatNotice"));
-    EXPECT_TRUE(Shown("LoseOutOfAmmoNotice"));
-    ASSERT_TRUE(Press("LoseContinueButton"));
+    EXPECT_FALSE(Shown(scene::controls::LoseSwatNotice));
+    EXPECT_TRUE(Shown(scene::controls::LoseOutOfAmmoNotice));
+    ASSERT_TRUE(Press(scene::controls::LoseContinueButton));
     WaitForAdvert();
     ASSERT_TRUE(Visible(GameScreen::Game));
     EXPECT_EQ(Bird().BombCount(), Bird().birdData.bombCount);
@@ -65,9 +66,9 @@ TEST_F(EndOfLevelTest, TheRatePromptFollowsTheWinOfLevelFiveButNotOfLevelTen) {
     PlayFromLobby();
     AwaitScreen(GameScreen::Rate);
     EXPECT_EQ(PlayerData::MaxLevelNumber(), 6) << "the win is credited before the prompt";
-    ASSERT_TRUE(Press("RateCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::RateCloseButton));
     ASSERT_TRUE(Visible(GameScreen::Win));
-    EXPECT_EQ(Text("WinTitleText"), "Level 5 Complete!");
+    EXPECT_EQ(Text(scene::controls::WinTitleText), "Level 5 Complete!");
     EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Postponed);
     Shutdown();
 
@@ -75,7 +76,7 @@ TEST_F(EndOfLevelTest, TheRatePromptFollowsTheWinOfLevelFiveButNotOfLevelTen) {
     Launch();
     PlayFromLobby();
     AwaitScreen(GameScreen::Win);
-    EXPECT_EQ(Text("WinTitleText"), "Level 10 Complete!");
+    EXPECT_EQ(Text(scene::controls::WinTitleText), "Level 10 Complete!");
     EXPECT_EQ(Screens().PreviousScreen(), GameScreen::Game) << "no rate prompt on the way";
 }
 

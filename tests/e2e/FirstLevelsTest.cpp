@@ -3,6 +3,7 @@
 #include "PlayerFixture.h"
 #include "data/ConfigProvider.h"
 #include "data/PlayerData.h"
+#include "scene/ControlNames.h"
 
 namespace brimble::test {
 namespace {
@@ -15,10 +16,10 @@ TEST_F(FirstLevelsTest, AFirstStartShowsNoCoinsUntilTheRemoteSettingsGiveTheFree
     Launch();
     ASSERT_TRUE(Visible(GameScreen::Lobby));
     EXPECT_EQ(PlayerData::Coins(), -1);
-    EXPECT_EQ(Text("LobbyCoinsText"), "0");
+    EXPECT_EQ(Text(scene::controls::LobbyCoinsText), "0");
     Seconds(1.0);
     EXPECT_EQ(PlayerData::Coins(), 100);
-    EXPECT_EQ(Text("LobbyCoinsText"), "100");
+    EXPECT_EQ(Text(scene::controls::LobbyCoinsText), "100");
 }
 
 TEST_F(FirstLevelsTest, LevelOneIsWonWithTheDropButtonDoubledOnceAndNextStartsLevelTwo) {
@@ -31,37 +32,38 @@ TEST_F(FirstLevelsTest, LevelOneIsWonWithTheDropButtonDoubledOnceAndNextStartsLe
     AwaitScreen(GameScreen::Win);
     const int reward = Game().Reward();
     ASSERT_GT(reward, 0);
-    EXPECT_EQ(Text("WinTitleText"), "Level 1 Complete!");
-    EXPECT_EQ(Text("WinRewardText"), std::to_string(reward));
+    EXPECT_EQ(Text(scene::controls::WinTitleText), "Level 1 Complete!");
+    EXPECT_EQ(Text(scene::controls::WinRewardText), std::to_string(reward));
     EXPECT_EQ(PlayerData::Coins(), 100 + reward);
     EXPECT_EQ(Stored("Coins"), 100 + reward) << "the win is saved at once";
     EXPECT_EQ(Stored("LevelNumber"), 2);
 
-    ASSERT_TRUE(Press("WinDoubleRewardButton"));
-    EXPECT_FALSE(CanPress("WinNextButton")) << "every action waits for the video";
+    ASSERT_TRUE(Press(scene::controls::WinDoubleRewardButton));
+    EXPECT_FALSE(CanPress(scene::controls::WinNextButton)) << "every action waits for the video";
     WaitForAdvert();
     EXPECT_EQ(PlayerData::Coins(), 100 + 2 * reward);
-    EXPECT_EQ(Text("WinRewardText"), std::to_string(2 * reward));
-    EXPECT_EQ(Text("WinCoinsText"), data::Utils::FormatNumber(100 + 2 * reward));
-    EXPECT_FALSE(Shown("WinDoubleRewardButton"));
+    EXPECT_EQ(Text(scene::controls::WinRewardText), std::to_string(2 * reward));
+    EXPECT_EQ(Text(scene::controls::WinCoinsText), data::Utils::FormatNumber(100 + 2 * reward));
+    EXPECT_FALSE(Shown(scene::controls::WinDoubleRewardButton));
     EXPECT_EQ(Stored("Coins"), 100 + 2 * reward);
 
     // A trip to the shop and back credits nothing more.
-    ASSERT_TRUE(Press("WinShopButton"));
-    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::WinShopButton));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
     ASSERT_TRUE(Visible(GameScreen::Win));
-    EXPECT_FALSE(Shown("WinDoubleRewardButton"));
+    EXPECT_FALSE(Shown(scene::controls::WinDoubleRewardButton));
     EXPECT_EQ(PlayerData::Coins(), 100 + 2 * reward);
 
-    ASSERT_TRUE(Press("WinNextButton"));
+    ASSERT_TRUE(Press(scene::controls::WinNextButton));
     ASSERT_TRUE(Visible(GameScreen::Goal));
     const auto level2 = data::ConfigProvider::LoadLevel(2);
     ASSERT_TRUE(level2.has_value());
-    EXPECT_EQ(Text("GoalText"), "x" + std::to_string(level2->goalCount));
-    EXPECT_EQ(Picture("GoalImage"), "goal_" + std::string(data::ToString(level2->goalType)));
+    EXPECT_EQ(Text(scene::controls::GoalText), "x" + std::to_string(level2->goalCount));
+    EXPECT_EQ(Picture(scene::controls::GoalImage),
+              "goal_" + std::string(data::ToString(level2->goalType)));
     AwaitScreen(GameScreen::Game);
-    EXPECT_EQ(Text("GameGoalText"), "0/" + std::to_string(level2->goalCount));
-    EXPECT_FALSE(Shown("TapHint")) << "a player who won level 1 needs no hint";
+    EXPECT_EQ(Text(scene::controls::GameGoalText), "0/" + std::to_string(level2->goalCount));
+    EXPECT_FALSE(Shown(scene::controls::TapHint)) << "a player who won level 1 needs no hint";
     EXPECT_EQ(PlayerData::Coins(), 100 + 2 * reward) << "exactly twice the reward, never more";
 }
 
@@ -69,10 +71,10 @@ TEST_F(FirstLevelsTest, ClosingTheWinScreenLeadsToTheLobbyOverTheNextLevelsDemo)
     Launch();
     PlayFromLobby();
     AwaitScreen(GameScreen::Win);
-    ASSERT_TRUE(Press("WinCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::WinCloseButton));
     EXPECT_TRUE(Visible(GameScreen::Lobby));
     EXPECT_EQ(Game().GameMode(), GameMode::Demo);
-    ASSERT_TRUE(Press("LobbyStartButton"));
+    ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
     EXPECT_EQ(PlayerData::LevelNumber(), 2);
 }
 

@@ -2,6 +2,7 @@
 #include "PlayerFixture.h"
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
+#include "scene/ControlNames.h"
 #include "ui/widgets/ToggleButton.h"
 
 namespace brimble::test {
@@ -13,21 +14,22 @@ class MenusTest : public PlayerFixture {};
 
 TEST_F(MenusTest, SettingsSwitchAndCloseBackToWhereTheyWereOpened) {
     Launch();
-    ASSERT_TRUE(Press("LobbySettingsButton"));
-    ASSERT_TRUE(Press("SettingsSoundToggle"));
+    ASSERT_TRUE(Press(scene::controls::LobbySettingsButton));
+    ASSERT_TRUE(Press(scene::controls::SettingsSoundToggle));
     EXPECT_FALSE(PlayerData::SoundEnabled());
-    ASSERT_TRUE(Press("SettingsCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::SettingsCloseButton));
     EXPECT_TRUE(Visible(GameScreen::Lobby));
     EXPECT_EQ(Stored("Sound"), 0);
 
-    ASSERT_TRUE(Press("LobbyStartButton"));
+    ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
     AwaitScreen(GameScreen::Game);
-    ASSERT_TRUE(Press("GameSettingsButton"));
-    EXPECT_FALSE(Object("SettingsSoundToggle").GetComponent<ui::ToggleButton>()->IsOn());
-    ASSERT_TRUE(Press("SettingsHapticsToggle"));
-    ASSERT_TRUE(Press("SettingsMusicToggle"));
+    ASSERT_TRUE(Press(scene::controls::GameSettingsButton));
+    EXPECT_FALSE(
+        Object(scene::controls::SettingsSoundToggle).GetComponent<ui::ToggleButton>()->IsOn());
+    ASSERT_TRUE(Press(scene::controls::SettingsHapticsToggle));
+    ASSERT_TRUE(Press(scene::controls::SettingsMusicToggle));
     EXPECT_FALSE(PlayerData::MusicEnabled());
-    ASSERT_TRUE(Press("SettingsCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::SettingsCloseButton));
     EXPECT_TRUE(Visible(GameScreen::Game));
     EXPECT_EQ(Stored("Haptics"), 0);
     EXPECT_EQ(Stored("Music"), 0);
@@ -40,18 +42,18 @@ TEST_F(MenusTest, ABirdBoughtWithEveryLastCoinAndChosenTakesOverInFlight) {
     store.SetInt("Coins", price);
     Launch();
     Seconds(1.0);
-    ASSERT_TRUE(Press("LobbyShopButton"));
-    ASSERT_TRUE(Press("ShopBuyButtonCrow"));
+    ASSERT_TRUE(Press(scene::controls::LobbyShopButton));
+    ASSERT_TRUE(Press(scene::controls::ShopBuyButton(data::Bird::Crow)));
     EXPECT_EQ(PlayerData::Coins(), 0);
-    EXPECT_EQ(Text("ShopCoinsText"), "0");
+    EXPECT_EQ(Text(scene::controls::ShopCoinsText), "0");
     EXPECT_EQ(Bird().birdData.price, 0) << "bought, not flown yet";
 
-    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
     Seconds(2.0);
-    ASSERT_TRUE(Press("LobbyShopButton"));
+    ASSERT_TRUE(Press(scene::controls::LobbyShopButton));
     const int direction = Bird().Direction();
     const float x = scene.birdSpawnRoot->Position().x;
-    ASSERT_TRUE(Press("ShopUseButtonCrow"));
+    ASSERT_TRUE(Press(scene::controls::ShopUseButton(data::Bird::Crow)));
     EXPECT_EQ(PlayerData::SelectedBird(), data::Bird::Crow);
     EXPECT_EQ(Bird().birdData.price, price) << "the crow flies";
     EXPECT_EQ(Bird().Direction(), direction);
@@ -60,7 +62,7 @@ TEST_F(MenusTest, ABirdBoughtWithEveryLastCoinAndChosenTakesOverInFlight) {
     Engine().FindComponents(birds, true);
     EXPECT_EQ(birds.size(), 1u) << "the pigeon is gone";
 
-    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
     PlayFromLobby();
     AwaitScreen(GameScreen::Win);
     EXPECT_EQ(Bird().birdData.price, price) << "the level was played with the crow";

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "gameplay/ui/ScreenFixture.h"
+#include "scene/ControlNames.h"
 #include "ui/widgets/TouchButton.h"
 
 namespace brimble::test {
@@ -27,7 +28,7 @@ class PlayerFixture : public ScreenFixture {
                 xs.push_back(h->GetTransform().Position().x);
                 if (xs.size() > kTrackFrames) xs.pop_front();
             }
-            if (Visible(GameScreen::Game) && CanPress("GameShootButton")) {
+            if (Visible(GameScreen::Game) && CanPress(scene::controls::GameShootButton)) {
                 for (auto* h : Crowd()) {
                     if (!pick(*h)) continue;
                     const auto& xs = track[h];
@@ -36,7 +37,7 @@ class PlayerFixture : public ScreenFixture {
                                       : (xs.back() - xs.front()) * 60.0f / float(xs.size() - 1);
                     if (std::fabs(LandingX() - (xs.back() + speed * kFall)) > kAimTolerance)
                         continue;
-                    if (!Press("GameShootButton")) return false;
+                    if (!Press(scene::controls::GameShootButton)) return false;
                     AwaitStrike();
                     return true;
                 }
@@ -59,7 +60,7 @@ class PlayerFixture : public ScreenFixture {
     }
     /// From the lobby: start, wait out the goal screen, play to the end screen.
     void PlayFromLobby() {
-        ASSERT_TRUE(Press("LobbyStartButton"));
+        ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
         ASSERT_TRUE(Visible(GameScreen::Goal));
         AwaitScreen(GameScreen::Game, 3.0);
         PlayToEnd();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "engine/store/MemoryPreferenceStore.h"
 
 using namespace brimble::engine;
@@ -27,10 +27,11 @@ TEST(MemoryPreferenceStoreTest, AValueReadAsTheOtherTypeIsAbsent) {
 }
 
 TEST(MemoryPreferenceStoreTest, InstanceIsTheInstalledStoreAndNeverAStandIn) {
-    EXPECT_THROW(PreferenceStore::Instance(), NotInstalled) << "nothing installed, nothing used";
+    EXPECT_THROW(PreferenceStore::Instance(), ServiceNotInstalledError)
+        << "nothing installed, nothing used";
     MemoryPreferenceStore mine;
     PreferenceStore::SetInstance(&mine);
     EXPECT_EQ(&PreferenceStore::Instance(), &mine);
     PreferenceStore::SetInstance(nullptr);
-    EXPECT_THROW(PreferenceStore::Instance(), NotInstalled);
+    EXPECT_THROW(PreferenceStore::Instance(), ServiceNotInstalledError);
 }

@@ -13,11 +13,11 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
-#include "engine/core/NotInstalled.h"
 #include "engine/core/Random.h"
-#include "engine/services/AdService.h"
+#include "engine/core/ServiceNotInstalledError.h"
+#include "engine/services/AdvertService.h"
 #include "engine/services/Device.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdvertNetwork.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class NoAdverts : public AdService {
+class NoAdverts : public AdvertService {
   public:
     bool IsReady(std::string_view) const override { return false; }
     void Show(std::string_view, OutcomeCallback) override {}
@@ -55,7 +55,7 @@ TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
     EXPECT_EQ(&Device::Instance(), &device);
     EXPECT_EQ(&AudioOutput::Instance(), &audio);
     EXPECT_EQ(&PreferenceStore::Instance(), &store);
-    EXPECT_EQ(&AdService::Instance(), &ads);
+    EXPECT_EQ(&AdvertService::Instance(), &ads);
     EXPECT_EQ(Random::DrawCount(), 0u) << "seeded afresh";
 
     // The launch's leftovers: a scripted draw never taken and a remote answer received.
@@ -72,13 +72,13 @@ TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
     EXPECT_FALSE(ServiceContext::Active());
     EXPECT_EQ(AppPaths::DataDir(), dataBefore);
     EXPECT_EQ(AppPaths::ContentDir(), contentBefore);
-    EXPECT_THROW(Device::Instance(), NotInstalled);
-    EXPECT_THROW(AudioOutput::Instance(), NotInstalled);
-    EXPECT_THROW(PreferenceStore::Instance(), NotInstalled);
+    EXPECT_THROW(Device::Instance(), ServiceNotInstalledError);
+    EXPECT_THROW(AudioOutput::Instance(), ServiceNotInstalledError);
+    EXPECT_THROW(PreferenceStore::Instance(), ServiceNotInstalledError);
     EXPECT_EQ(RemoteSettings::Instance().GetInt("InitialFreeCoins", 0), 0);
     {
         Engine engine;
-        EXPECT_EQ(&AdService::Instance(), &engine.GetSystem<LocalAdNetwork>())
+        EXPECT_EQ(&AdvertService::Instance(), &engine.GetSystem<LocalAdvertNetwork>())
             << "each engine's own network again";
     }
     EXPECT_NE(Random::Value(), 0.5f) << "the scripted draw went with the context";
@@ -87,12 +87,12 @@ TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
 
 TEST(ServiceContextTest, EachEnginesAdvertNetworkKeepsItsOwnPolicy) {
     Engine first;
-    first.GetSystem<LocalAdNetwork>().SetPolicy(AdPolicy::Unavailable);
-    first.GetSystem<LocalAdNetwork>().SetInteractive(true);
+    first.GetSystem<LocalAdvertNetwork>().SetPolicy(AdvertPolicy::Unavailable);
+    first.GetSystem<LocalAdvertNetwork>().SetInteractive(true);
     Engine second;
-    EXPECT_EQ(second.GetSystem<LocalAdNetwork>().Policy(), AdPolicy::Finished);
-    EXPECT_FALSE(second.GetSystem<LocalAdNetwork>().Interactive());
-    EXPECT_EQ(first.GetSystem<LocalAdNetwork>().Policy(), AdPolicy::Unavailable);
+    EXPECT_EQ(second.GetSystem<LocalAdvertNetwork>().Policy(), AdvertPolicy::Finished);
+    EXPECT_FALSE(second.GetSystem<LocalAdvertNetwork>().Interactive());
+    EXPECT_EQ(first.GetSystem<LocalAdvertNetwork>().Policy(), AdvertPolicy::Unavailable);
 }
 
 }  // namespace

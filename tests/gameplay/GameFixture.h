@@ -24,7 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/ServiceContext.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdvertNetwork.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "gameplay/GameController.h"
 #include "scene/GameScene.h"
@@ -93,8 +93,8 @@ class GameFixture : public ::testing::Test {
     void Build() {
         _engine = std::make_unique<engine::Engine>();
         // As the launch does: the engine's advert network answers by the policy.
-        _engine->GetSystem<engine::LocalAdNetwork>().SetPolicy(adPolicy);
-        scene = scene::BuildGame(*_engine);
+        _engine->GetSystem<engine::LocalAdvertNetwork>().SetPolicy(adPolicy);
+        scene = scene::BuildGameScene(*_engine);
     }
 
     /// The text of an analytics outbox ("metrics.jsonl", ...).
@@ -204,7 +204,7 @@ class GameFixture : public ::testing::Test {
     engine::HeadlessDevice device;
     engine::HeadlessAudioOutput audio;
     /// How the next Build's advert network answers.
-    engine::AdPolicy adPolicy = engine::AdPolicy::Finished;
+    engine::AdvertPolicy adPolicy = engine::AdvertPolicy::Finished;
     scene::GameScene scene;
 
   private:

@@ -13,7 +13,7 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 #include "engine/services/Device.h"
 #include "engine/store/MemoryPreferenceStore.h"
 
@@ -76,8 +76,8 @@ TEST_F(GameLaunchTest, BrokenContentThrowsAndLeavesNothingInstalled) {
     } catch (const engine::ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("Street"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(engine::PreferenceStore::Instance(), engine::NotInstalled);
-    EXPECT_THROW(engine::Device::Instance(), engine::NotInstalled);
+    EXPECT_THROW(engine::PreferenceStore::Instance(), engine::ServiceNotInstalledError);
+    EXPECT_THROW(engine::Device::Instance(), engine::ServiceNotInstalledError);
     EXPECT_TRUE(store.All().empty()) << "nothing is written before the content is known good";
 
     // Undone so far that the next launch goes ahead.
@@ -101,7 +101,7 @@ TEST_F(GameLaunchTest, ClosingSavesIntoTheStoreThenUninstallsItOnce) {
     EXPECT_EQ(launch.Scene().gameController, nullptr);
     EXPECT_TRUE(store.HasKey(data::PlayerData::CoinsKey)) << "the game saved on the way out";
     EXPECT_EQ(store.GetInt(data::PlayerData::LevelNumberKey), 7);
-    EXPECT_THROW(engine::PreferenceStore::Instance(), engine::NotInstalled);
+    EXPECT_THROW(engine::PreferenceStore::Instance(), engine::ServiceNotInstalledError);
     launch.Close();
 }
 
@@ -118,10 +118,10 @@ TEST_F(GameLaunchTest, ABackendWithoutAStoreStopsTheLaunchSayingSo) {
     try {
         scene::GameLaunch launch(settings);
         FAIL() << "the game launched with nowhere to keep the player's progress";
-    } catch (const engine::NotInstalled& e) {
+    } catch (const engine::ServiceNotInstalledError& e) {
         EXPECT_NE(std::string(e.what()).find("preference store"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(engine::Device::Instance(), engine::NotInstalled);
+    EXPECT_THROW(engine::Device::Instance(), engine::ServiceNotInstalledError);
     EXPECT_EQ(engine::AppPaths::DataDir(), dataDir);
 
     settings.backend = &backend;

@@ -9,6 +9,7 @@
 #include "engine/core/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
+#include "scene/ControlNames.h"
 #include "ui/fx/CameraShake.h"
 
 namespace brimble::test {
@@ -171,7 +172,7 @@ TEST_F(SoundTest, TheSoundSwitchSilencesEveryEffectAndNoneDrawsARandomNumber) {
     PlayEveryEffect();
     Bird().Shoot();
     auto& input = Engine().GetSystem<engine::UIInput>();
-    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameTurnButton")));
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameTurnButton)));
     EXPECT_TRUE(OneShots().empty());
     EXPECT_EQ(engine::Random::DrawCount(), draws) << "the drop sound draws only when it plays";
     Seconds(0.5);
@@ -181,14 +182,14 @@ TEST_F(SoundTest, TheSoundSwitchSilencesEveryEffectAndNoneDrawsARandomNumber) {
 TEST_F(SoundTest, ButtonsClickButTheDropButtonSoundsItsDrop) {
     Play(kMixedLevel);
     auto& input = Engine().GetSystem<engine::UIInput>();
-    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameTurnButton")));
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameTurnButton)));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"ui_click"}));
     audio.Clear();
-    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameShootButton")));
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameShootButton)));
     ASSERT_EQ(OneShots().size(), 1u);
     EXPECT_TRUE(OneShots()[0].starts_with("shot_"));
     audio.Clear();
-    EXPECT_TRUE(input.Press(*input.Find<engine::Button>("GameSettingsButton")));
+    EXPECT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameSettingsButton)));
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"ui_click"}));
 }
 

@@ -26,11 +26,16 @@ CASES = [
     ("backends/sdl/G.cpp", '"gameplay/GameController.h"', "backend code includes game code"),
     ("backends/sdl/G.cpp", '"backends/headless/HeadlessDevice.h"', "one backend includes another"),
     ("backends/sdl/G.cpp", "<SDL.h>", None),
+    ("backends/sdl/G.cpp", '"backends/desktop/UrlOpener.h"', "one backend includes another"),
+    ("backends/desktop/I.cpp", '"backends/sdl/GameWindow.h"', None),
+    ("backends/web/J.cpp", '"backends/sdl/GameWindow.h"', None),
+    ("backends/web/J.cpp", '"backends/desktop/UrlOpener.h"', "one backend includes another"),
     ("app/H.cpp", '"backends/sdl/GameWindow.h"', None),
 ]
 
 # Headers the includes above name, so that they resolve as in the real tree.
-HEADERS = ["scene/GameLaunch.h", "backends/sdl/GameWindow.h", "gameplay/GameController.h",
+HEADERS = ["scene/GameLaunch.h", "backends/sdl/GameWindow.h", "backends/desktop/UrlOpener.h",
+           "gameplay/GameController.h",
            "backends/headless/HeadlessBackend.h", "backends/headless/HeadlessDevice.h",
            "engine/core/Engine.h"]
 

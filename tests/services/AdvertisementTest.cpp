@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "ServicesFixture.h"
-#include "engine/services/AdService.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/AdvertService.h"
+#include "engine/services/LocalAdvertNetwork.h"
 #include "services/ads/AdvertisementManager.h"
 #include "services/ads/DummyAdvertisementProvider.h"
 
 using namespace brimble;
-using engine::AdOutcome;
-using engine::AdPolicy;
-using engine::LocalAdNetwork;
+using engine::AdvertOutcome;
+using engine::AdvertPolicy;
+using engine::LocalAdvertNetwork;
 using services::AdvertisementManager;
 
 namespace {
@@ -28,7 +28,7 @@ class AdvertisementTest : public test::ServicesFixture {
             [this] { calls.push_back("clicked"); }, [this] { calls.push_back("rewarded"); },
             [this] { calls.push_back("skipped"); }, [this] { calls.push_back("error"); });
     }
-    void WaitForAdverts() { Seconds(LocalAdNetwork::kLoadSeconds); }
+    void WaitForAdverts() { Seconds(LocalAdvertNetwork::kLoadSeconds); }
 
     std::vector<std::string> calls;
 
@@ -53,13 +53,14 @@ TEST_F(AdvertisementTest, NotReadyCallsOnErrorBeforeReturningAndLogsNothing) {
 
 TEST_F(AdvertisementTest, EachOutcomeRunsExactlyOneCallbackLaterAndIsLogged) {
     struct Case {
-        AdPolicy policy;
+        AdvertPolicy policy;
         const char* callback;
         const char* line;
     };
-    for (const Case& c : {Case{AdPolicy::Finished, "rewarded", "Rewarded video result: Finished"},
-                          Case{AdPolicy::Skipped, "skipped", "Rewarded video result: Skipped"},
-                          Case{AdPolicy::Failed, "error", "Rewarded video result: Failed"}}) {
+    for (const Case& c :
+         {Case{AdvertPolicy::Finished, "rewarded", "Rewarded video result: Finished"},
+          Case{AdvertPolicy::Skipped, "skipped", "Rewarded video result: Skipped"},
+          Case{AdvertPolicy::Failed, "error", "Rewarded video result: Failed"}}) {
         SCOPED_TRACE(c.line);
         Network().SetPolicy(c.policy);
         calls.clear();
@@ -79,7 +80,7 @@ TEST_F(AdvertisementTest, PlacementLoadsTheNextAdvertAfterAShow) {
     ShowRewarded();
     EXPECT_FALSE(Manager().IsRewardedVideoAvailable()) << "the advert on screen is used up";
     EXPECT_FALSE(Manager().IsInterstitialAvailable()) << "one advert on screen at a time";
-    Seconds(LocalAdNetwork::kPolicyShowSeconds);
+    Seconds(LocalAdvertNetwork::kPolicyShowSeconds);
     ASSERT_EQ(calls, std::vector<std::string>{"rewarded"});
     EXPECT_FALSE(Manager().IsRewardedVideoAvailable());
     EXPECT_TRUE(Manager().IsInterstitialAvailable());
@@ -95,7 +96,7 @@ TEST_F(AdvertisementTest, NullCallbackForTheOutcomeIsSkipped) {
 }
 
 TEST_F(AdvertisementTest, UnavailablePolicyIsNeverReady) {
-    Network().SetPolicy(AdPolicy::Unavailable);
+    Network().SetPolicy(AdvertPolicy::Unavailable);
     Seconds(5);
     EXPECT_FALSE(Manager().IsRewardedVideoAvailable());
     EXPECT_FALSE(Manager().IsInterstitialAvailable());
@@ -105,8 +106,8 @@ TEST_F(AdvertisementTest, UnavailablePolicyIsNeverReady) {
 
 TEST_F(AdvertisementTest, InterstitialClosesOnSkipOrFinishAndErrsOnFailure) {
     for (auto [policy, expected] :
-         {std::pair{AdPolicy::Finished, "closed"}, std::pair{AdPolicy::Skipped, "closed"},
-          std::pair{AdPolicy::Failed, "error"}}) {
+         {std::pair{AdvertPolicy::Finished, "closed"}, std::pair{AdvertPolicy::Skipped, "closed"},
+          std::pair{AdvertPolicy::Failed, "error"}}) {
         Network().SetPolicy(policy);
         calls.clear();
         WaitForAdverts();
@@ -118,7 +119,7 @@ TEST_F(AdvertisementTest, InterstitialClosesOnSkipOrFinishAndErrsOnFailure) {
     }
     EXPECT_EQ(log.Count("Interstitial result: "), 3);
 
-    Network().SetPolicy(AdPolicy::Unavailable);
+    Network().SetPolicy(AdvertPolicy::Unavailable);
     calls.clear();
     Manager().ShowInterstitial(nullptr, nullptr, [this] { calls.push_back("error"); });
     Seconds(2);
@@ -126,14 +127,14 @@ TEST_F(AdvertisementTest, InterstitialClosesOnSkipOrFinishAndErrsOnFailure) {
 }
 
 TEST_F(AdvertisementTest, WindowCountdownDecidesUnlessThePlayerClosesEarly) {
-    LocalAdNetwork& network = Network();
+    LocalAdvertNetwork& network = Network();
     network.SetInteractive(true);
     WaitForAdverts();
     ShowRewarded();
     ASSERT_TRUE(network.Showing());
     EXPECT_EQ(network.Showing()->placement, "rewardedVideo");
     Seconds(2);
-    EXPECT_NEAR(network.Showing()->secondsLeft, LocalAdNetwork::kCountdownSeconds - 2, 1e-6);
+    EXPECT_NEAR(network.Showing()->secondsLeft, LocalAdvertNetwork::kCountdownSeconds - 2, 1e-6);
     network.Close();
     EXPECT_FALSE(network.Showing());
     EXPECT_TRUE(calls.empty());
@@ -143,7 +144,7 @@ TEST_F(AdvertisementTest, WindowCountdownDecidesUnlessThePlayerClosesEarly) {
     calls.clear();
     WaitForAdverts();
     ShowRewarded();
-    Seconds(LocalAdNetwork::kCountdownSeconds);
+    Seconds(LocalAdvertNetwork::kCountdownSeconds);
     EXPECT_EQ(calls, std::vector<std::string>{"rewarded"});
     EXPECT_FALSE(network.Showing());
     network.Close();  // nothing on screen: no second outcome
@@ -152,7 +153,7 @@ TEST_F(AdvertisementTest, WindowCountdownDecidesUnlessThePlayerClosesEarly) {
 }
 
 // An ad service that hands its outcome callbacks to the test.
-class ScriptedAdService : public engine::AdService {
+class ScriptedAdvertService : public engine::AdvertService {
   public:
     bool IsReady(std::string_view) const override { return true; }
     void Show(std::string_view, OutcomeCallback onOutcome) override {
@@ -162,8 +163,8 @@ class ScriptedAdService : public engine::AdService {
 };
 
 TEST_F(AdvertisementTest, EveryRequestGetsItsOwnOutcomeAndUnknownOutcomesCallNothing) {
-    ScriptedAdService service;
-    engine::AdService::SetInstance(&service);
+    ScriptedAdvertService service;
+    engine::AdvertService::SetInstance(&service);
     Manager().ShowRewardedVideo(
         nullptr, [this] { calls.push_back("first rewarded"); },
         [this] { calls.push_back("first skipped"); }, nullptr);
@@ -172,10 +173,10 @@ TEST_F(AdvertisementTest, EveryRequestGetsItsOwnOutcomeAndUnknownOutcomesCallNot
         [this] { calls.push_back("second skipped"); }, nullptr);
     ShowRewarded();
     ASSERT_EQ(service.pending.size(), 3u);
-    service.pending[1](AdOutcome::Skipped);
-    service.pending[0](AdOutcome::Finished);
-    service.pending[2](AdOutcome(7));
-    engine::AdService::SetInstance(nullptr);
+    service.pending[1](AdvertOutcome::Skipped);
+    service.pending[0](AdvertOutcome::Finished);
+    service.pending[2](AdvertOutcome(7));
+    engine::AdvertService::SetInstance(nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"second skipped", "first rewarded"}));
     EXPECT_TRUE(log.Contains("Rewarded video result: 7"));
 }
@@ -193,12 +194,12 @@ TEST_F(AdvertisementTest, DummyProviderIsAlwaysAvailableAndNeverCallsBack) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST(AdPolicyTest, ParsesTheSimulatorsWords) {
-    EXPECT_EQ(LocalAdNetwork::ParsePolicy("finished"), AdPolicy::Finished);
-    EXPECT_EQ(LocalAdNetwork::ParsePolicy("skipped"), AdPolicy::Skipped);
-    EXPECT_EQ(LocalAdNetwork::ParsePolicy("failed"), AdPolicy::Failed);
-    EXPECT_EQ(LocalAdNetwork::ParsePolicy("unavailable"), AdPolicy::Unavailable);
-    EXPECT_EQ(LocalAdNetwork::ParsePolicy("Finished"), std::nullopt);
+TEST(AdvertPolicyTest, ParsesTheSimulatorsWords) {
+    EXPECT_EQ(LocalAdvertNetwork::ParsePolicy("finished"), AdvertPolicy::Finished);
+    EXPECT_EQ(LocalAdvertNetwork::ParsePolicy("skipped"), AdvertPolicy::Skipped);
+    EXPECT_EQ(LocalAdvertNetwork::ParsePolicy("failed"), AdvertPolicy::Failed);
+    EXPECT_EQ(LocalAdvertNetwork::ParsePolicy("unavailable"), AdvertPolicy::Unavailable);
+    EXPECT_EQ(LocalAdvertNetwork::ParsePolicy("Finished"), std::nullopt);
 }
 
 }  // namespace

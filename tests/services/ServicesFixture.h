@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/ServiceContext.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdvertNetwork.h"
 
 namespace brimble::test {
 
@@ -46,7 +46,7 @@ class ServicesFixture : public ::testing::Test {
     }
     void Seconds(double seconds) { Frames(int(seconds * 60.0 + 0.5)); }
     /// The engine's advert network (a fresh one per test: answers Finished, not interactive).
-    engine::LocalAdNetwork& Network() { return engine.GetSystem<engine::LocalAdNetwork>(); }
+    engine::LocalAdvertNetwork& Network() { return engine.GetSystem<engine::LocalAdvertNetwork>(); }
 
     const std::filesystem::path& DataDir() const { return _dir; }
     std::filesystem::path Outbox(const std::string& name) const {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "SdlTestSupport.h"
+#include "backends/desktop/DesktopParts.h"
 #include "backends/sdl/DesktopFullscreen.h"
 #include "backends/sdl/GameWindow.h"
 #include "engine/core/Camera.h"
@@ -83,7 +84,7 @@ class FullscreenWithoutWindowManagerTest : public ::testing::Test {
         options.width = 960;
         options.height = 540;
         options.renderer = "software";
-        window.emplace(options);
+        window.emplace(desktop::WithDesktopParts(options, {}));
         ASSERT_TRUE(window->Open());
         ASSERT_TRUE(DesktopFullscreen::WithoutWindowManager(window->Window()));
         engine.emplace();

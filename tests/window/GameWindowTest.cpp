@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "backends/desktop/DesktopParts.h"
 #include "backends/sdl/AdvertOverlay.h"
 #include "backends/sdl/Screenshot.h"
 #include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdvertNetwork.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIScreen.h"
+#include "scene/ControlNames.h"
 
 using namespace brimble::engine;
 using namespace brimble::engine::sdl;
@@ -53,8 +55,7 @@ class GameWindowTest : public ::testing::Test {
         options.width = 480;
         options.height = 270;
         options.renderer = "software";
-        options.artDir = art.Path();
-        window.emplace(options);
+        window.emplace(desktop::WithDesktopParts(options, art.Path()));
         ASSERT_TRUE(window->Open());
         engine.emplace();
         SceneObject& cameraObject = engine->CreateObject("MainCamera");
@@ -179,19 +180,20 @@ TEST_F(GameWindowTest, ClosingTheWindowEndsTheLoop) {
 }
 
 TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
-    engine->GetSystem<LocalAdNetwork>().SetInteractive(true);
+    engine->GetSystem<LocalAdvertNetwork>().SetInteractive(true);
     SceneObject& canvas = engine->CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
-    SceneObject& buttonObject = engine->CreateObject("GameShootButton", &canvas.GetTransform());
+    SceneObject& buttonObject =
+        engine->CreateObject(brimble::scene::controls::GameShootButton, &canvas.GetTransform());
     buttonObject.AddComponent<UIRect>().Stretch();
     buttonObject.AddComponent<Image>("red");
     Button& under = buttonObject.AddComponent<Button>();
 
-    LocalAdNetwork& ads = engine->GetSystem<LocalAdNetwork>();
+    LocalAdvertNetwork& ads = engine->GetSystem<LocalAdvertNetwork>();
     for (int i = 0; i < 70 && !ads.IsReady("rewardedVideo"); ++i) window->Frame(1.0 / 60);
     ASSERT_TRUE(ads.IsReady("rewardedVideo"));
-    std::optional<AdOutcome> outcome;
-    ads.Show("rewardedVideo", [&](AdOutcome o) { outcome = o; });
+    std::optional<AdvertOutcome> outcome;
+    ads.Show("rewardedVideo", [&](AdvertOutcome o) { outcome = o; });
     ASSERT_TRUE(window->Frame(1.0 / 60));
 
     const Vec2 middle{240, 135};
@@ -210,7 +212,7 @@ TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
     window->HandleEvent(Click(SDL_MOUSEBUTTONUP, close));
     ASSERT_TRUE(window->Frame(1.0 / 60));
     ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(*outcome, AdOutcome::Skipped);
+    EXPECT_EQ(*outcome, AdvertOutcome::Skipped);
     EXPECT_FALSE(ads.Showing());
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/UITestScene.h"
+#include "scene/ControlNames.h"
 #include "scene/GameControls.h"
 
 using namespace brimble::engine;
@@ -40,11 +41,11 @@ SDL_Event Trigger(Sint16 value) {
 class KeyBindingsTest : public ::testing::Test {
   protected:
     KeyBindingsTest()
-        : shoot(scene.AddButton("GameShootButton", {1700, 200})),
-          turn(scene.AddButton("GameTurnButton", {1450, 200})),
-          boostObject(scene.Box("GameBoostButton", {250, 200}, {200, 200})),
+        : shoot(scene.AddButton(brimble::scene::controls::GameShootButton, {1700, 200})),
+          turn(scene.AddButton(brimble::scene::controls::GameTurnButton, {1450, 200})),
+          boostObject(scene.Box(brimble::scene::controls::GameBoostButton, {250, 200}, {200, 200})),
           boost(boostObject.AddComponent<Button>()),
-          start(scene.AddButton("LobbyStartButton", {960, 300})),
+          start(scene.AddButton(brimble::scene::controls::LobbyStartButton, {960, 300})),
           keys(scene.Input(),
                brimble::scene::GameControls::Bindings().SetFacing([this] { return facing; })) {
         boostObject.AddComponent<Image>("ui_button_round");
@@ -101,7 +102,7 @@ TEST_F(KeyBindingsTest, OnlyEnterStartsTheLevelInTheLobbyAndSpaceNeverLeavesAnEn
     EXPECT_EQ(start.ClickCount(), 2u);
 
     start.Object().SetActive(false);
-    Button& next = scene.AddButton("WinNextButton", {960, 300});
+    Button& next = scene.AddButton(brimble::scene::controls::WinNextButton, {960, 300});
     Tap(SDLK_SPACE);
     EXPECT_EQ(next.ClickCount(), 0u);
     Tap(SDLK_RETURN);
@@ -159,8 +160,8 @@ TEST_F(KeyBindingsTest, BoostIsHeldWhileAnyShiftOrTheTriggerIs) {
 }
 
 TEST_F(KeyBindingsTest, EscapePressesTheVisibleClose) {
-    Button& close = scene.AddButton("SettingsCloseButton", {1800, 1000});
-    Button& settings = scene.AddButton("GameSettingsButton", {1800, 800});
+    Button& close = scene.AddButton(brimble::scene::controls::SettingsCloseButton, {1800, 1000});
+    Button& settings = scene.AddButton(brimble::scene::controls::GameSettingsButton, {1800, 800});
     Tap(SDLK_ESCAPE);
     EXPECT_EQ(close.ClickCount(), 1u);
     EXPECT_EQ(settings.ClickCount(), 0u);

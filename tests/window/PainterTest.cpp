@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SdlTestSupport.h"
+#include "backends/desktop/FontFinder.h"
+#include "backends/desktop/SvgPicture.h"
 
 using namespace brimble::engine;
 using namespace brimble::engine::sdl;
@@ -39,8 +41,10 @@ class PainterTest : public ::testing::Test {
     }
     TempDir art;
     SoftwareTarget target{400, 20};
-    PictureCache pictures{target.renderer, art.Path()};
-    TextCache texts{target.renderer};
+    desktop::SvgPictureSource source{art.Path()};
+    desktop::FontFinder fonts;
+    PictureCache pictures{target.renderer, source};
+    TextCache texts{target.renderer, fonts};
     Painter painter{target.renderer, pictures, texts};
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "SdlTestSupport.h"
+#include "backends/desktop/SvgPicture.h"
 #include "engine/core/Log.h"
 
 using namespace brimble::engine;
@@ -94,7 +95,8 @@ class PictureCacheFixture : public ::testing::Test {
     }
     TempDir art;
     SoftwareTarget target{64, 64};
-    PictureCache cache{target.renderer, art.Path()};
+    desktop::SvgPictureSource source{art.Path()};
+    PictureCache cache{target.renderer, source};
 };
 
 TEST_F(PictureCacheFixture, APictureAtRestGetsARasterOfExactlyItsDrawnSize) {

@@ -1,15 +1,15 @@
-#include "backends/sdl/RasterStore.h"
+#include "backends/desktop/RasterStore.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "SdlTestSupport.h"
-#include "backends/sdl/SvgPicture.h"
+#include "backends/desktop/SvgPicture.h"
 #include "engine/core/AppPaths.h"
 
 using namespace brimble::engine;
-using namespace brimble::engine::sdl;
+using namespace brimble::engine::desktop;
 using namespace brimble::engine::sdl::testing;
 namespace fs = std::filesystem;
 

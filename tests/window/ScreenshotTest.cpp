@@ -25,6 +25,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIScreen.h"
+#include "scene/ControlNames.h"
 #include "scene/GameScene.h"
 
 namespace brimble::engine::sdl::testing {
@@ -134,7 +135,7 @@ class Layout {
     Layout(int width, int height, const fs::path& dataDir)
         : _services(ServiceContext::Services{dataDir, {}, 1, &_device, &_audio, &_store, nullptr}) {
         _engine = std::make_unique<Engine>();
-        scene::BuildGame(*_engine);
+        scene::BuildGameScene(*_engine);
         _engine->GetSystem<UIScreen>().SetScreenSize({float(width), float(height)});
         _engine->Step(1.0 / 60.0);
     }
@@ -214,28 +215,44 @@ TEST_F(ScreenshotTest, EveryPictureIsAFullPictureAtTheAskedSize) {
 
 TEST_F(ScreenshotTest, MainControlsAreDrawnWhereTheLayoutPutsThem) {
     const std::map<std::string, std::vector<std::string>> controls = {
-        {"lobby", {"LobbyStartButton", "LobbySettingsButton", "LobbyShopButton"}},
+        {"lobby",
+         {scene::controls::LobbyStartButton, scene::controls::LobbySettingsButton,
+          scene::controls::LobbyShopButton}},
         {"settings",
-         {"SettingsCloseButton", "SettingsShareButton", "SettingsSoundToggle",
-          "SettingsMusicToggle", "SettingsHapticsToggle"}},
-        {"goal", {"GoalImage"}},
+         {scene::controls::SettingsCloseButton, scene::controls::SettingsShareButton,
+          scene::controls::SettingsSoundToggle, scene::controls::SettingsMusicToggle,
+          scene::controls::SettingsHapticsToggle}},
+        {"goal", {scene::controls::GoalImage}},
         {"game",
-         {"GameShootButton", "GameTurnButton", "GameBoostButton", "GameSettingsButton",
-          "GameGoalImage"}},
-        {"play", {"GameTurnButton", "GameBoostButton", "GameGoalImage"}},
+         {scene::controls::GameShootButton, scene::controls::GameTurnButton,
+          scene::controls::GameBoostButton, scene::controls::GameSettingsButton,
+          scene::controls::GameGoalImage}},
+        {"play",
+         {scene::controls::GameTurnButton, scene::controls::GameBoostButton,
+          scene::controls::GameGoalImage}},
         {"rate",
-         {"RateButton", "RateCloseButton", "RateStar0", "RateStar1", "RateStar2", "RateStar3",
-          "RateStar4"}},
+         {scene::controls::RateButton, scene::controls::RateCloseButton,
+          scene::controls::RateStar(0), scene::controls::RateStar(1), scene::controls::RateStar(2),
+          scene::controls::RateStar(3), scene::controls::RateStar(4)}},
         {"win",
-         {"WinNextButton", "WinDoubleRewardButton", "WinCloseButton", "WinShopButton", "WinStar0",
-          "WinStar1", "WinStar2"}},
-        {"penalty", {"GameTurnButton", "GameBoostButton", "GameGoalImage"}},
+         {scene::controls::WinNextButton, scene::controls::WinDoubleRewardButton,
+          scene::controls::WinCloseButton, scene::controls::WinShopButton,
+          scene::controls::WinStar(0), scene::controls::WinStar(1), scene::controls::WinStar(2)}},
+        {"penalty",
+         {scene::controls::GameTurnButton, scene::controls::GameBoostButton,
+          scene::controls::GameGoalImage}},
         {"birdshop",
-         {"ShopCloseButton", "ShopCardPigeon", "ShopCardCrow", "ShopCardSeagull", "ShopCardToucan",
-          "ShopCardPelican", "ShopUseButtonPigeon", "ShopBuyButtonCrow"}},
+         {scene::controls::ShopCloseButton, scene::controls::ShopCard(data::Bird::Pigeon),
+          scene::controls::ShopCard(data::Bird::Crow),
+          scene::controls::ShopCard(data::Bird::Seagull),
+          scene::controls::ShopCard(data::Bird::Toucan),
+          scene::controls::ShopCard(data::Bird::Pelican),
+          scene::controls::ShopUseButton(data::Bird::Pigeon),
+          scene::controls::ShopBuyButton(data::Bird::Crow)}},
         {"lose",
-         {"LoseRestartButton", "LoseContinueButton", "LoseCloseButton", "LoseShopButton",
-          "LoseOutOfAmmoNotice"}},
+         {scene::controls::LoseRestartButton, scene::controls::LoseContinueButton,
+          scene::controls::LoseCloseButton, scene::controls::LoseShopButton,
+          scene::controls::LoseOutOfAmmoNotice}},
     };
     const Layout layout(kWidth, kHeight, _dir->Path() / "layout");
     for (const auto& [picture, names] : controls) {
@@ -262,9 +279,9 @@ TEST_F(ScreenshotTest, MainControlsAreDrawnWhereTheLayoutPutsThem) {
         const char* picture;
         const char* label;
         bool outlined;
-    } words[] = {{"lobby", "LobbyLevelText", true},
-                 {"goal", "GoalLevelText", true},
-                 {"goal", "GoalHintText", false}};
+    } words[] = {{"lobby", scene::controls::LobbyLevelText, true},
+                 {"goal", scene::controls::GoalLevelText, true},
+                 {"goal", scene::controls::GoalHintText, false}};
     for (const auto& w : words) {
         SCOPED_TRACE(std::string(w.picture) + ": " + w.label);
         const auto rect = layout.ScreenRect(w.label);
@@ -278,7 +295,7 @@ TEST_F(ScreenshotTest, MainControlsAreDrawnWhereTheLayoutPutsThem) {
 
     // The measure tells a control from the street: where the Play button stands in the lobby,
     // the goal screen shows only pavement and road.
-    EXPECT_LT(Novelty(Load("goal"), *layout.ScreenRect("LobbyStartButton")), 0.2);
+    EXPECT_LT(Novelty(Load("goal"), *layout.ScreenRect(scene::controls::LobbyStartButton)), 0.2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
+#include "backends/desktop/UrlOpener.h"
 #include "backends/sdl/Gamepads.h"
 
 using namespace brimble::engine;
@@ -41,7 +42,8 @@ class LocaleEnv {
 
 TEST(SdlDeviceTest, TheLanguageIsTheSystemsPreferredOne) {
     brimble::engine::sdl::testing::StartHeadlessSdl();
-    SdlDevice device(nullptr, nullptr);
+    desktop::UrlOpener links;
+    SdlDevice device(nullptr, nullptr, links);
     {
         LocaleEnv env("de_DE.UTF-8");
         EXPECT_EQ(device.Language(), SystemLanguage::German);
@@ -58,7 +60,8 @@ TEST(SdlDeviceTest, TheLanguageIsTheSystemsPreferredOne) {
 
 TEST(SdlDeviceTest, VibrationWithoutAGamepadDoesNothing) {
     Gamepads pads;
-    SdlDevice device(&pads, nullptr);
+    desktop::UrlOpener links;
+    SdlDevice device(&pads, nullptr, links);
     device.Vibrate(25, 128);
     EXPECT_FALSE(pads.Rumble(25, 128));
 }

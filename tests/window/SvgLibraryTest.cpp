@@ -1,6 +1,6 @@
 // librsvg and cairo are opened on first need: a missing library or function is named, and a
 // launch that finds every picture in the picture store never loads librsvg.
-#include "backends/sdl/SvgLibrary.h"
+#include "backends/desktop/SvgLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@ namespace brimble::engine::sdl::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using desktop::SvgLibrary;
 
 TEST(SvgLibraryTest, AMissingLibraryOrFunctionIsNamedAndNoFunctionIsLeftBound) {
     struct Case {

@@ -1,4 +1,4 @@
-#include "backends/sdl/UrlOpener.h"
+#include "backends/desktop/UrlOpener.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 
 using namespace brimble::engine;
-using namespace brimble::engine::sdl;
+using namespace brimble::engine::desktop;
 using brimble::engine::sdl::testing::TempDir;
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(UrlOpenerTest, TheAddressReachesTheOpenerAsOneArgumentWhateverItHolds) {
     };
     UrlOpener opener;
     for (const std::string& url : urls) {
-        const pid_t pid = opener.Open(url);
+        const pid_t pid = opener.Spawn(url);
         ASSERT_GT(pid, 0);
         const auto args = ArgumentsOf(pid);
         ASSERT_EQ(args.size(), 1u) << url;
@@ -68,7 +68,7 @@ TEST_F(UrlOpenerTest, WithoutAnOpenerNothingHappensButOneLogLine) {
     setenv("PATH", (dir.Path() / "empty").c_str(), 1);
     LogCapture log;
     UrlOpener opener;
-    EXPECT_EQ(opener.Open("https://example.com/"), -1);
+    EXPECT_EQ(opener.Spawn("https://example.com/"), -1);
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(opener.Reap(), 0);
 }
@@ -77,7 +77,7 @@ TEST_F(UrlOpenerTest, TextsThatAreNoAddressAreNotHandedToTheOpener) {
     LogCapture log;
     UrlOpener opener;
     for (const char* text : {"--help", "-x https://example.com", "", ":nothing", "no scheme here"})
-        EXPECT_EQ(opener.Open(text), -1) << text;
+        EXPECT_EQ(opener.Spawn(text), -1) << text;
     EXPECT_FALSE(std::filesystem::exists(_args));
     EXPECT_TRUE(UrlOpener::LooksLikeUrl("https://example.com"));
     EXPECT_TRUE(UrlOpener::LooksLikeUrl("itms-apps://x"));

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "backends/sdl/SvgLibrary.h"
-#include "backends/sdl/SvgPicture.h"
+#include "backends/desktop/SvgLibrary.h"
+#include "backends/desktop/SvgPicture.h"
 
 int main(int argc, char** argv) {
-    using brimble::engine::sdl::SvgLibrary;
-    using brimble::engine::sdl::SvgPicture;
+    using brimble::engine::desktop::SvgLibrary;
+    using brimble::engine::desktop::SvgPicture;
     namespace fs = std::filesystem;
     if (argc < 5) {
         std::fputs("usage: brimble-icons SVG DIR NAME SIZE...\n", stderr);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/sim/HumanModelNotes.h"
+#include "app/sim/PlayerModelNotes.h"
 #include "data/ConfigProvider.h"
 #include "data/HumanTags.h"
 #include "data/RecordLoader.h"
@@ -188,7 +188,7 @@ std::string BalanceReport::Markdown(const std::vector<BalanceReport>& reports, i
         "the hardest five, none under 25 %, no step of more than 20 points between "
         "neighbours. The chart: balance.svg.\n\n";
     for (const BalanceReport& report : reports) md += report.Section();
-    md += HumanModelNotes::Markdown(HumanFigures{});
+    md += PlayerModelNotes::Markdown(PlayerFigures{});
     return md;
 }
 

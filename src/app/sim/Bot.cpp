@@ -3,6 +3,7 @@
 #include "app/sim/HeadlessGame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
+#include "scene/ControlNames.h"
 #include "ui/UIManager.h"
 
 namespace brimble::sim {
@@ -63,32 +64,32 @@ void Bot::Act() {
             break;
         // The bot never opens these; should one show, it goes back.
         case data::GameScreen::Settings:
-            PressAfter("SettingsCloseButton", kResultThink);
+            PressAfter(scene::controls::SettingsCloseButton, kResultThink);
             break;
         case data::GameScreen::BirdShop:
-            PressAfter("ShopCloseButton", kResultThink);
+            PressAfter(scene::controls::ShopCloseButton, kResultThink);
             break;
     }
 }
 
 void Bot::OnLobby() {
-    PressAfter("LobbyStartButton", kLobbyThink);
+    PressAfter(scene::controls::LobbyStartButton, kLobbyThink);
 }
 
 void Bot::OnWin() {
     if (OnScreenFor() < kResultThink) return;
-    if (!_triedAdvert && _settings.ads == engine::AdPolicy::Finished &&
-        CanPress("WinDoubleRewardButton")) {
-        _triedAdvert = PressAfter("WinDoubleRewardButton", kResultThink);
+    if (!_triedAdvert && _settings.ads == engine::AdvertPolicy::Finished &&
+        CanPress(scene::controls::WinDoubleRewardButton)) {
+        _triedAdvert = PressAfter(scene::controls::WinDoubleRewardButton, kResultThink);
         return;
     }
     // While an advert plays the buttons are off; once Next can be pressed it has ended.
-    if (!CanPress("WinNextButton")) return;
+    if (!CanPress(scene::controls::WinNextButton)) return;
     if (_stopAtResult) {
         _readyToQuit = true;
         return;
     }
-    PressAfter("WinNextButton", kResultThink);
+    PressAfter(scene::controls::WinNextButton, kResultThink);
 }
 
 void Bot::OnLose() {
@@ -97,15 +98,17 @@ void Bot::OnLose() {
         _readyToQuit = true;
         return;
     }
-    if (!_triedAdvert && CanPress("LoseContinueButton")) {
-        _triedAdvert = PressAfter("LoseContinueButton", kResultThink);
+    if (!_triedAdvert && CanPress(scene::controls::LoseContinueButton)) {
+        _triedAdvert = PressAfter(scene::controls::LoseContinueButton, kResultThink);
         return;
     }
-    PressAfter("LoseRestartButton", kResultThink);
+    PressAfter(scene::controls::LoseRestartButton, kResultThink);
 }
 
 void Bot::OnRate() {
-    PressAfter(_settings.rate == RateAnswer::Rate ? "RateButton" : "RateCloseButton", kResultThink);
+    PressAfter(_settings.rate == RateAnswer::Rate ? scene::controls::RateButton
+                                                  : scene::controls::RateCloseButton,
+               kResultThink);
 }
 
 }  // namespace brimble::sim

@@ -20,7 +20,7 @@ class HeadlessGame;
 class Bot {
   public:
     struct Settings {
-        engine::AdPolicy ads = engine::AdPolicy::Finished;
+        engine::AdvertPolicy ads = engine::AdvertPolicy::Finished;
         RateAnswer rate = RateAnswer::Close;
         std::uint64_t seed = 1;
         PlayerKind player = PlayerKind::Perfect;

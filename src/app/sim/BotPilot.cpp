@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
 #include "gameplay/GameController.h"
+#include "scene/ControlNames.h"
 #include "scene/GameScene.h"
 
 namespace brimble::sim {
@@ -63,9 +64,9 @@ void BotPilot::Fly(const scene::GameScene& scene, engine::UIInput& input, double
     if (_human) world = _sight.Look(world, now, _sightDelay);
     _zombieLevel = IsZombieLevel(*game);
     const BirdView& bird = world.Bird();
-    auto* shoot = input.Find<engine::Button>("GameShootButton");
-    auto* turn = input.Find<engine::Button>("GameTurnButton");
-    engine::Selectable* boost = input.Find("GameBoostButton");
+    auto* shoot = input.Find<engine::Button>(scene::controls::GameShootButton);
+    auto* turn = input.Find<engine::Button>(scene::controls::GameTurnButton);
+    engine::Selectable* boost = input.Find(scene::controls::GameBoostButton);
     if (!bird.dropsEnabled) {
         SetBoost(input, boost, false);
         return;
@@ -123,7 +124,8 @@ void BotPilot::Fly(const scene::GameScene& scene, engine::UIInput& input, double
 
 void BotPilot::Land(engine::UIInput& input) {
     if (_boosting) {
-        if (engine::Selectable* boost = input.Find("GameBoostButton")) input.Hold(*boost, false);
+        if (engine::Selectable* boost = input.Find(scene::controls::GameBoostButton))
+            input.Hold(*boost, false);
     }
     _boosting = false;
     _target = {};

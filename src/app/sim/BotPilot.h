@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/sim/BotWorld.h"
-#include "app/sim/HumanModel.h"
-#include "app/sim/HumanSight.h"
 #include "app/sim/PlayerKind.h"
+#include "app/sim/PlayerModel.h"
+#include "app/sim/PlayerSight.h"
 #include "app/sim/SimRandom.h"
 
 namespace brimble::actors {
@@ -29,7 +29,7 @@ namespace brimble::sim {
 /// until it turns. The perfect player sees the street as it is, where each pedestrian will
 /// turn included, and presses with a small timing error; the human-like one acts on what it
 /// saw a reaction time ago, cannot know a turn before it shows, and presses with a person's
-/// errors (HumanModel).
+/// errors (PlayerModel).
 class BotPilot {
   public:
     explicit BotPilot(std::uint64_t seed, PlayerKind player = PlayerKind::Perfect);
@@ -58,8 +58,8 @@ class BotPilot {
     float AimError(const BotWorld& world, const Walker& target, float fallTime) const;
 
     SimRandom _random;
-    std::optional<HumanModel> _human;
-    HumanSight _sight;
+    std::optional<PlayerModel> _human;
+    PlayerSight _sight;
     double _sightDelay = 0.0;
     std::optional<float> _lastAhead;
     Target _target;

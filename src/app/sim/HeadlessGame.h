@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "backends/headless/HeadlessBackend.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdvertNetwork.h"
 #include "scene/GameLaunch.h"
 
 namespace brimble::engine {
@@ -26,7 +26,7 @@ class HeadlessGame {
     struct Settings {
         std::filesystem::path dataDir;
         std::uint64_t seed = 1;
-        engine::AdPolicy ads = engine::AdPolicy::Finished;
+        engine::AdvertPolicy ads = engine::AdvertPolicy::Finished;
         /// Written to the store as "LevelNumber" before the game loads it.
         std::optional<int> startLevel;
     };

@@ -132,7 +132,8 @@ std::vector<OptionSpec> PlaySpecs() {
         {"--seed", [](std::string_view v, SimOptions& o) { return ParseSeed(v, o.play.seed); }},
         {"--ads",
          [](std::string_view v, SimOptions& o) -> std::string {
-             std::optional<engine::AdPolicy> policy = engine::LocalAdNetwork::ParsePolicy(v);
+             std::optional<engine::AdvertPolicy> policy =
+                 engine::LocalAdvertNetwork::ParsePolicy(v);
              if (!policy)
                  return "--ads wants finished, skipped, failed or unavailable, not '" +
                         std::string(v) + "'";
@@ -243,7 +244,7 @@ ParseResult ParseSimOptions(std::span<const std::string_view> args) {
         specs = AttemptSpecs();
         // One attempt, nothing offered: the level's own difficulty, not the adverts'.
         options.play.maxAttempts = 1;
-        options.play.ads = engine::AdPolicy::Unavailable;
+        options.play.ads = engine::AdvertPolicy::Unavailable;
     } else if (command == "balance") {
         options.command = SimCommand::Balance;
         specs = BalanceSpecs();
@@ -270,7 +271,7 @@ ParseResult ParseSimOptions(std::span<const std::string_view> args) {
         return Fail("attempt wants --level L");
     if (options.play.continues > 0) {
         // Each continue spent leads to a restart, which may be continued again.
-        options.play.ads = engine::AdPolicy::Finished;
+        options.play.ads = engine::AdvertPolicy::Finished;
         options.play.maxAttempts = 2 * options.play.continues;
     }
     return {options, {}};

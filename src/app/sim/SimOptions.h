@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/sim/PlayerKind.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdvertNetwork.h"
 
 namespace brimble::sim {
 
@@ -24,7 +24,7 @@ struct PlayOptions {
     std::filesystem::path dataDir;
     int levels = 1;
     std::uint64_t seed = 1;
-    engine::AdPolicy ads = engine::AdPolicy::Finished;
+    engine::AdvertPolicy ads = engine::AdvertPolicy::Finished;
     RateAnswer rate = RateAnswer::Close;
     /// Stored as "LevelNumber" before launch, so the game starts there.
     std::optional<int> startLevel;

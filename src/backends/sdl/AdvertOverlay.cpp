@@ -4,14 +4,14 @@
 #include <string>
 
 #include "backends/sdl/Painter.h"
-#include "engine/services/LocalAdNetwork.h"
+#include "engine/services/LocalAdvertNetwork.h"
 #include "engine/ui/UIScreen.h"
 
 namespace brimble::engine::sdl {
 
 namespace {
-std::optional<AdShowing> ShowingOn(Engine& engine) {
-    const auto* network = engine.FindSystem<LocalAdNetwork>();
+std::optional<AdvertShowing> ShowingOn(Engine& engine) {
+    const auto* network = engine.FindSystem<LocalAdvertNetwork>();
     return network ? network->Showing() : std::nullopt;
 }
 }  // namespace
@@ -37,7 +37,7 @@ void AdvertOverlay::PointerUp(Vec2 screen) {
 }
 
 bool AdvertOverlay::Back() {
-    auto* network = _engine.FindSystem<LocalAdNetwork>();
+    auto* network = _engine.FindSystem<LocalAdvertNetwork>();
     if (network == nullptr || !network->Showing()) return false;
     network->Close();
     return true;

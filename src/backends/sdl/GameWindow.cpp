@@ -1,10 +1,13 @@
 #include "backends/sdl/GameWindow.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 
 #include "backends/sdl/AdvertOverlay.h"
+#include "backends/sdl/FontSource.h"
 #include "backends/sdl/Painter.h"
+#include "backends/sdl/Picture.h"
 #include "backends/sdl/PictureCache.h"
 #include "backends/sdl/PointerRouter.h"
 #include "backends/sdl/RendererChooser.h"
@@ -25,7 +28,9 @@ namespace {
 constexpr SDL_Color kBackground{0x1b, 0x17, 0x26, 0xff};
 }  // namespace
 
-GameWindow::GameWindow(WindowOptions options) : _options(std::move(options)) {}
+GameWindow::GameWindow(WindowOptions options) : _options(std::move(options)) {
+    assert(_options.pictures && _options.fonts && _options.links && "a backend hands its own");
+}
 
 GameWindow::~GameWindow() {
     Detach();
@@ -61,8 +66,8 @@ bool GameWindow::Open() {
     if (SDL_GetRendererInfo(_renderer, &info) == 0)
         Log::Info(std::string("window: drawing with the ") + info.name +
                   " renderer: " + choice.reason);
-    _pictures = std::make_unique<PictureCache>(_renderer, _options.artDir);
-    _texts = std::make_unique<TextCache>(_renderer);
+    _pictures = std::make_unique<PictureCache>(_renderer, *_options.pictures);
+    _texts = std::make_unique<TextCache>(_renderer, *_options.fonts);
     _painter = std::make_unique<Painter>(_renderer, *_pictures, *_texts);
     _world = std::make_unique<WorldPainter>(*_painter);
     _ui = std::make_unique<UIPainter>(*_painter);
@@ -256,7 +261,7 @@ bool GameWindow::Frame(double dt) {
     SDL_RenderPresent(_renderer);
     _pictures->EndFrame();
     _texts->EndFrame();
-    _device.Opener().Reap();
+    _options.links->EndFrame();
     return !_quit;
 }
 
@@ -274,7 +279,11 @@ void GameWindow::Draw() {
 bool GameWindow::Capture(const std::filesystem::path& file) {
     SyncSizes();
     Draw();
-    const bool saved = Screenshot::SavePng(_renderer, file);
+    bool saved = false;
+    if (_options.screenshots)
+        saved = Screenshot::Save(_renderer, *_options.screenshots, file);
+    else
+        Log::Info("screenshot: this backend writes none: " + file.string());
     SDL_RenderPresent(_renderer);
     return saved;
 }

@@ -11,6 +11,7 @@
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/Gamepads.h"
 #include "backends/sdl/KeyBindings.h"
+#include "backends/sdl/LinkOpener.h"
 #include "backends/sdl/SdlAudioOutput.h"
 #include "backends/sdl/SdlDevice.h"
 #include "backends/sdl/Toast.h"
@@ -26,9 +27,12 @@ class SqlitePreferenceStore;
 namespace brimble::engine::sdl {
 
 class AdvertOverlay;
+class FontSource;
 class Painter;
 class PictureCache;
+class PictureSource;
 class PointerRouter;
+class ScreenshotWriter;
 class TextCache;
 class UIPainter;
 class WorldPainter;
@@ -41,8 +45,14 @@ struct WindowOptions {
     /// The renderer: empty picks the cheapest that draws correctly (RendererChooser);
     /// "software" or an SDL render driver name forces one.
     std::string renderer;
-    /// Folder of the pictures (content/art).
-    std::filesystem::path artDir;
+
+    // What differs between the desktop and a page, each backend handing its own: where the
+    // pictures and the font come from, how links open, how screenshots are written (none
+    // where null).
+    std::shared_ptr<const PictureSource> pictures;
+    std::shared_ptr<const FontSource> fonts;
+    std::shared_ptr<LinkOpener> links;
+    std::shared_ptr<const ScreenshotWriter> screenshots;
 };
 
 /// The game in a window: SDL2 window and renderer, input, sound and device services, and the
@@ -58,6 +68,7 @@ struct WindowOptions {
 /// initialised before `Open`; one GameWindow at a time.
 class GameWindow : public Backend {
   public:
+    /// `options` must name the pictures, the font and the link opener.
     explicit GameWindow(WindowOptions options);
     ~GameWindow() override;
     GameWindow(const GameWindow&) = delete;
@@ -78,7 +89,8 @@ class GameWindow : public Backend {
     /// One frame of `dt` seconds: events, the engine's step (not while paused), drawing and
     /// presenting. Returns false once the player has closed the window.
     bool Frame(double dt) override;
-    /// Draws the frame and writes it to `file` as a PNG, then presents it.
+    /// Draws the frame and writes it to `file` (a PNG on the desktop), then presents it. False
+    /// where the backend writes no screenshots.
     bool Capture(const std::filesystem::path& file);
     /// Draws the frame without presenting it (read it with Screenshot, then present).
     void Draw();
@@ -106,6 +118,7 @@ class GameWindow : public Backend {
     /// The player closes adverts, or their countdown ends.
     bool InteractiveAdverts() const override { return true; }
     Toast& Messages() { return _toast; }
+    LinkOpener& Links() { return *_options.links; }
     PictureCache* Pictures() { return _pictures.get(); }
 
   private:
@@ -123,7 +136,7 @@ class GameWindow : public Backend {
 
     Gamepads _pads;
     Toast _toast;
-    SdlDevice _device{&_pads, &_toast};
+    SdlDevice _device{&_pads, &_toast, *_options.links};
     SdlAudioOutput _audio;
     FramePacer _pacer;
     DesktopFullscreen _fullscreen;

@@ -1,5 +1,7 @@
 #include "backends/sdl/PictureCache.h"
 
+#include "backends/sdl/PictureTexture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,8 +38,8 @@ std::uint64_t Bytes(const SDL_Rect& area) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::filesystem::path artDir)
-    : _renderer(renderer), _artDir(std::move(artDir)) {
+PictureCache::PictureCache(SDL_Renderer* renderer, const PictureSource& source)
+    : _renderer(renderer), _source(source) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
         if (info.max_texture_width > 0) _tileWidth = std::min(_tileWidth, info.max_texture_width);
@@ -73,15 +75,12 @@ PictureCache::Entry& PictureCache::Load(std::string_view id) {
     auto found = _entries.find(std::string(id));
     if (found != _entries.end()) return found->second;
     Entry& entry = _entries[std::string(id)];
-    const std::filesystem::path file = _artDir / (std::string(id) + ".svg");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        Log::Warning("picture not found: " + file.string());
-        return entry;
-    }
     std::string error;
-    entry.picture = SvgPicture::Open(file, error);
-    if (!entry.picture) Log::Warning("picture unreadable: " + file.string() + ": " + error);
+    entry.picture = _source.Open(id, error);
+    if (!entry.picture && error.empty())
+        Log::Warning("picture not found: " + _source.NameOf(id));
+    else if (!entry.picture)
+        Log::Warning("picture unreadable: " + _source.NameOf(id) + ": " + error);
     return entry;
 }
 
@@ -171,8 +170,8 @@ void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t coun
     for (std::size_t i = first; i < first + count; ++i) {
         Tile& tile = raster.tiles[i];
         const SDL_Rect part{tile.area.x - area.x, 0, tile.area.w, tile.area.h};
-        const SvgPicture::Texture made = SvgPicture::MakeTexture(_renderer, _scratch.data(), area.w,
-                                                                 part, raster.style.silhouette);
+        const PictureTexture made =
+            PictureTexture::Make(_renderer, _scratch.data(), area.w, part, raster.style.silhouette);
         tile.texture = made.texture;
         tile.opaque = made.opaque;
         if (!tile.texture) continue;

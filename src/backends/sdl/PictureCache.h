@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,12 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "backends/sdl/SvgPicture.h"
+#include "backends/sdl/Picture.h"
 #include "engine/core/Math.h"
 
 namespace brimble::engine::sdl {
 
-/// The game's pictures (`<art dir>/<id>.svg`) as textures, rasterised with librsvg at the size
+/// The game's pictures (from the backend's `PictureSource`) as textures, rasterised at the size
 /// they are drawn, so that they are copied without scaling (which SDL's software renderer makes
 /// slow). A picture drawn at the same size on two frames running (or drawn for the first time)
 /// gets a raster of exactly that size; one whose size keeps changing (a pulse) is drawn from a
@@ -58,11 +57,12 @@ class PictureCache {
         /// Made for the size it is drawn at: drawn one texture pixel per screen pixel.
         bool exact = false;
         std::vector<Tile> tiles;
-        const SvgPicture* picture = nullptr;
+        const Picture* picture = nullptr;
         std::uint64_t lastUsed = 0;
     };
 
-    PictureCache(SDL_Renderer* renderer, std::filesystem::path artDir);
+    /// `source` must outlive the cache.
+    PictureCache(SDL_Renderer* renderer, const PictureSource& source);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -80,7 +80,7 @@ class PictureCache {
     /// missing or the size is empty. Valid until `Clear`/`EndFrame`.
     Raster* Find(std::string_view id, Vec2 drawnPixels, PictureStyle style = {});
     /// Rasterises those of `raster`'s tiles `indices` (in increasing order) that have no
-    /// texture: neighbours in a row in one pass of librsvg, which costs much the same for a
+    /// texture: neighbours in a row in one drawing pass, which costs much the same for a
     /// small area as for a larger one.
     void Prepare(Raster& raster, std::span<const std::size_t> indices);
     /// The texture of `raster`'s tile `index`, rasterised now if it has none, and counted as
@@ -114,7 +114,7 @@ class PictureCache {
         std::uint64_t frame;
     };
     struct Entry {
-        std::unique_ptr<SvgPicture> picture;
+        std::unique_ptr<Picture> picture;
         std::vector<std::unique_ptr<Raster>> rasters;
         std::vector<AskedSize> asked;  // sizes without an exact raster, from the last frames
     };
@@ -128,7 +128,7 @@ class PictureCache {
     void FitBudget();
 
     SDL_Renderer* _renderer;
-    std::filesystem::path _artDir;
+    const PictureSource& _source;
     int _tileWidth = kTileWidth;
     int _tileHeight = kMaxRaster;
     std::unordered_map<std::string, Entry> _entries;

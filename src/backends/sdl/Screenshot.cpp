@@ -1,6 +1,7 @@
 #include "backends/sdl/Screenshot.h"
 
-#include "backends/sdl/SvgLibrary.h"
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace brimble::engine::sdl {
@@ -19,7 +20,8 @@ bool Screenshot::Read(SDL_Renderer* renderer, int& width, int& height,
     return true;
 }
 
-bool Screenshot::SavePng(SDL_Renderer* renderer, const std::filesystem::path& file) {
+bool Screenshot::Save(SDL_Renderer* renderer, const ScreenshotWriter& writer,
+                      const std::filesystem::path& file) {
     int w = 0;
     int h = 0;
     std::vector<std::uint32_t> pixels;
@@ -27,22 +29,7 @@ bool Screenshot::SavePng(SDL_Renderer* renderer, const std::filesystem::path& fi
         Log::Warning(std::string("screenshot: cannot read the window: ") + SDL_GetError());
         return false;
     }
-    const SvgLibrary::Cairo* cairo = SvgLibrary::LoadCairo();
-    if (!cairo) {
-        Log::Warning("screenshot: cannot write " + file.string() + ": " + SvgLibrary::Failure());
-        return false;
-    }
-    // The window is opaque: RGB24 ignores the alpha byte that some renderers leave undefined.
-    cairo_surface_t* surface = cairo->imageSurfaceCreateForData(
-        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24, w, h, w * 4);
-    const cairo_status_t status = cairo->surfaceWriteToPng(surface, file.c_str());
-    cairo->surfaceDestroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        Log::Warning("screenshot: cannot write " + file.string() + ": " +
-                     cairo->statusToString(status));
-        return false;
-    }
-    return true;
+    return writer.Write(pixels, w, h, file);
 }
 
 }  // namespace brimble::engine::sdl

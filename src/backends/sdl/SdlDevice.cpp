@@ -24,7 +24,7 @@ SystemLanguage SdlDevice::Language() const {
 }
 
 void SdlDevice::OpenUrl(const std::string& url) {
-    _opener.Open(url);
+    _links.Open(url);
 }
 
 void SdlDevice::Vibrate(int milliseconds, int amplitude) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backends/sdl/FontFinder.h"
+#include "backends/sdl/FontSource.h"
 #include "engine/core/Log.h"
 
 namespace brimble::engine::sdl {
@@ -11,13 +11,13 @@ namespace {
 constexpr std::uint64_t kIdleFrames = 120;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer) : _renderer(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, const FontSource& fonts) : _renderer(renderer) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Warning(std::string("text: SDL_ttf failed to start: ") + TTF_GetError());
         return;
     }
-    const auto regular = FontFinder::Find(false);
-    const auto bold = FontFinder::Find(true);
+    const auto regular = fonts.Find(false);
+    const auto bold = fonts.Find(true);
     if (!regular && !bold) {
         Log::Warning("text: no font found (install fonts-quicksand); texts are not drawn");
         return;

@@ -12,6 +12,8 @@
 
 namespace brimble::engine::sdl {
 
+class FontSource;
+
 /// One line of text rendered in white (tint it with a colour mod), and, for outlined text, the
 /// same line thickened in white for the dark outline behind it.
 struct TextImage {
@@ -29,7 +31,8 @@ class TextCache {
     static constexpr int kMinPixels = 4;
     static constexpr int kMaxPixels = 400;
 
-    explicit TextCache(SDL_Renderer* renderer);
+    /// The font files come from `fonts`, asked once here.
+    TextCache(SDL_Renderer* renderer, const FontSource& fonts);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;

@@ -12,8 +12,10 @@ namespace brimble::engine::web {
 /// to the clipboard with the desktop's on-screen notice.
 class WebDevice : public sdl::SdlDevice {
   public:
-    /// `toast` says that a text was copied; it may be null and must outlive the device.
-    explicit WebDevice(sdl::Toast* toast) : SdlDevice(nullptr, toast), _toast(toast) {}
+    /// `toast` says that a text was copied; it may be null. It and `links` must outlive the
+    /// device.
+    WebDevice(sdl::Toast* toast, sdl::LinkOpener& links)
+        : SdlDevice(nullptr, toast, links), _toast(toast) {}
 
     void Vibrate(int milliseconds, int amplitude) override;
     void Share(const std::string& text) override;

@@ -7,6 +7,7 @@
 
 #include "backends/sdl/WorldPainter.h"
 #include "backends/web/BrowserStorage.h"
+#include "backends/web/PageParts.h"
 #include "backends/web/SyncedPreferenceStore.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -36,7 +37,7 @@ constexpr double kClipMakingMs = 0.0;
 
 }  // namespace
 
-WebPage::WebPage(sdl::WindowOptions options) : _window(std::move(options)) {
+WebPage::WebPage(sdl::WindowOptions options) : _window(WithPageParts(std::move(options))) {
     OpenPage() = this;
 }
 

@@ -79,7 +79,7 @@ class WebPage : public Backend {
 
     sdl::GameWindow _window;
     Engine* _engine = nullptr;
-    WebDevice _device{&_window.Messages()};
+    WebDevice _device{&_window.Messages(), _window.Links()};
     std::unique_ptr<SyncedPreferenceStore> _store;
     sdl::FramePacer _pacer;
     std::deque<float> _frameMs;

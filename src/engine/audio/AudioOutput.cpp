@@ -1,6 +1,6 @@
 #include "engine/audio/AudioOutput.h"
 
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 
 namespace brimble::engine {
 
@@ -9,7 +9,7 @@ AudioOutput* gInstalled = nullptr;
 }  // namespace
 
 AudioOutput& AudioOutput::Instance() {
-    if (gInstalled == nullptr) throw NotInstalled("audio output");
+    if (gInstalled == nullptr) throw ServiceNotInstalledError("audio output");
     return *gInstalled;
 }
 

@@ -11,12 +11,12 @@ class AudioOutput {
   public:
     virtual ~AudioOutput() = default;
 
-    /// The installed output; throws `NotInstalled` when there is none.
+    /// The installed output; throws `ServiceNotInstalledError` when there is none.
     static AudioOutput& Instance();
     /// The installed output, or null: for stopping, which has nothing to stop without one.
     static AudioOutput* Installed();
     /// Installs `output` (not owned; it must outlive its use). Null uninstalls it; `Instance` then
-    /// throws `NotInstalled`.
+    /// throws `ServiceNotInstalledError`.
     static void SetInstance(AudioOutput* output);
 
     /// Plays `clip` once for `source`, over whatever else plays; `volume` 0..1, `pan` -1 (left)

@@ -18,7 +18,7 @@ class PreferenceStore;
 /// engine, which it reads once per frame and never changes:
 /// - drawing: `RenderWorld::CollectVisible` (the world, back to front, through `Camera::Main`)
 ///   and `UIDrawList` (the canvas, scaled to fit the reference size), then its own overlays
-///   (an advert on screen from `LocalAdNetwork::Showing`, a shared-text note);
+///   (an advert on screen from `LocalAdvertNetwork::Showing`, a shared-text note);
 /// - pictures: a sprite's or image's picture id is the file `content/art/<id>.svg`, drawn at the
 ///   size it takes on screen; a missing picture draws nothing (content is checked by tests);
 /// - text: labels and world texts in one rounded sans-serif face, at their size and colour;
@@ -48,8 +48,8 @@ class Backend {
     /// The player's preference store for the data folder `dataDir` (created when missing),
     /// opened on the first call and the same object on every later one. Owned by the backend,
     /// valid while it lives. Null when the backend has none to offer: the launch then stops
-    /// at start-up with `NotInstalled` rather than play on a store that forgets every coin.
-    /// A store file that cannot be read is the store's own matter (moved aside, logged).
+    /// at start-up with `ServiceNotInstalledError` rather than play on a store that forgets every
+    /// coin. A store file that cannot be read is the store's own matter (moved aside, logged).
     virtual PreferenceStore* Store(const std::filesystem::path& dataDir) = 0;
 
     // --- frame, window, time and input ----------------------------------------------------

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Random.h"
-#include "engine/services/AdService.h"
+#include "engine/services/AdvertService.h"
 #include "engine/services/Device.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/store/PreferenceStore.h"
@@ -27,13 +27,13 @@ ServiceContext::ServiceContext(const Services& services)
     Device::SetInstance(services.device);
     AudioOutput::SetInstance(services.audio);
     PreferenceStore::SetInstance(services.store);
-    AdService::SetInstance(services.ads);
+    AdvertService::SetInstance(services.adverts);
     RemoteSettings::Instance().ForgetAnswer();
 }
 
 ServiceContext::~ServiceContext() {
     RemoteSettings::Instance().ForgetAnswer();
-    AdService::SetInstance(nullptr);
+    AdvertService::SetInstance(nullptr);
     PreferenceStore::SetInstance(nullptr);
     AudioOutput::SetInstance(nullptr);
     Device::SetInstance(nullptr);

@@ -6,7 +6,7 @@
 
 namespace brimble::engine {
 
-class AdService;
+class AdvertService;
 class AudioOutput;
 class Device;
 class PreferenceStore;
@@ -16,10 +16,10 @@ class PreferenceStore;
 /// added here can leak between launches nowhere. One context at a time.
 ///
 /// Installed, in order: the data and content folders, the seeded random source (with no
-/// scripted values), the device, the audio output, the preference store and the ad service;
+/// scripted values), the device, the audio output, the preference store and the advert service;
 /// the remote settings forget their last answer. Removed in reverse order: the instances are
-/// uninstalled (their `Instance()` then throws `NotInstalled`), the random script is cleared,
-/// the remote settings forget their answer again and the folders are set back to what they
+/// uninstalled (their `Instance()` then throws `ServiceNotInstalledError`), the random script is
+/// cleared, the remote settings forget their answer again and the folders are set back to what they
 /// were. The metrics and attribution clients keep nothing per launch: they write under the data
 /// folder as it is at each call. Each engine's own systems (the local advert network with its
 /// policy, the social SDK) live and die with that engine.
@@ -32,12 +32,12 @@ class ServiceContext {
         /// Seeds `Random`; nothing: leave the source as it is.
         std::optional<std::uint64_t> seed;
         /// Not owned; each must outlive the context. Null: that service stays uninstalled, and
-        /// game code reaching it throws `NotInstalled`.
+        /// game code reaching it throws `ServiceNotInstalledError`.
         Device* device = nullptr;
         AudioOutput* audio = nullptr;
         PreferenceStore* store = nullptr;
         /// Null: each engine's local advert network serves.
-        AdService* ads = nullptr;
+        AdvertService* adverts = nullptr;
     };
 
     /// Installs `services`. Asserts that no other context is installed.

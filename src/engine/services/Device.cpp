@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 
 namespace brimble::engine {
 
@@ -104,7 +104,7 @@ SystemLanguage SystemLanguageFromLocale(std::string_view locale) {
 }
 
 Device& Device::Instance() {
-    if (Installed() == nullptr) throw NotInstalled("device services");
+    if (Installed() == nullptr) throw ServiceNotInstalledError("device services");
     return *Installed();
 }
 

@@ -66,7 +66,7 @@ class Device {
 
     static Device& Instance();
     /// Installs `device` (not owned; it must outlive its use). Null uninstalls it; `Instance` then
-    /// throws `NotInstalled`.
+    /// throws `ServiceNotInstalledError`.
     static void SetInstance(Device* device);
 
     virtual SystemLanguage Language() const = 0;

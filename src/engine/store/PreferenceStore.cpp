@@ -1,6 +1,6 @@
 #include "engine/store/PreferenceStore.h"
 
-#include "engine/core/NotInstalled.h"
+#include "engine/core/ServiceNotInstalledError.h"
 
 namespace brimble::engine {
 
@@ -12,7 +12,7 @@ PreferenceStore*& Installed() {
 }  // namespace
 
 PreferenceStore& PreferenceStore::Instance() {
-    if (Installed() == nullptr) throw NotInstalled("preference store");
+    if (Installed() == nullptr) throw ServiceNotInstalledError("preference store");
     return *Installed();
 }
 

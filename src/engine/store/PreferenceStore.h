@@ -20,7 +20,7 @@ class PreferenceStore {
     /// The installed store; an in-memory one until the application installs another.
     static PreferenceStore& Instance();
     /// Installs `store` (not owned; it must outlive its use). Null uninstalls it; `Instance` then
-    /// throws `NotInstalled`.
+    /// throws `ServiceNotInstalledError`.
     static void SetInstance(PreferenceStore* store);
 
     /// The int at `key`; `fallback` when the key is absent or holds a text.

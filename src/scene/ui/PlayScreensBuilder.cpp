@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "scene/ControlNames.h"
 #include "scene/ui/SpriteSources.h"
 #include "scene/ui/UiKit.h"
 #include "ui/screens/GameScreenController.h"
@@ -43,7 +44,7 @@ ui::CooldownShade& ShootCooldown(engine::Engine& engine, engine::Button& button)
     engine::SelectableColors colors = button.Colors();
     colors.disabled = {0.85f, 0.85f, 0.85f, 1.0f};
     button.SetColors(colors);
-    engine::Image& shade = UiKit::Picture(engine, "GameShootCooldown", button.Object(),
+    engine::Image& shade = UiKit::Picture(engine, controls::GameShootCooldown, button.Object(),
                                           "ui_button_round", {0, 0}, kSize);
     shade.SetColor({0.05f, 0.03f, 0.1f, 0.55f});
     return shade.Object().AddComponent<ui::CooldownShade>(kSize);
@@ -52,7 +53,7 @@ ui::CooldownShade& ShootCooldown(engine::Engine& engine, engine::Button& button)
 // The hand tapping over a ripple, pointing at `position`; starts switched off.
 ui::TapHintController& TapHint(engine::Engine& engine, engine::SceneObject& parent,
                                engine::Vec2 position) {
-    engine::SceneObject& hint = UiKit::Box(engine, "TapHint", parent, position, {200, 200});
+    engine::SceneObject& hint = UiKit::Box(engine, controls::TapHint, parent, position, {200, 200});
     // Neither picture may catch the press meant for the button under them.
     engine::Image& ring =
         UiKit::Picture(engine, "TapHintRing", hint, "tap_ring", {0, 0}, {200, 200});
@@ -71,16 +72,17 @@ void PlayScreensBuilder::BuildLobby(engine::Engine& engine, engine::SceneObject&
     engine::SceneObject& screen = engine.CreateObject("LobbyScreen", &root.GetTransform());
     UiKit::Picture(engine, "LobbyLogo", screen, "logo", {0, 110}, {780, 260});
     ui::LobbyScreenController::Parts parts;
-    parts.coinsText = &UiKit::CoinCounter(engine, "LobbyCoinsText", screen, {-740, 460});
-    parts.levelText = &UiKit::Text(engine, "LobbyLevelText", screen, "Level 1", UiKit::TextSize + 8,
-                                   {0, -165}, {520, 90});
+    parts.coinsText = &UiKit::CoinCounter(engine, controls::LobbyCoinsText, screen, {-740, 460});
+    parts.levelText = &UiKit::Text(engine, controls::LobbyLevelText, screen, "Level 1",
+                                   UiKit::TextSize + 8, {0, -165}, {520, 90});
     parts.settingsButton =
-        &UiKit::PushButton(engine, "LobbySettingsButton", screen, "ui_button_round", {820, 440},
-                           {160, 160}, "icon_settings");
-    parts.birdShopButton = &UiKit::PushButton(engine, "LobbyShopButton", screen, "ui_button_blue",
-                                              {-690, -400}, {380, 140}, "icon_shop", "Birds");
+        &UiKit::PushButton(engine, controls::LobbySettingsButton, screen, "ui_button_round",
+                           {820, 440}, {160, 160}, "icon_settings");
+    parts.birdShopButton =
+        &UiKit::PushButton(engine, controls::LobbyShopButton, screen, "ui_button_blue",
+                           {-690, -400}, {380, 140}, "icon_shop", "Birds");
     parts.startCountModeButton =
-        &UiKit::PushButton(engine, "LobbyStartButton", screen, "ui_button_green", {0, -340},
+        &UiKit::PushButton(engine, controls::LobbyStartButton, screen, "ui_button_green", {0, -340},
                            {520, 170}, "icon_play", "Play");
     screen.AddComponent<ui::LobbyScreenController>(parts);
 }
@@ -90,45 +92,48 @@ void PlayScreensBuilder::BuildGoal(engine::Engine& engine, engine::SceneObject& 
     engine::SceneObject& panel = UiKit::Box(engine, "GoalPanel", screen, {0, 20}, {900, 720});
     panel.AddComponent<engine::Image>("ui_panel");
     ui::GoalScreenController::Parts parts;
-    parts.levelText = &UiKit::Text(engine, "GoalLevelText", panel, "Level 1", UiKit::TitleSize,
-                                   {0, 275}, {820, 100});
+    parts.levelText = &UiKit::Text(engine, controls::GoalLevelText, panel, "Level 1",
+                                   UiKit::TitleSize, {0, 275}, {820, 100});
     UiKit::Print(engine, "GoalTitleText", panel, "Your goal", UiKit::TextSize, {0, 190}, {700, 70});
     parts.goalSprites = SpriteSources::Goals();
-    parts.goalImage = &UiKit::Picture(engine, "GoalImage", panel, "", {-110, 25}, {250, 250});
-    parts.goalText = &UiKit::Text(engine, "GoalText", panel, "x0", 110.0f, {175, 25}, {280, 200},
-                                  engine::TextAlignment::Left);
+    parts.goalImage =
+        &UiKit::Picture(engine, controls::GoalImage, panel, "", {-110, 25}, {250, 250});
+    parts.goalText = &UiKit::Text(engine, controls::GoalText, panel, "x0", 110.0f, {175, 25},
+                                  {280, 200}, engine::TextAlignment::Left);
     // Up to three short lines: what would surprise a new player in this level.
-    parts.hintText = &UiKit::Print(engine, "GoalHintText", panel, "", UiKit::SmallSize + 6,
+    parts.hintText = &UiKit::Print(engine, controls::GoalHintText, panel, "", UiKit::SmallSize + 6,
                                    {0, -220}, {820, 190});
     screen.AddComponent<ui::GoalScreenController>(std::move(parts));
 }
 
-void PlayScreensBuilder::BuildGame(engine::Engine& engine, engine::SceneObject& root) {
+void PlayScreensBuilder::BuildGameScreen(engine::Engine& engine, engine::SceneObject& root) {
     engine::SceneObject& screen = engine.CreateObject("GameScreen", &root.GetTransform());
     ui::GameScreenController::Parts parts;
     parts.goalSprites = SpriteSources::Goals();
 
     engine::SceneObject& goal =
         UiKit::Pill(engine, "GameGoalPanel", screen, {-730, 440}, {380, 150});
-    parts.goalImage = &UiKit::Picture(engine, "GameGoalImage", goal, "", {-110, 0}, {130, 130});
-    parts.goalText = &UiKit::Text(engine, "GameGoalText", goal, "0/0", UiKit::TextSize + 8, {60, 0},
-                                  {200, 120}, engine::TextAlignment::Left);
+    parts.goalImage =
+        &UiKit::Picture(engine, controls::GameGoalImage, goal, "", {-110, 0}, {130, 130});
+    parts.goalText = &UiKit::Text(engine, controls::GameGoalText, goal, "0/0", UiKit::TextSize + 8,
+                                  {60, 0}, {200, 120}, engine::TextAlignment::Left);
 
     engine::SceneObject& ammo =
         UiKit::Pill(engine, "GameAmmoPanel", screen, {-360, 440}, {300, 150});
     UiKit::Picture(engine, "GameAmmoIcon", ammo, "icon_bomb", {-80, 0}, {96, 96});
-    parts.ammoCountText = &UiKit::Text(engine, "GameAmmoText", ammo, "0", UiKit::TextSize + 8,
-                                       {50, 0}, {160, 120}, engine::TextAlignment::Left);
+    parts.ammoCountText =
+        &UiKit::Text(engine, controls::GameAmmoText, ammo, "0", UiKit::TextSize + 8, {50, 0},
+                     {160, 120}, engine::TextAlignment::Left);
 
     parts.settingsButton =
-        &UiKit::PushButton(engine, "GameSettingsButton", screen, "ui_button_round", {820, 440},
-                           {160, 160}, "icon_settings");
-    parts.turnButton = &UiKit::PushButton(engine, "GameTurnButton", screen, "ui_button_round",
-                                          {-780, -360}, {220, 220}, "icon_turn");
+        &UiKit::PushButton(engine, controls::GameSettingsButton, screen, "ui_button_round",
+                           {820, 440}, {160, 160}, "icon_settings");
+    parts.turnButton = &UiKit::PushButton(engine, controls::GameTurnButton, screen,
+                                          "ui_button_round", {-780, -360}, {220, 220}, "icon_turn");
     parts.boostButton =
-        &HoldButton(engine, "GameBoostButton", screen, {-520, -360}, 220.0f, "icon_boost");
-    parts.shootButton = &UiKit::PushButton(engine, "GameShootButton", screen, "ui_button_round",
-                                           {730, -330}, {300, 300}, "icon_drop");
+        &HoldButton(engine, controls::GameBoostButton, screen, {-520, -360}, 220.0f, "icon_boost");
+    parts.shootButton = &UiKit::PushButton(engine, controls::GameShootButton, screen,
+                                           "ui_button_round", {730, -330}, {300, 300}, "icon_drop");
     // A drop has its own sound.
     parts.shootButton->Object().GetComponent<ui::ClickSound>()->SetEnabled(false);
     parts.shootCooldown = &ShootCooldown(engine, *parts.shootButton);

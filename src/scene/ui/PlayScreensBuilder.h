@@ -12,7 +12,7 @@ class PlayScreensBuilder {
   public:
     static void BuildLobby(engine::Engine& engine, engine::SceneObject& root);
     static void BuildGoal(engine::Engine& engine, engine::SceneObject& root);
-    static void BuildGame(engine::Engine& engine, engine::SceneObject& root);
+    static void BuildGameScreen(engine::Engine& engine, engine::SceneObject& root);
 };
 
 }  // namespace brimble::scene

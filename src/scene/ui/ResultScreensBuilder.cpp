@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "scene/ControlNames.h"
 #include "scene/ui/UiKit.h"
 #include "ui/screens/LoseScreenController.h"
 #include "ui/screens/RateScreenController.h"
@@ -49,28 +50,30 @@ void ResultScreensBuilder::BuildWin(engine::Engine& engine, engine::SceneObject&
     engine::SceneObject& screen = engine.CreateObject("WinScreen", &root.GetTransform());
     engine::SceneObject& panel = PanelScreen(engine, screen, "Win");
     ui::WinScreenController::Parts parts;
-    parts.coinsText = &UiKit::CoinCounter(engine, "WinCoinsText", screen, {-740, 460});
-    parts.titleText = &UiKit::Text(engine, "WinTitleText", panel, "Level 1 Complete!",
+    parts.coinsText = &UiKit::CoinCounter(engine, controls::WinCoinsText, screen, {-740, 460});
+    parts.titleText = &UiKit::Text(engine, controls::WinTitleText, panel, "Level 1 Complete!",
                                    UiKit::TitleSize, {0, 310}, {920, 110});
     std::vector<engine::Image*> stars;
     for (int i = 0; i < ui::WinStars::MaxStars; ++i)
-        stars.push_back(&UiKit::Picture(engine, "WinStar" + std::to_string(i), panel, "icon_star",
+        stars.push_back(&UiKit::Picture(engine, controls::WinStar(i), panel, "icon_star",
                                         {float(i - 1) * 130.0f, 195.0f + (i == 1 ? 20.0f : 0.0f)},
                                         {i == 1 ? 130.0f : 110.0f, i == 1 ? 130.0f : 110.0f}));
     panel.AddComponent<ui::WinStars>(std::move(stars));
     UiKit::Print(engine, "WinRewardCaption", panel, "Reward", UiKit::SmallSize, {0, 95}, {400, 50});
     UiKit::Picture(engine, "WinRewardIcon", panel, "icon_coin", {-80, 20}, {90, 90});
-    parts.rewardText = &UiKit::Text(engine, "WinRewardText", panel, "0", UiKit::TitleSize,
+    parts.rewardText = &UiKit::Text(engine, controls::WinRewardText, panel, "0", UiKit::TitleSize,
                                     {115, 20}, {250, 100}, engine::TextAlignment::Left);
     parts.doubleRewardButton =
-        &UiKit::PushButton(engine, "WinDoubleRewardButton", panel, "ui_button_orange", {0, -130},
-                           kPillSize, "icon_video", "Double it!");
-    parts.nextButton = &UiKit::PushButton(engine, "WinNextButton", panel, "ui_button_green",
+        &UiKit::PushButton(engine, controls::WinDoubleRewardButton, panel, "ui_button_orange",
+                           {0, -130}, kPillSize, "icon_video", "Double it!");
+    parts.nextButton = &UiKit::PushButton(engine, controls::WinNextButton, panel, "ui_button_green",
                                           {0, -300}, kPillSize, "icon_next", "Next");
-    parts.closeButton = &UiKit::PushButton(engine, "WinCloseButton", panel, "ui_button_round",
-                                           {-360, -300}, {150, 150}, "icon_home");
-    parts.birdShopButton = &UiKit::PushButton(engine, "WinShopButton", panel, "ui_button_round",
-                                              {360, -300}, {150, 150}, "icon_shop");
+    parts.closeButton =
+        &UiKit::PushButton(engine, controls::WinCloseButton, panel, "ui_button_round", {-360, -300},
+                           {150, 150}, "icon_home");
+    parts.birdShopButton =
+        &UiKit::PushButton(engine, controls::WinShopButton, panel, "ui_button_round", {360, -300},
+                           {150, 150}, "icon_shop");
     screen.AddComponent<ui::WinScreenController>(parts);
 }
 
@@ -78,21 +81,24 @@ void ResultScreensBuilder::BuildLose(engine::Engine& engine, engine::SceneObject
     engine::SceneObject& screen = engine.CreateObject("LoseScreen", &root.GetTransform());
     engine::SceneObject& panel = PanelScreen(engine, screen, "Lose");
     ui::LoseScreenController::Parts parts;
-    parts.titleText = &UiKit::Text(engine, "LoseTitleText", panel, "Level 1 Failed",
+    parts.titleText = &UiKit::Text(engine, controls::LoseTitleText, panel, "Level 1 Failed",
                                    UiKit::TitleSize, {0, 320}, {920, 110});
     parts.noSwatObject =
-        &Notice(engine, "LoseSwatNotice", panel, "notice_swat", "You hit the SWAT!");
-    parts.outOfAmmoObject =
-        &Notice(engine, "LoseOutOfAmmoNotice", panel, "notice_out_of_ammo", "Out of droppings!");
+        &Notice(engine, controls::LoseSwatNotice, panel, "notice_swat", "You hit the SWAT!");
+    parts.outOfAmmoObject = &Notice(engine, controls::LoseOutOfAmmoNotice, panel,
+                                    "notice_out_of_ammo", "Out of droppings!");
     parts.continueButton =
-        &UiKit::PushButton(engine, "LoseContinueButton", panel, "ui_button_orange", {0, -130},
-                           kPillSize, "icon_video", "Continue");
-    parts.restartButton = &UiKit::PushButton(engine, "LoseRestartButton", panel, "ui_button_green",
-                                             {0, -300}, kPillSize, "icon_restart", "Try again");
-    parts.closeButton = &UiKit::PushButton(engine, "LoseCloseButton", panel, "ui_button_round",
-                                           {-360, -300}, {150, 150}, "icon_home");
-    parts.birdShopButton = &UiKit::PushButton(engine, "LoseShopButton", panel, "ui_button_round",
-                                              {360, -300}, {150, 150}, "icon_shop");
+        &UiKit::PushButton(engine, controls::LoseContinueButton, panel, "ui_button_orange",
+                           {0, -130}, kPillSize, "icon_video", "Continue");
+    parts.restartButton =
+        &UiKit::PushButton(engine, controls::LoseRestartButton, panel, "ui_button_green", {0, -300},
+                           kPillSize, "icon_restart", "Try again");
+    parts.closeButton =
+        &UiKit::PushButton(engine, controls::LoseCloseButton, panel, "ui_button_round",
+                           {-360, -300}, {150, 150}, "icon_home");
+    parts.birdShopButton =
+        &UiKit::PushButton(engine, controls::LoseShopButton, panel, "ui_button_round", {360, -300},
+                           {150, 150}, "icon_shop");
     screen.AddComponent<ui::LoseScreenController>(parts);
 }
 
@@ -103,16 +109,16 @@ void ResultScreensBuilder::BuildRate(engine::Engine& engine, engine::SceneObject
                 {920, 110});
     ui::RateScreenController::Parts parts;
     // Any star rates, as the rate button does.
-    for (int i = 0; i < 5; ++i)
-        parts.starButtons.push_back(
-            &UiKit::PushButton(engine, "RateStar" + std::to_string(i), panel, "icon_star",
-                               {float(i - 2) * 140.0f, 150.0f}, {120, 120}, ""));
+    for (int i = 0; i < controls::RateStars; ++i)
+        parts.starButtons.push_back(&UiKit::PushButton(engine, controls::RateStar(i), panel,
+                                                       "icon_star", {float(i - 2) * 140.0f, 150.0f},
+                                                       {120, 120}, ""));
     UiKit::Print(engine, "RateText", panel, "A few stars help us make more levels!",
                  UiKit::SmallSize + 4, {0, 20}, {900, 80});
-    parts.rateButton = &UiKit::PushButton(engine, "RateButton", panel, "ui_button_green", {0, -140},
-                                          kPillSize, "icon_star", "Rate");
-    parts.closeButton = &UiKit::PushButton(engine, "RateCloseButton", panel, "ui_button_grey",
-                                           {0, -300}, kPillSize, "", "Later");
+    parts.rateButton = &UiKit::PushButton(engine, controls::RateButton, panel, "ui_button_green",
+                                          {0, -140}, kPillSize, "icon_star", "Rate");
+    parts.closeButton = &UiKit::PushButton(engine, controls::RateCloseButton, panel,
+                                           "ui_button_grey", {0, -300}, kPillSize, "", "Later");
     screen.AddComponent<ui::RateScreenController>(parts);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "scene/ControlNames.h"
 #include "scene/ui/UiKit.h"
 #include "ui/screens/SettingsScreenController.h"
 #include "ui/widgets/ToggleButton.h"
@@ -43,21 +44,22 @@ void SettingsScreenBuilder::Build(engine::Engine& engine, engine::SceneObject& r
                 {700, 110});
 
     ui::SettingsScreenController::Parts parts;
-    parts.closeButton = &UiKit::PushButton(engine, "SettingsCloseButton", panel, "ui_button_round",
-                                           {430, 310}, {140, 140}, "icon_close");
-    parts.soundButton = &Switch(engine, "SettingsSoundToggle", panel, -280, "icon_sound_on",
+    parts.closeButton = &UiKit::PushButton(engine, controls::SettingsCloseButton, panel,
+                                           "ui_button_round", {430, 310}, {140, 140}, "icon_close");
+    parts.soundButton = &Switch(engine, controls::SettingsSoundToggle, panel, -280, "icon_sound_on",
                                 "icon_sound_off", "Sound");
-    parts.musicButton = &Switch(engine, "SettingsMusicToggle", panel, 0, "icon_music_on",
+    parts.musicButton = &Switch(engine, controls::SettingsMusicToggle, panel, 0, "icon_music_on",
                                 "icon_music_off", "Music");
-    parts.hapticsButton = &Switch(engine, "SettingsHapticsToggle", panel, 280, "icon_haptics_on",
-                                  "icon_haptics_off", "Vibration");
-    parts.shareButton = &UiKit::PushButton(engine, "SettingsShareButton", panel, "ui_button_blue",
-                                           {0, -190}, {460, 140}, "icon_share", "Share");
+    parts.hapticsButton = &Switch(engine, controls::SettingsHapticsToggle, panel, 280,
+                                  "icon_haptics_on", "icon_haptics_off", "Vibration");
+    parts.shareButton =
+        &UiKit::PushButton(engine, controls::SettingsShareButton, panel, "ui_button_blue",
+                           {0, -190}, {460, 140}, "icon_share", "Share");
     UiKit::Print(engine, "SettingsVersionCaption", panel, "Version", UiKit::SmallSize - 4,
                  {-110, -310}, {200, 50}, engine::TextAlignment::Right);
     parts.versionText =
-        &UiKit::Print(engine, "SettingsVersionText", panel, "", UiKit::SmallSize - 4, {130, -310},
-                      {240, 50}, engine::TextAlignment::Left);
+        &UiKit::Print(engine, controls::SettingsVersionText, panel, "", UiKit::SmallSize - 4,
+                      {130, -310}, {240, 50}, engine::TextAlignment::Left);
     screen.AddComponent<ui::SettingsScreenController>(parts);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "scene/ControlNames.h"
 #include "scene/ui/ShopCardRow.h"
 #include "scene/ui/SpriteSources.h"
 #include "scene/ui/UiKit.h"
@@ -48,7 +49,7 @@ void Card(engine::Engine& engine, engine::SceneObject& screen, data::Bird bird,
     const CardScale k{row.Scale()};
     const std::string name(data::ToString(bird));
     engine::SceneObject& card =
-        UiKit::Box(engine, "ShopCard" + name, screen, {row.X(index), -40}, row.Size());
+        UiKit::Box(engine, controls::ShopCard(bird), screen, {row.X(index), -40}, row.Size());
     ui::BirdShopItemView::Parts parts;
     parts.birdSprites = SpriteSources::ShopBirds();
     parts.cagedBirdSprites = SpriteSources::ShopCagedBirds();
@@ -66,8 +67,9 @@ void Card(engine::Engine& engine, engine::SceneObject& screen, data::Bird bird,
         UiKit::Box(engine, "ShopPricePanel" + name, *parts.availablePanel, k({0, 4}), k({200, 54}));
     price.AddComponent<engine::Image>("ui_button_grey").SetColor(kPricePill);
     UiKit::Picture(engine, "ShopPriceIcon" + name, price, "icon_coin", k({-62, 0}), k({42, 42}));
-    parts.priceText = &UiKit::Text(engine, "ShopPrice" + name, price, "0", k(UiKit::SmallSize),
-                                   k({22, 0}), k({120, 50}), engine::TextAlignment::Left);
+    parts.priceText =
+        &UiKit::Text(engine, controls::ShopPrice(bird), price, "0", k(UiKit::SmallSize), k({22, 0}),
+                     k({120, 50}), engine::TextAlignment::Left);
     parts.purchasedPanel = &UiKit::Fill(engine, "ShopPurchased" + name, card);
     parts.birdImage = &UiKit::Picture(engine, "ShopBird" + name, *parts.purchasedPanel, "",
                                       k({0, 122}), k({230, 170}));
@@ -81,10 +83,10 @@ void Card(engine::Engine& engine, engine::SceneObject& screen, data::Bird bird,
     parts.coinsMultiplierText =
         &Stat(engine, card, k, "ShopCoinsMultiplier" + name, "Coins x", -176, 4, 124);
 
-    parts.buyButton = &UiKit::PushButton(engine, "ShopBuyButton" + name, card, "ui_button_green",
-                                         k({0, -228}), k({230, 62}), "", "Buy");
-    parts.useButton = &UiKit::PushButton(engine, "ShopUseButton" + name, card, "ui_button_blue",
-                                         k({0, -228}), k({230, 62}), "", "Use");
+    parts.buyButton = &UiKit::PushButton(engine, controls::ShopBuyButton(bird), card,
+                                         "ui_button_green", k({0, -228}), k({230, 62}), "", "Buy");
+    parts.useButton = &UiKit::PushButton(engine, controls::ShopUseButton(bird), card,
+                                         "ui_button_blue", k({0, -228}), k({230, 62}), "", "Use");
     // Over everything else on the card, catching no presses.
     parts.selectedImage = &UiKit::Picture(engine, "ShopSelected" + name, card,
                                           "card_selected_marker", {0, 0}, row.Size());
@@ -99,9 +101,9 @@ void ShopScreenBuilder::Build(engine::Engine& engine, engine::SceneObject& root)
     UiKit::Text(engine, "ShopTitleText", screen, "Bird Shop", UiKit::TitleSize, {0, 440},
                 {800, 120});
     ui::BirdShopController::Parts parts;
-    parts.coinsText = &UiKit::CoinCounter(engine, "ShopCoinsText", screen, {-740, 460});
-    parts.closeButton = &UiKit::PushButton(engine, "ShopCloseButton", screen, "ui_button_round",
-                                           {820, 440}, {160, 160}, "icon_close");
+    parts.coinsText = &UiKit::CoinCounter(engine, controls::ShopCoinsText, screen, {-740, 460});
+    parts.closeButton = &UiKit::PushButton(engine, controls::ShopCloseButton, screen,
+                                           "ui_button_round", {820, 440}, {160, 160}, "icon_close");
     const auto birds = data::EnumValues<data::Bird>();
     const ShopCardRow row(birds.size());
     for (std::size_t i = 0; i < birds.size(); ++i) Card(engine, screen, birds[i], row, i);

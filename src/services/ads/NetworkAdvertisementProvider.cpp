@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/services/AdService.h"
+#include "engine/services/AdvertService.h"
 
 namespace brimble::services {
 
-using engine::AdOutcome;
-using engine::AdService;
+using engine::AdvertOutcome;
+using engine::AdvertService;
 
 namespace {
 void Run(const AdCallback& callback) {
@@ -17,26 +17,26 @@ void Run(const AdCallback& callback) {
 }  // namespace
 
 bool NetworkAdvertisementProvider::IsInterstitialAvailable() const {
-    return AdService::Instance().IsReady(InterstitialVideoKey);
+    return AdvertService::Instance().IsReady(InterstitialVideoKey);
 }
 
 bool NetworkAdvertisementProvider::IsRewardedVideoAvailable() const {
-    return AdService::Instance().IsReady(RewardedVideoKey);
+    return AdvertService::Instance().IsReady(RewardedVideoKey);
 }
 
 void NetworkAdvertisementProvider::ShowInterstitial(AdCallback /*onClicked*/, AdCallback onClosed,
                                                     AdCallback onError) {
     if (!IsInterstitialAvailable()) return;
-    AdService::Instance().Show(
+    AdvertService::Instance().Show(
         InterstitialVideoKey,
-        [onClosed = std::move(onClosed), onError = std::move(onError)](AdOutcome outcome) {
-            engine::Log::Info("Interstitial result: " + engine::AdOutcomeName(outcome));
+        [onClosed = std::move(onClosed), onError = std::move(onError)](AdvertOutcome outcome) {
+            engine::Log::Info("Interstitial result: " + engine::AdvertOutcomeName(outcome));
             switch (outcome) {
-                case AdOutcome::Failed:
+                case AdvertOutcome::Failed:
                     Run(onError);
                     break;
-                case AdOutcome::Skipped:
-                case AdOutcome::Finished:
+                case AdvertOutcome::Skipped:
+                case AdvertOutcome::Finished:
                     Run(onClosed);
                     break;
             }
@@ -50,18 +50,18 @@ void NetworkAdvertisementProvider::ShowRewardedVideo(AdCallback /*onClicked*/,
         Run(onError);
         return;
     }
-    AdService::Instance().Show(
+    AdvertService::Instance().Show(
         RewardedVideoKey, [onRewarded = std::move(onRewarded), onSkipped = std::move(onSkipped),
-                           onError = std::move(onError)](AdOutcome outcome) {
-            engine::Log::Info("Rewarded video result: " + engine::AdOutcomeName(outcome));
+                           onError = std::move(onError)](AdvertOutcome outcome) {
+            engine::Log::Info("Rewarded video result: " + engine::AdvertOutcomeName(outcome));
             switch (outcome) {
-                case AdOutcome::Finished:
+                case AdvertOutcome::Finished:
                     Run(onRewarded);
                     break;
-                case AdOutcome::Skipped:
+                case AdvertOutcome::Skipped:
                     Run(onSkipped);
                     break;
-                case AdOutcome::Failed:
+                case AdvertOutcome::Failed:
                     Run(onError);
                     break;
             }

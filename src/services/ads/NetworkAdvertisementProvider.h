@@ -6,7 +6,7 @@
 
 namespace brimble::services {
 
-/// Adverts from the ad service (engine::AdService). Each request carries its own callbacks
+/// Adverts from the ad service (engine::AdvertService). Each request carries its own callbacks
 /// to its own outcome; the provider keeps nothing between calls.
 class NetworkAdvertisementProvider : public IAdvertisementProvider {
   public:

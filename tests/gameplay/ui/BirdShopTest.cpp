@@ -2,6 +2,7 @@
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
+#include "scene/ControlNames.h"
 #include "scene/ui/ShopCardRow.h"
 #include "ui/screens/BirdShopController.h"
 #include "ui/shop/BirdShopItemView.h"
@@ -20,14 +21,14 @@ class BirdShopTest : public ScreenFixture {
     }
     ui::BirdShopItemView& Card(data::Bird bird) { return *Shop().Card(bird); }
     const engine::Label& PriceLabel(data::Bird bird) {
-        return *Object("ShopPrice" + Name(bird)).GetComponent<engine::Label>();
+        return *Object(scene::controls::ShopPrice(bird)).GetComponent<engine::Label>();
     }
-    bool CanBuy(data::Bird bird) { return CanPress("ShopBuyButton" + Name(bird)); }
-    bool Buy(data::Bird bird) { return Press("ShopBuyButton" + Name(bird)); }
-    bool Use(data::Bird bird) { return Press("ShopUseButton" + Name(bird)); }
+    bool CanBuy(data::Bird bird) { return CanPress(scene::controls::ShopBuyButton(bird)); }
+    bool Buy(data::Bird bird) { return Press(scene::controls::ShopBuyButton(bird)); }
+    bool Use(data::Bird bird) { return Press(scene::controls::ShopUseButton(bird)); }
     void OpenWith(int coins) {
         PlayerData::SetCoins(coins);
-        ASSERT_TRUE(Press("LobbyShopButton"));
+        ASSERT_TRUE(Press(scene::controls::LobbyShopButton));
         ASSERT_TRUE(Visible(GameScreen::BirdShop));
     }
 };
@@ -46,7 +47,7 @@ TEST_F(BirdShopTest, APriceEqualToTheBalanceIsAffordableAndOneCoinLessIsNot) {
         EXPECT_EQ(PriceLabel(data::Bird::Crow).GetColor(),
                   c.affordable ? engine::Color::White() : engine::Color::Red());
         EXPECT_EQ(CanBuy(data::Bird::Crow), c.affordable);
-        ASSERT_TRUE(Press("ShopCloseButton"));
+        ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
     }
 }
 
@@ -56,11 +57,11 @@ TEST_F(BirdShopTest, BuyingSpendsTheCoinsSavesAndOffersTheBirdWithoutFlyingIt) {
     OpenWith(price);
     ASSERT_TRUE(Buy(data::Bird::Crow));
     EXPECT_EQ(PlayerData::Coins(), 0);
-    EXPECT_EQ(Text("ShopCoinsText"), "0");
+    EXPECT_EQ(Text(scene::controls::ShopCoinsText), "0");
     EXPECT_TRUE(PlayerData::Birds().Contains(data::Bird::Crow));
     EXPECT_EQ(PlayerData::SelectedBird(), data::Bird::Pigeon) << "bought, not chosen";
-    EXPECT_FALSE(Shown("ShopBuyButtonCrow"));
-    EXPECT_TRUE(Shown("ShopUseButtonCrow"));
+    EXPECT_FALSE(Shown(scene::controls::ShopBuyButton(data::Bird::Crow)));
+    EXPECT_TRUE(Shown(scene::controls::ShopUseButton(data::Bird::Crow)));
     EXPECT_TRUE(Shown("ShopPurchasedCrow"));
     EXPECT_FALSE(Shown("ShopAvailableCrow"));
     EXPECT_EQ(Stored("Coins"), 0) << "saved with the purchase";
@@ -79,8 +80,8 @@ TEST_F(BirdShopTest, AfterAPurchaseOtherCardsKeepTheirOfferUntilTheShopIsShownAg
     EXPECT_EQ(PlayerData::Coins(), coins - Price(data::Bird::Toucan)) << "but nothing is bought";
     EXPECT_FALSE(PlayerData::Birds().Contains(data::Bird::Seagull));
 
-    ASSERT_TRUE(Press("ShopCloseButton"));
-    ASSERT_TRUE(Press("LobbyShopButton"));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
+    ASSERT_TRUE(Press(scene::controls::LobbyShopButton));
     EXPECT_EQ(PriceLabel(data::Bird::Seagull).GetColor(), engine::Color::Red());
     EXPECT_FALSE(CanBuy(data::Bird::Seagull));
 }
@@ -92,19 +93,21 @@ TEST_F(BirdShopTest, UsingABirdSelectsItsCardAndReplacesTheFlyingBirdFacingTheSa
     const float x = scene.birdSpawnRoot->LocalPosition().x;
     OpenWith(0);
     ASSERT_TRUE(PlayerData::Birds().Contains(data::Bird::Crow)) << store.GetText("Birds");
-    EXPECT_FALSE(Shown("ShopUseButtonPigeon")) << "the flying bird has neither button";
-    EXPECT_FALSE(Shown("ShopBuyButtonPigeon"));
+    EXPECT_FALSE(Shown(scene::controls::ShopUseButton(data::Bird::Pigeon)))
+        << "the flying bird has neither button";
+    EXPECT_FALSE(Shown(scene::controls::ShopBuyButton(data::Bird::Pigeon)));
     EXPECT_TRUE(Shown("ShopSelectedPigeon"));
 
     ASSERT_TRUE(Use(data::Bird::Crow));
     EXPECT_EQ(PlayerData::SelectedBird(), data::Bird::Crow);
     EXPECT_EQ(store.GetText("SelectedBird"), "Crow") << "saved with the choice";
-    EXPECT_FALSE(Shown("ShopUseButtonCrow"));
+    EXPECT_FALSE(Shown(scene::controls::ShopUseButton(data::Bird::Crow)));
     EXPECT_TRUE(Shown("ShopSelectedCrow"));
-    EXPECT_EQ(Picture("ShopCardCrow"), "card_panel_selected");
-    EXPECT_TRUE(Shown("ShopUseButtonPigeon")) << "the old bird can be chosen again";
+    EXPECT_EQ(Picture(scene::controls::ShopCard(data::Bird::Crow)), "card_panel_selected");
+    EXPECT_TRUE(Shown(scene::controls::ShopUseButton(data::Bird::Pigeon)))
+        << "the old bird can be chosen again";
     EXPECT_FALSE(Shown("ShopSelectedPigeon"));
-    EXPECT_EQ(Picture("ShopCardPigeon"), "card_panel");
+    EXPECT_EQ(Picture(scene::controls::ShopCard(data::Bird::Pigeon)), "card_panel");
 
     EXPECT_EQ(Bird().birdData.price, Price(data::Bird::Crow)) << "the crow flies now";
     EXPECT_EQ(Bird().Direction(), -1);
@@ -114,7 +117,7 @@ TEST_F(BirdShopTest, UsingABirdSelectsItsCardAndReplacesTheFlyingBirdFacingTheSa
 TEST_F(BirdShopTest, CardsShowTheBirdsRecordAndTheFixedStats) {
     Launch();
     OpenWith(1500);
-    EXPECT_EQ(Text("ShopCoinsText"), "1k");
+    EXPECT_EQ(Text(scene::controls::ShopCoinsText), "1k");
     for (data::Bird bird : data::EnumValues<data::Bird>()) {
         SCOPED_TRACE(Name(bird));
         const data::BirdData& record = data::RecordLoader::BirdRecord(bird);
@@ -135,16 +138,16 @@ TEST_F(BirdShopTest, ShowingTheShopAgainWithNothingChangedRedrawsNoCard) {
     std::vector<int> renders;
     for (data::Bird bird : data::EnumValues<data::Bird>())
         renders.push_back(Card(bird).RenderCount());
-    ASSERT_TRUE(Press("ShopCloseButton"));
-    ASSERT_TRUE(Press("LobbyShopButton"));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
+    ASSERT_TRUE(Press(scene::controls::LobbyShopButton));
     for (data::Bird bird : data::EnumValues<data::Bird>())
         EXPECT_EQ(Card(bird).RenderCount(), renders[std::size_t(bird)]) << Name(bird);
 }
 
 TEST_F(BirdShopTest, CloseReturnsToTheScreenTheShopWasOpenedFrom) {
     Launch();
-    ASSERT_TRUE(Press("LobbyShopButton"));
-    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::LobbyShopButton));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
     EXPECT_TRUE(Visible(GameScreen::Lobby));
     EXPECT_EQ(Screens().PreviousScreen(), GameScreen::BirdShop);
 }

@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
 #include "engine/render/WorldText.h"
+#include "scene/ControlNames.h"
 #include "ui/screens/GoalHints.h"
 #include "ui/screens/WinStars.h"
 
@@ -15,7 +16,7 @@ class CuesTest : public ScreenFixture {
   protected:
     ui::WinStars& Stars() { return *Object("WinPanel").GetComponent<ui::WinStars>(); }
     engine::Color StarColour(int i) {
-        return Object("WinStar" + std::to_string(i)).GetComponent<engine::Image>()->GetColor();
+        return Object(scene::controls::WinStar(i)).GetComponent<engine::Image>()->GetColor();
     }
     int BrightStars() {
         int bright = 0;
@@ -47,12 +48,12 @@ TEST_F(CuesTest, TheGoalCardNamesTheLevelAndEachSurpriseItHolds) {
         store.SetInt(PlayerData::LevelNumberKey, c.number);
         WriteLevel(c.number, c.level);
         Launch();
-        EXPECT_EQ(Text("LobbyLevelText"), "Level " + std::to_string(c.number));
-        ASSERT_TRUE(Press("LobbyStartButton"));
-        EXPECT_EQ(Text("GoalLevelText"), "Level " + std::to_string(c.number));
-        EXPECT_EQ(Shown("GoalHintText"), !c.hints.empty());
+        EXPECT_EQ(Text(scene::controls::LobbyLevelText), "Level " + std::to_string(c.number));
+        ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
+        EXPECT_EQ(Text(scene::controls::GoalLevelText), "Level " + std::to_string(c.number));
+        EXPECT_EQ(Shown(scene::controls::GoalHintText), !c.hints.empty());
         if (!c.hints.empty()) {
-            EXPECT_EQ(Text("GoalHintText"), c.hints);
+            EXPECT_EQ(Text(scene::controls::GoalHintText), c.hints);
         }
         Shutdown();
     }
@@ -82,9 +83,9 @@ TEST_F(CuesTest, TheWinScreenShowsTheStarsOfTheLevelJustWonEvenBackFromTheShop) 
     EXPECT_LT(StarColour(2).a, 1.0f) << "the third star is drawn dim";
 
     // A bird picked in the shop carries nothing yet: the stars stay those of the level.
-    ASSERT_TRUE(Press("WinShopButton"));
+    ASSERT_TRUE(Press(scene::controls::WinShopButton));
     Bird().SetBombCount(0);
-    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
     ASSERT_TRUE(Visible(GameScreen::Win));
     EXPECT_EQ(Stars().Shown(), 2);
 
@@ -98,12 +99,14 @@ TEST_F(CuesTest, AnyStarOfTheRatePromptRates) {
     Launch();
     WinLevel();
     ASSERT_TRUE(Visible(GameScreen::Rate));
-    ASSERT_TRUE(Press("RateStar1"));
+    ASSERT_TRUE(Press(scene::controls::RateStar(1)));
     EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Rated);
     EXPECT_EQ(device.OpenedUrls().size(), 1u);
     EXPECT_NE(Outbox("metrics.jsonl").find(R"("result":"rate")"), std::string::npos);
     EXPECT_TRUE(Visible(GameScreen::Win));
-    for (const char* name : {"RateButton", "RateStar0", "RateStar1", "RateStar4"})
+    for (const std::string& name :
+         {std::string(scene::controls::RateButton), scene::controls::RateStar(0),
+          scene::controls::RateStar(1), scene::controls::RateStar(4)})
         EXPECT_FALSE(ButtonNamed(name).Interactable()) << name;
 }
 

@@ -1,6 +1,7 @@
 // The lobby, goal and game screens over the running game.
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
+#include "scene/ControlNames.h"
 #include "ui/widgets/CooldownShade.h"
 #include "ui/widgets/SkeletalGraphic.h"
 #include "ui/widgets/TapHintController.h"
@@ -14,12 +15,12 @@ using data::PlayerData;
 
 class PlayScreensTest : public ScreenFixture {
   protected:
-    bool HintShown() { return Shown("TapHint"); }
+    bool HintShown() { return Shown(scene::controls::TapHint); }
     ui::CooldownShade& Shade() {
-        return *Object("GameShootCooldown").GetComponent<ui::CooldownShade>();
+        return *Object(scene::controls::GameShootCooldown).GetComponent<ui::CooldownShade>();
     }
     std::string_view HintAnimation() {
-        auto* graphic = Object("TapHint").GetComponent<ui::SkeletalGraphic>();
+        auto* graphic = Object(scene::controls::TapHint).GetComponent<ui::SkeletalGraphic>();
         const auto* entry = graphic->Current(0);
         return entry ? std::string_view(entry->animation->name) : std::string_view();
     }
@@ -35,7 +36,7 @@ TEST_F(PlayScreensTest, TheLobbyShowsTheBalanceShortAndAMissingOneAsZero) {
          {Case{-1, "0"}, Case{0, "0"}, Case{999, "999"}, Case{1500, "1k"}, Case{1000000, "1m"}}) {
         PlayerData::SetCoins(c.coins);
         Frames(1);
-        EXPECT_EQ(Text("LobbyCoinsText"), c.text) << c.coins;
+        EXPECT_EQ(Text(scene::controls::LobbyCoinsText), c.text) << c.coins;
     }
 }
 
@@ -54,14 +55,14 @@ TEST_F(PlayScreensTest, TheGoalScreenShowsTheGoalKindOrTheZombieAndTheCount) {
         SCOPED_TRACE(c.picture);
         WriteLevel(1, c.level);
         Launch();
-        ASSERT_TRUE(Press("LobbyStartButton"));
+        ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
         EXPECT_TRUE(Visible(GameScreen::Goal));
-        EXPECT_EQ(Picture("GoalImage"), c.picture);
-        EXPECT_EQ(Text("GoalText"), c.text);
+        EXPECT_EQ(Picture(scene::controls::GoalImage), c.picture);
+        EXPECT_EQ(Text(scene::controls::GoalText), c.text);
         Seconds(2.0);
         Frames(1);
         EXPECT_TRUE(Visible(GameScreen::Game));
-        EXPECT_EQ(Picture("GameGoalImage"), c.picture);
+        EXPECT_EQ(Picture(scene::controls::GameGoalImage), c.picture);
         Shutdown();
     }
 }
@@ -71,40 +72,44 @@ TEST_F(PlayScreensTest, ProgressAndProjectilesFollowThePlayAndTheDropButtonTheCo
                       "people": [{"type": "man1", "standing": 1}]})");
     Launch();
     StartLevel();
-    EXPECT_EQ(Text("GameGoalText"), "0/5");
-    EXPECT_EQ(Text("GameAmmoText"), std::to_string(Bird().birdData.bombCount));
-    ASSERT_TRUE(CanPress("GameShootButton"));
+    EXPECT_EQ(Text(scene::controls::GameGoalText), "0/5");
+    EXPECT_EQ(Text(scene::controls::GameAmmoText), std::to_string(Bird().birdData.bombCount));
+    ASSERT_TRUE(CanPress(scene::controls::GameShootButton));
 
-    ASSERT_TRUE(Press("GameShootButton"));
-    EXPECT_FALSE(ButtonNamed("GameShootButton").Interactable()) << "made inactive at once";
+    ASSERT_TRUE(Press(scene::controls::GameShootButton));
+    EXPECT_FALSE(ButtonNamed(scene::controls::GameShootButton).Interactable())
+        << "made inactive at once";
     Frames(1);
-    EXPECT_FALSE(ButtonNamed("GameShootButton").Interactable()) << "the cooldown runs";
-    EXPECT_EQ(Text("GameAmmoText"), std::to_string(Bird().birdData.bombCount - 1));
+    EXPECT_FALSE(ButtonNamed(scene::controls::GameShootButton).Interactable())
+        << "the cooldown runs";
+    EXPECT_EQ(Text(scene::controls::GameAmmoText), std::to_string(Bird().birdData.bombCount - 1));
     // The wait shows as a shade shrinking over a solid button, not as a see-through one.
     const float cooldown = Bird().birdData.bombCooldown;
-    EXPECT_EQ(ButtonNamed("GameShootButton").TargetImage()->StateTint().a, 1.0f);
-    EXPECT_TRUE(Shown("GameShootCooldown"));
-    EXPECT_TRUE(Object("GameShootCooldown").GetComponent<engine::Image>()->IsShown());
+    EXPECT_EQ(ButtonNamed(scene::controls::GameShootButton).TargetImage()->StateTint().a, 1.0f);
+    EXPECT_TRUE(Shown(scene::controls::GameShootCooldown));
+    EXPECT_TRUE(
+        Object(scene::controls::GameShootCooldown).GetComponent<engine::Image>()->IsShown());
     EXPECT_NEAR(Shade().Fraction(), 1.0f, 0.05f);
     // A click that comes while the bird cannot drop changes nothing.
     Seconds(0.5);
     EXPECT_NEAR(Shade().Fraction(), (cooldown - 0.5f) / cooldown, 0.05f);
     const int left = Bird().BombCount();
-    ButtonNamed("GameShootButton").OnClick().Raise();
+    ButtonNamed(scene::controls::GameShootButton).OnClick().Raise();
     EXPECT_EQ(Bird().BombCount(), left);
     Seconds(cooldown);
-    EXPECT_TRUE(ButtonNamed("GameShootButton").Interactable());
+    EXPECT_TRUE(ButtonNamed(scene::controls::GameShootButton).Interactable());
     EXPECT_EQ(Shade().Fraction(), 0.0f);
-    EXPECT_FALSE(Object("GameShootCooldown").GetComponent<engine::Image>()->IsShown());
+    EXPECT_FALSE(
+        Object(scene::controls::GameShootCooldown).GetComponent<engine::Image>()->IsShown());
 
     DropOn(*CrowdOf(Human::man1).at(0));
     Frames(1);
-    EXPECT_EQ(Text("GameGoalText"), "1/5");
+    EXPECT_EQ(Text(scene::controls::GameGoalText), "1/5");
 
     Bird().SetBombCount(1);
     DropMiss();
     Frames(1);
-    EXPECT_EQ(Text("GameAmmoText"), "0");
+    EXPECT_EQ(Text(scene::controls::GameAmmoText), "0");
 }
 
 TEST_F(PlayScreensTest, TheFirstDropOfANewPlayerHidesTheTapHint) {
@@ -115,19 +120,19 @@ TEST_F(PlayScreensTest, TheFirstDropOfANewPlayerHidesTheTapHint) {
     EXPECT_EQ(HintAnimation(), ui::TapHintController::AppearAnimationName);
     // A click while the bird cannot drop leaves the hint alone.
     Bird().Enable(false);
-    ButtonNamed("GameShootButton").OnClick().Raise();
+    ButtonNamed(scene::controls::GameShootButton).OnClick().Raise();
     EXPECT_EQ(HintAnimation(), ui::TapHintController::AppearAnimationName);
     Bird().Enable(true);
     Frames(1);
 
-    ASSERT_TRUE(Press("GameShootButton"));
+    ASSERT_TRUE(Press(scene::controls::GameShootButton));
     EXPECT_EQ(HintAnimation(), ui::TapHintController::DisappearAnimationName);
     Seconds(0.5);
     EXPECT_FALSE(HintShown());
 
     // Back from the settings the hint invites again while the first level is not won.
-    ASSERT_TRUE(Press("GameSettingsButton"));
-    ASSERT_TRUE(Press("SettingsCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::GameSettingsButton));
+    ASSERT_TRUE(Press(scene::controls::SettingsCloseButton));
     EXPECT_TRUE(Visible(GameScreen::Game));
     EXPECT_TRUE(HintShown());
 }
@@ -137,20 +142,20 @@ TEST_F(PlayScreensTest, APlayerPastTheFirstLevelNeverSeesTheTapHint) {
     Launch();
     StartLevel();
     EXPECT_FALSE(HintShown());
-    Press("GameSettingsButton");
-    Press("SettingsCloseButton");
+    Press(scene::controls::GameSettingsButton);
+    Press(scene::controls::SettingsCloseButton);
     EXPECT_FALSE(HintShown());
 }
 
 TEST_F(PlayScreensTest, HoldingBoostSpeedsTheBirdUntilReleasedOrItsScreenGoesAndDropsStillWork) {
     Launch();
     StartLevel();
-    auto& boost = *Input().Find<ui::TouchButton>("GameBoostButton");
+    auto& boost = *Input().Find<ui::TouchButton>(scene::controls::GameBoostButton);
     const float cruising = Bird().CurrentSpeed();
     ASSERT_TRUE(Input().Hold(boost, true));
     Frames(2);
     EXPECT_GT(Bird().CurrentSpeed(), cruising);
-    EXPECT_TRUE(Press("GameShootButton")) << "a drop during the boost";
+    EXPECT_TRUE(Press(scene::controls::GameShootButton)) << "a drop during the boost";
     EXPECT_EQ(Bird().BombCount(), Bird().birdData.bombCount - 1);
     Input().Hold(boost, false);
     Frames(2);
@@ -160,9 +165,9 @@ TEST_F(PlayScreensTest, HoldingBoostSpeedsTheBirdUntilReleasedOrItsScreenGoesAnd
     ASSERT_TRUE(Input().Hold(boost, true));
     Frames(2);
     ASSERT_GT(Bird().CurrentSpeed(), cruising);
-    ASSERT_TRUE(Press("GameSettingsButton")) << "the gear, with another finger";
+    ASSERT_TRUE(Press(scene::controls::GameSettingsButton)) << "the gear, with another finger";
     Input().Hold(boost, false);
-    ASSERT_TRUE(Press("SettingsCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::SettingsCloseButton));
     ASSERT_TRUE(Visible(GameScreen::Game));
     Frames(2);
     EXPECT_FLOAT_EQ(Bird().CurrentSpeed(), cruising);
@@ -172,10 +177,10 @@ TEST_F(PlayScreensTest, TurnFlipsTheBirdAndTheSettingsLeaveTheLevelRunning) {
     Launch();
     StartLevel();
     const int direction = Bird().Direction();
-    ASSERT_TRUE(Press("GameTurnButton"));
+    ASSERT_TRUE(Press(scene::controls::GameTurnButton));
     EXPECT_EQ(Bird().Direction(), -direction);
 
-    ASSERT_TRUE(Press("GameSettingsButton"));
+    ASSERT_TRUE(Press(scene::controls::GameSettingsButton));
     EXPECT_TRUE(Visible(GameScreen::Settings));
     const float x = scene.birdSpawnRoot->LocalPosition().x;
     const float time = Game().LevelTime();

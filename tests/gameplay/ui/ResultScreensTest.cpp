@@ -4,6 +4,7 @@
 
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
+#include "scene/ControlNames.h"
 
 namespace brimble::test {
 namespace {
@@ -50,17 +51,17 @@ class ResultScreensTest : public ScreenFixture {
 
 TEST_F(ResultScreensTest, AWinNamesTheLevelCreditsTheRewardSavesAndNextStartsTheFollowingOne) {
     WinLevelSevenWith200Coins();
-    EXPECT_EQ(Text("WinTitleText"), "Level 7 Complete!");
-    EXPECT_EQ(Text("WinRewardText"), std::to_string(kOneHitReward));
+    EXPECT_EQ(Text(scene::controls::WinTitleText), "Level 7 Complete!");
+    EXPECT_EQ(Text(scene::controls::WinRewardText), std::to_string(kOneHitReward));
     EXPECT_EQ(PlayerData::Coins(), 200 + kOneHitReward);
     EXPECT_EQ(PlayerData::MaxLevelNumber(), 8);
     EXPECT_EQ(Stored("Coins"), 200 + kOneHitReward) << "saved with the credit";
     EXPECT_EQ(Stored("LevelNumber"), 8);
     Frames(1);
-    EXPECT_EQ(Text("WinCoinsText"), std::to_string(200 + kOneHitReward));
+    EXPECT_EQ(Text(scene::controls::WinCoinsText), std::to_string(200 + kOneHitReward));
 
-    ASSERT_TRUE(Press("WinNextButton"));
-    EXPECT_FALSE(ButtonNamed("WinCloseButton").Interactable());
+    ASSERT_TRUE(Press(scene::controls::WinNextButton));
+    EXPECT_FALSE(ButtonNamed(scene::controls::WinCloseButton).Interactable());
     EXPECT_TRUE(Visible(GameScreen::Goal));
     EXPECT_TRUE(Reported(R"("name":"level_started","params":{"level":8})"));
 }
@@ -72,8 +73,8 @@ TEST_F(ResultScreensTest, ShowingTheWinScreenAgainPaysNothing) {
         SCOPED_TRACE(int(from));
         Screens().Show(from);
         Screens().Show(GameScreen::Win);
-        EXPECT_EQ(Text("WinTitleText"), "Level 7 Complete!");
-        EXPECT_EQ(Text("WinRewardText"), std::to_string(kOneHitReward));
+        EXPECT_EQ(Text(scene::controls::WinTitleText), "Level 7 Complete!");
+        EXPECT_EQ(Text(scene::controls::WinRewardText), std::to_string(kOneHitReward));
         EXPECT_EQ(PlayerData::Coins(), 200 + kOneHitReward);
         EXPECT_EQ(PlayerData::MaxLevelNumber(), 8);
         EXPECT_EQ(Stored("LevelNumber"), 8);
@@ -82,28 +83,28 @@ TEST_F(ResultScreensTest, ShowingTheWinScreenAgainPaysNothing) {
 
 TEST_F(ResultScreensTest, TheDoubleRewardVideoCreditsOnceMoreAndOnlyOnce) {
     WinLevelSevenWith200Coins();
-    ASSERT_TRUE(Shown("WinDoubleRewardButton"));
-    ASSERT_TRUE(Press("WinDoubleRewardButton"));
-    EXPECT_FALSE(ButtonNamed("WinNextButton").Interactable());
+    ASSERT_TRUE(Shown(scene::controls::WinDoubleRewardButton));
+    ASSERT_TRUE(Press(scene::controls::WinDoubleRewardButton));
+    EXPECT_FALSE(ButtonNamed(scene::controls::WinNextButton).Interactable());
     WaitForAdvert();
-    EXPECT_EQ(Text("WinRewardText"), std::to_string(2 * kOneHitReward));
+    EXPECT_EQ(Text(scene::controls::WinRewardText), std::to_string(2 * kOneHitReward));
     EXPECT_EQ(PlayerData::Coins(), 200 + 2 * kOneHitReward);
-    EXPECT_EQ(Text("WinCoinsText"), std::to_string(200 + 2 * kOneHitReward));
+    EXPECT_EQ(Text(scene::controls::WinCoinsText), std::to_string(200 + 2 * kOneHitReward));
     EXPECT_EQ(Stored("Coins"), 200 + 2 * kOneHitReward) << "saved with the second credit";
-    EXPECT_FALSE(Shown("WinDoubleRewardButton"));
-    EXPECT_TRUE(ButtonNamed("WinNextButton").Interactable());
+    EXPECT_FALSE(Shown(scene::controls::WinDoubleRewardButton));
+    EXPECT_TRUE(ButtonNamed(scene::controls::WinNextButton).Interactable());
     EXPECT_EQ(PlayerData::RewardedAdsWatched(), 1);
     EXPECT_TRUE(AdReported("double_reward", "watched", 8)) << "the level that comes next";
 
     // Away to the shop and back: nothing more is credited, nor offered.
-    ASSERT_TRUE(Press("WinShopButton"));
-    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::WinShopButton));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
     EXPECT_TRUE(Visible(GameScreen::Win));
-    EXPECT_EQ(Text("WinTitleText"), "Level 7 Complete!");
-    EXPECT_EQ(Text("WinRewardText"), std::to_string(2 * kOneHitReward));
+    EXPECT_EQ(Text(scene::controls::WinTitleText), "Level 7 Complete!");
+    EXPECT_EQ(Text(scene::controls::WinRewardText), std::to_string(2 * kOneHitReward));
     EXPECT_EQ(PlayerData::Coins(), 200 + 2 * kOneHitReward);
     EXPECT_EQ(PlayerData::MaxLevelNumber(), 8);
-    EXPECT_FALSE(Shown("WinDoubleRewardButton"));
+    EXPECT_FALSE(Shown(scene::controls::WinDoubleRewardButton));
 }
 
 // A stored balance or count near the top of the int range, and a pedestrian paying the most
@@ -130,21 +131,21 @@ TEST_F(ResultScreensTest, CoinsRewardsAndVideoCountsStopAtTheTopOfTheIntRange) {
     EXPECT_EQ(PlayerData::Coins(), kMax);
     EXPECT_EQ(Stored("Coins"), kMax);
 
-    ASSERT_TRUE(Press("WinDoubleRewardButton"));
+    ASSERT_TRUE(Press(scene::controls::WinDoubleRewardButton));
     WaitForAdvert();
-    EXPECT_EQ(Text("WinRewardText"), std::to_string(kMax)) << "twice the reward";
+    EXPECT_EQ(Text(scene::controls::WinRewardText), std::to_string(kMax)) << "twice the reward";
     EXPECT_EQ(PlayerData::Coins(), kMax);
     EXPECT_EQ(PlayerData::RewardedAdsWatched(), kMax);
     EXPECT_EQ(Stored("Coins"), kMax);
 
     // The continue's count stops there too.
-    ASSERT_TRUE(Press("WinNextButton"));
+    ASSERT_TRUE(Press(scene::controls::WinNextButton));
     Seconds(2.0);
     Frames(1);
     Game().EndGame(FailReason::OutOfAmmo);
     Seconds(1.0);
     Frames(1);
-    ASSERT_TRUE(Press("LoseContinueButton"));
+    ASSERT_TRUE(Press(scene::controls::LoseContinueButton));
     WaitForAdvert();
     ASSERT_TRUE(Visible(GameScreen::Game));
     EXPECT_EQ(PlayerData::RewardedAdsWatched(), kMax);
@@ -152,11 +153,11 @@ TEST_F(ResultScreensTest, CoinsRewardsAndVideoCountsStopAtTheTopOfTheIntRange) {
 
 TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsBack) {
     struct Case {
-        engine::AdPolicy policy;
+        engine::AdvertPolicy policy;
         bool reported;
     };
     for (const Case& c :
-         {Case{engine::AdPolicy::Skipped, true}, Case{engine::AdPolicy::Failed, false}}) {
+         {Case{engine::AdvertPolicy::Skipped, true}, Case{engine::AdvertPolicy::Failed, false}}) {
         SCOPED_TRACE(int(c.policy));
         adPolicy = c.policy;
         store.SetInt("LevelNumber", 3);
@@ -165,12 +166,13 @@ TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsB
         Launch();
         PlayToWin();
         const int coins = PlayerData::Coins();
-        ASSERT_TRUE(Press("WinDoubleRewardButton"));
+        ASSERT_TRUE(Press(scene::controls::WinDoubleRewardButton));
         WaitForAdvert();
         EXPECT_EQ(PlayerData::Coins(), coins);
-        EXPECT_EQ(Text("WinRewardText"), std::to_string(kOneHitReward));
-        EXPECT_TRUE(Shown("WinDoubleRewardButton"));
-        for (const char* name : {"WinNextButton", "WinCloseButton", "WinDoubleRewardButton"})
+        EXPECT_EQ(Text(scene::controls::WinRewardText), std::to_string(kOneHitReward));
+        EXPECT_TRUE(Shown(scene::controls::WinDoubleRewardButton));
+        for (const char* name : {scene::controls::WinNextButton, scene::controls::WinCloseButton,
+                                 scene::controls::WinDoubleRewardButton})
             EXPECT_TRUE(CanPress(name)) << name;
         EXPECT_EQ(AdReported("double_reward", "cancelled"), c.reported);
         Shutdown();
@@ -179,20 +181,20 @@ TEST_F(ResultScreensTest, ASkippedOrFailedVideoCreditsNothingAndGivesTheButtonsB
 }
 
 TEST_F(ResultScreensTest, NoVideoReadyHidesTheOffer) {
-    adPolicy = engine::AdPolicy::Unavailable;
+    adPolicy = engine::AdvertPolicy::Unavailable;
     Launch();
     WinLevel();
-    EXPECT_FALSE(Shown("WinDoubleRewardButton"));
+    EXPECT_FALSE(Shown(scene::controls::WinDoubleRewardButton));
     LoseLevel(FailReason::OutOfAmmo);  // the next level fails: no continue either
     ASSERT_TRUE(Visible(GameScreen::Lose));
-    EXPECT_FALSE(Shown("LoseContinueButton"));
+    EXPECT_FALSE(Shown(scene::controls::LoseContinueButton));
 }
 
 TEST_F(ResultScreensTest, PastTheLastLevelEveryWinDrawsAnotherReplayLevel) {
     store.SetInt("LevelNumber", 50);
     Launch();
     WinLevel();
-    EXPECT_EQ(Text("WinTitleText"), "Level 50 Complete!");
+    EXPECT_EQ(Text(scene::controls::WinTitleText), "Level 50 Complete!");
     EXPECT_EQ(PlayerData::MaxLevelNumber(), 51);
     ASSERT_TRUE(PlayerData::ReplayLevelNumber().has_value());
     int replay = *PlayerData::ReplayLevelNumber();
@@ -202,14 +204,15 @@ TEST_F(ResultScreensTest, PastTheLastLevelEveryWinDrawsAnotherReplayLevel) {
 
     // The drawn level is played next; winning it draws another, never the same one.
     for (int round = 0; round < 3; ++round) {
-        ASSERT_TRUE(Press("WinNextButton"));
+        ASSERT_TRUE(Press(scene::controls::WinNextButton));
         Seconds(2.0);
         Frames(1);
         Game().EndGame(FailReason::None);
         Seconds(1.0);
         Frames(1);
         ASSERT_TRUE(Visible(GameScreen::Win));
-        EXPECT_EQ(Text("WinTitleText"), "Level " + std::to_string(replay) + " Complete!");
+        EXPECT_EQ(Text(scene::controls::WinTitleText),
+                  "Level " + std::to_string(replay) + " Complete!");
         EXPECT_EQ(PlayerData::MaxLevelNumber(), 51);
         ASSERT_TRUE(PlayerData::ReplayLevelNumber().has_value());
         EXPECT_NE(*PlayerData::ReplayLevelNumber(), replay);
@@ -229,7 +232,7 @@ TEST_F(ResultScreensTest, AReplayDrawSkipsTheLevelJustWon) {
 TEST_F(ResultScreensTest, CloseGoesToTheLobbyOverANewDemo) {
     Launch();
     WinLevel();
-    ASSERT_TRUE(Press("WinCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::WinCloseButton));
     EXPECT_TRUE(Visible(GameScreen::Lobby));
     EXPECT_EQ(Game().GameMode(), GameMode::Demo);
 }
@@ -244,11 +247,11 @@ TEST_F(ResultScreensTest, TheLoseScreenShowsOnlyTheReasonsNotice) {
          {Case{FailReason::HitSwat, true, false}, Case{FailReason::OutOfAmmo, false, true}}) {
         LoseLevel(c.reason);
         ASSERT_TRUE(Visible(GameScreen::Lose));
-        EXPECT_EQ(Text("LoseTitleText"), "Level 1 Failed");
-        EXPECT_EQ(Shown("LoseSwatNotice"), c.swat);
-        EXPECT_EQ(Shown("LoseOutOfAmmoNotice"), c.ammo);
+        EXPECT_EQ(Text(scene::controls::LoseTitleText), "Level 1 Failed");
+        EXPECT_EQ(Shown(scene::controls::LoseSwatNotice), c.swat);
+        EXPECT_EQ(Shown(scene::controls::LoseOutOfAmmoNotice), c.ammo);
         EXPECT_EQ(PlayerData::MaxLevelNumber(), 1);
-        ASSERT_TRUE(Press("LoseRestartButton"));
+        ASSERT_TRUE(Press(scene::controls::LoseRestartButton));
         EXPECT_TRUE(Visible(GameScreen::Goal));
         Seconds(2.0);
         Frames(1);
@@ -258,8 +261,8 @@ TEST_F(ResultScreensTest, TheLoseScreenShowsOnlyTheReasonsNotice) {
 TEST_F(ResultScreensTest, AContinueComesOncePerAttempt) {
     Launch();
     LoseLevel(FailReason::OutOfAmmo);
-    ASSERT_TRUE(Press("LoseContinueButton"));
-    EXPECT_FALSE(CanPress("LoseRestartButton"));
+    ASSERT_TRUE(Press(scene::controls::LoseContinueButton));
+    EXPECT_FALSE(CanPress(scene::controls::LoseRestartButton));
     WaitForAdvert();
     ASSERT_TRUE(Visible(GameScreen::Game));
     EXPECT_EQ(Bird().BombCount(), Bird().birdData.bombCount) << "out of ammo refills";
@@ -272,38 +275,39 @@ TEST_F(ResultScreensTest, AContinueComesOncePerAttempt) {
     Seconds(1.0);
     Frames(1);
     ASSERT_TRUE(Visible(GameScreen::Lose));
-    EXPECT_FALSE(Shown("LoseContinueButton"));
+    EXPECT_FALSE(Shown(scene::controls::LoseContinueButton));
 
     // A bird-shop visit brings the same screen back.
-    ASSERT_TRUE(Press("LoseShopButton"));
-    ASSERT_TRUE(Press("ShopCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::LoseShopButton));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
     EXPECT_TRUE(Visible(GameScreen::Lose));
-    EXPECT_TRUE(Shown("LoseOutOfAmmoNotice"));
-    EXPECT_FALSE(Shown("LoseContinueButton"));
-    EXPECT_TRUE(CanPress("LoseRestartButton"));
+    EXPECT_TRUE(Shown(scene::controls::LoseOutOfAmmoNotice));
+    EXPECT_FALSE(Shown(scene::controls::LoseContinueButton));
+    EXPECT_TRUE(CanPress(scene::controls::LoseRestartButton));
 }
 
 TEST_F(ResultScreensTest, AWinAfterAContinueCannotBeDoubled) {
     Launch();
     LoseLevel(FailReason::HitSwat);
-    ASSERT_TRUE(Press("LoseContinueButton"));
+    ASSERT_TRUE(Press(scene::controls::LoseContinueButton));
     WaitForAdvert();
     ASSERT_TRUE(Visible(GameScreen::Game));
     Game().EndGame(FailReason::None);
     Seconds(1.0);
     Frames(1);
     ASSERT_TRUE(Visible(GameScreen::Win));
-    EXPECT_FALSE(Shown("WinDoubleRewardButton"));
+    EXPECT_FALSE(Shown(scene::controls::WinDoubleRewardButton));
 }
 
 TEST_F(ResultScreensTest, ASkippedContinueGivesTheButtonsBackAndIsReported) {
-    adPolicy = engine::AdPolicy::Skipped;
+    adPolicy = engine::AdvertPolicy::Skipped;
     Launch();
     LoseLevel(FailReason::OutOfAmmo);
-    ASSERT_TRUE(Press("LoseContinueButton"));
+    ASSERT_TRUE(Press(scene::controls::LoseContinueButton));
     WaitForAdvert();
     EXPECT_TRUE(Visible(GameScreen::Lose));
-    for (const char* name : {"LoseContinueButton", "LoseRestartButton", "LoseCloseButton"})
+    for (const char* name : {scene::controls::LoseContinueButton,
+                             scene::controls::LoseRestartButton, scene::controls::LoseCloseButton})
         EXPECT_TRUE(CanPress(name)) << name;
     EXPECT_TRUE(AdReported("revive", "cancelled"));
     EXPECT_EQ(PlayerData::RewardedAdsWatched(), 0);

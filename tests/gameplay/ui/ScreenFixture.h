@@ -56,7 +56,7 @@ class ScreenFixture : public GameFixture {
         FinishLevel([this, reason] { Game().EndGame(reason); });
     }
     /// Waits for the advert network's answer to a show request.
-    void WaitForAdvert() { Seconds(engine::LocalAdNetwork::kPolicyShowSeconds + 0.1); }
+    void WaitForAdvert() { Seconds(engine::LocalAdvertNetwork::kPolicyShowSeconds + 0.1); }
     /// The value stored for `key`, as a save left it.
     int Stored(std::string_view key) { return store.GetInt(key, -12345); }
 };

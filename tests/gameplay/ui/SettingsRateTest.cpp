@@ -1,6 +1,7 @@
 // The settings and rate screens.
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
+#include "scene/ControlNames.h"
 #include "ui/screens/RateScreenController.h"
 #include "ui/screens/SettingsScreenController.h"
 #include "ui/widgets/ToggleButton.h"
@@ -36,13 +37,13 @@ TEST_F(SettingsRateTest, ShowingTheSettingsShowsTheStoredSwitchesAndChangesNothi
     Launch();
     const int themes = audio.CountOf("main_theme");
     const int stops = audio.StopCount();
-    ASSERT_TRUE(Press("LobbySettingsButton"));
-    EXPECT_TRUE(Toggle("SettingsSoundToggle").IsOn());
-    EXPECT_FALSE(Toggle("SettingsMusicToggle").IsOn());
-    EXPECT_FALSE(Toggle("SettingsHapticsToggle").IsOn());
+    ASSERT_TRUE(Press(scene::controls::LobbySettingsButton));
+    EXPECT_TRUE(Toggle(scene::controls::SettingsSoundToggle).IsOn());
+    EXPECT_FALSE(Toggle(scene::controls::SettingsMusicToggle).IsOn());
+    EXPECT_FALSE(Toggle(scene::controls::SettingsHapticsToggle).IsOn());
     EXPECT_FALSE(Shown("SettingsMusicToggleOn"));
     EXPECT_TRUE(Shown("SettingsMusicToggleOff"));
-    EXPECT_EQ(Text("SettingsVersionText"), engine::Device::Instance().AppVersion());
+    EXPECT_EQ(Text(scene::controls::SettingsVersionText), engine::Device::Instance().AppVersion());
     EXPECT_FALSE(PlayerData::MusicEnabled());
     EXPECT_EQ(audio.CountOf("main_theme"), themes);
     EXPECT_EQ(audio.StopCount(), stops);
@@ -50,22 +51,22 @@ TEST_F(SettingsRateTest, ShowingTheSettingsShowsTheStoredSwitchesAndChangesNothi
 
 TEST_F(SettingsRateTest, TheSwitchesChangeTheSettingsAndTheMusicAtOnce) {
     Launch();
-    ASSERT_TRUE(Press("LobbySettingsButton"));
+    ASSERT_TRUE(Press(scene::controls::LobbySettingsButton));
     const int themes = audio.CountOf("main_theme");
-    ASSERT_TRUE(Press("SettingsMusicToggle"));
+    ASSERT_TRUE(Press(scene::controls::SettingsMusicToggle));
     EXPECT_FALSE(PlayerData::MusicEnabled());
     EXPECT_EQ(audio.StopCount(), 1) << "the theme stops at once";
-    ASSERT_TRUE(Press("SettingsMusicToggle"));
+    ASSERT_TRUE(Press(scene::controls::SettingsMusicToggle));
     EXPECT_TRUE(PlayerData::MusicEnabled());
     EXPECT_EQ(audio.CountOf("main_theme"), themes + 1);
 
-    ASSERT_TRUE(Press("SettingsSoundToggle"));
+    ASSERT_TRUE(Press(scene::controls::SettingsSoundToggle));
     EXPECT_FALSE(PlayerData::SoundEnabled());
-    ASSERT_TRUE(Press("SettingsHapticsToggle"));
+    ASSERT_TRUE(Press(scene::controls::SettingsHapticsToggle));
     EXPECT_FALSE(PlayerData::HapticsEnabled());
     EXPECT_NE(Stored("Sound"), 0) << "nothing is saved before the screen closes";
 
-    ASSERT_TRUE(Press("SettingsCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::SettingsCloseButton));
     EXPECT_TRUE(Visible(GameScreen::Lobby));
     EXPECT_EQ(Screens().PreviousScreen(), GameScreen::Settings);
     EXPECT_EQ(Stored("Sound"), 0) << "saved as the screen closes";
@@ -81,13 +82,13 @@ TEST_F(SettingsRateTest, ShareReportsAndOffersTheTextOutsideTheEditorOnly) {
 
     device.SetEditor(true);
     Launch();
-    Press("LobbySettingsButton");
-    ASSERT_TRUE(Press("SettingsShareButton"));
+    Press(scene::controls::LobbySettingsButton);
+    ASSERT_TRUE(Press(scene::controls::SettingsShareButton));
     EXPECT_TRUE(device.SharedTexts().empty());
     EXPECT_FALSE(Reported(R"("name":"share")"));
 
     device.SetEditor(false);
-    ASSERT_TRUE(Press("SettingsShareButton"));
+    ASSERT_TRUE(Press(scene::controls::SettingsShareButton));
     EXPECT_EQ(device.SharedTexts(), std::vector<std::string>{text});
     EXPECT_TRUE(Reported(R"("result":"share")")) << Outbox("metrics.jsonl");
 }
@@ -102,8 +103,8 @@ TEST_F(SettingsRateTest, TheStoreLinkEscapesTheIdentifier) {
 TEST_F(SettingsRateTest, RatingOpensTheStoreRecordsTheAnswerAndShowsTheWin) {
     WinRatedLevel();
     EXPECT_EQ(PlayerData::MaxLevelNumber(), 6) << "the win is credited before the prompt";
-    ASSERT_TRUE(Press("RateButton"));
-    EXPECT_FALSE(ButtonNamed("RateButton").Interactable());
+    ASSERT_TRUE(Press(scene::controls::RateButton));
+    EXPECT_FALSE(ButtonNamed(scene::controls::RateButton).Interactable());
     EXPECT_EQ(device.OpenedUrls(),
               std::vector<std::string>{
                   "https://play.google.com/store/apps/details?id=" +
@@ -113,13 +114,13 @@ TEST_F(SettingsRateTest, RatingOpensTheStoreRecordsTheAnswerAndShowsTheWin) {
     EXPECT_TRUE(Reported(R"("name":"rate_dialogue","params":{"level":5,"result":"rate"})"))
         << "the level just won: " << Outbox("metrics.jsonl");
     EXPECT_TRUE(Visible(GameScreen::Win));
-    EXPECT_EQ(Text("WinTitleText"), "Level 5 Complete!");
+    EXPECT_EQ(Text(scene::controls::WinTitleText), "Level 5 Complete!");
     EXPECT_EQ(PlayerData::MaxLevelNumber(), 6);
 }
 
 TEST_F(SettingsRateTest, LaterPostponesAndShowsTheWin) {
     WinRatedLevel();
-    ASSERT_TRUE(Press("RateCloseButton"));
+    ASSERT_TRUE(Press(scene::controls::RateCloseButton));
     EXPECT_TRUE(device.OpenedUrls().empty());
     EXPECT_EQ(PlayerData::RateUsResult(), data::RateUsResult::Postponed);
     EXPECT_EQ(Stored("RateUsResult"), int(data::RateUsResult::Postponed));

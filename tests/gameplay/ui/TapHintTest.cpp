@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/UITestScene.h"
+#include "scene/ControlNames.h"
 #include "ui/widgets/SkeletalGraphic.h"
 #include "ui/widgets/TapHintAnimations.h"
 #include "ui/widgets/TapHintController.h"
@@ -16,7 +17,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class TapHintTest : public ::testing::Test {
   protected:
     TapHintTest() {
-        engine::SceneObject& hint = scene.Box("TapHint", {960, 300}, {200, 200});
+        engine::SceneObject& hint = scene.Box(scene::controls::TapHint, {960, 300}, {200, 200});
         engine::SceneObject& ring = scene.Box("Ring", {100, 100}, {200, 200}, &hint);
         engine::SceneObject& hand = scene.Box("Hand", {100, 100}, {200, 200}, &hint);
         handImage = &hand.AddComponent<engine::Image>("tap_hand");

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace brimble::engine::sdl {
+
+/// How a picture is drawn into its pixels.
+struct PictureStyle {
+    /// The same shape in plain white, for the hit flash.
+    bool silhouette = false;
+    /// Mirrored left to right.
+    bool mirrored = false;
+    bool operator==(const PictureStyle&) const = default;
+};
+
+/// One of the game's pictures, drawn at any pixel size one area at a time (so a large picture
+/// can be cut into tiles). Owned by the picture cache; what draws it is the backend's own.
+class Picture {
+  public:
+    virtual ~Picture() = default;
+
+    /// The picture's own size (SVG units).
+    virtual Vec2 NaturalSize() const = 0;
+    /// Draws `area` of the picture stretched to `width` x `height` pixels (mirrored left to
+    /// right when asked) into `pixels`: `area.w` x `area.h`, rows packed, 0xAARRGGBB with alpha
+    /// premultiplied. `pixels` grows as needed; reused from call to call, it spares the system
+    /// handing out fresh memory for every picture. False when the picture cannot be drawn yet
+    /// (a browser still decoding it): ask again on a later frame.
+    virtual bool Paint(int width, int height, const SDL_Rect& area, bool mirrored,
+                       std::vector<std::uint32_t>& pixels) const = 0;
+};
+
+/// Where the window's pictures come from: the desktop draws the content's SVG files with
+/// librsvg, a page with the browser. Used on the main thread only.
+class PictureSource {
+  public:
+    virtual ~PictureSource() = default;
+
+    /// The picture `id`; null when there is none (`error` left empty) or it cannot be read
+    /// (`error` says why).
+    virtual std::unique_ptr<Picture> Open(std::string_view id, std::string& error) const = 0;
+    /// How the log names the picture `id` (its file).
+    virtual std::string NameOf(std::string_view id) const = 0;
+};
+
+/// Pictures that are files `<art dir>/<id>.svg`, opened by the backend's own drawing.
+class PictureFolder : public PictureSource {
+  public:
+    explicit PictureFolder(std::filesystem::path artDir) : _artDir(std::move(artDir)) {}
+
+    std::unique_ptr<Picture> Open(std::string_view id, std::string& error) const override;
+    std::string NameOf(std::string_view id) const override;
+
+  protected:
+    /// Opens the picture in `file`, which exists; null, with `error` set, when it cannot.
+    virtual std::unique_ptr<Picture> OpenFile(const std::filesystem::path& file,
+                                              std::string& error) const = 0;
+
+  private:
+    std::filesystem::path FileOf(std::string_view id) const;
+
+    std::filesystem::path _artDir;
+};
+
+}  // namespace brimble::engine::sdl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/Picture.h"
+
+namespace brimble::engine::web {
+
+/// A picture drawn by the page's own SVG renderer. The browser decodes an image
+/// asynchronously, so a picture is ready only some frames after it is opened; until then
+/// Paint says so and the picture cache asks again.
+class BrowserPicture : public sdl::Picture {
+  public:
+    /// Opens `file` in the page's file system; null, with the reason in `error`, when the
+    /// browser cannot read it or it has no size.
+    static std::unique_ptr<BrowserPicture> Open(const std::filesystem::path& file,
+                                                std::string& error);
+    ~BrowserPicture() override;
+    BrowserPicture(const BrowserPicture&) = delete;
+    BrowserPicture& operator=(const BrowserPicture&) = delete;
+
+    Vec2 NaturalSize() const override { return _natural; }
+    bool Paint(int width, int height, const SDL_Rect& area, bool mirrored,
+               std::vector<std::uint32_t>& pixels) const override;
+
+  private:
+    BrowserPicture(int handle, Vec2 natural) : _handle(handle), _natural(natural) {}
+
+    int _handle;  // the page's image
+    Vec2 _natural;
+};
+
+/// The page's pictures: SVG files the page preloaded, drawn by the browser.
+class BrowserPictureSource : public sdl::PictureFolder {
+  public:
+    using PictureFolder::PictureFolder;
+
+  protected:
+    std::unique_ptr<sdl::Picture> OpenFile(const std::filesystem::path& file,
+                                           std::string& error) const override {
+        return BrowserPicture::Open(file, error);
+    }
+};
+
+}  // namespace brimble::engine::web
