@@ -79,6 +79,8 @@ async function visit(url, ready) {
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: kCpuSlowdown});
     await page.evaluateOnNewDocument(ready);
+    page.on('pageerror', (e) => console.error('load-bench: page error: ' + e.message));
+    if (process.env.BRIMBLE_BENCH_DEBUG) page.on('console', (m) => console.error('load-bench: page: ' + m.text()));
     await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 300000});
     const at = await page.waitForFunction(() => window.brimbleReadyAt, {timeout: 300000, polling: 50})
                    .then((h) => h.jsonValue());
@@ -113,7 +115,7 @@ let wire = 0;
 const release = new URL('../../build/web/', import.meta.url).pathname;
 const page = fs.readFileSync(path.join(release, 'index.html'), 'utf8');
 const big = [...page.matchAll(/"url": "([^"]+)"/g)].map((m) => m[1]);
-for (let i = 0; i < 3; ++i) {
+for (let i = 0; i < Number(process.env.BRIMBLE_LOAD_VISITS || 3); ++i) {
     const g = await visit(throttled, lobbyReady);
     game.push(g.ms);
     wire = g.bytes;
