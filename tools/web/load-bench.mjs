@@ -30,8 +30,10 @@ let linkFreeAt = 0;
 const target = new URL(gameUrl);
 // The floor's page: fetches the files named in its query, as the game's page does, and nothing else.
 const kDownloadOnly = '<!doctype html><script>' +
-    'Promise.all(decodeURIComponent(location.search.slice(1)).split(",").map(' +
-    '(f) => fetch(f).then((r) => r.arrayBuffer()))).then(() => { window.brimbleReadyAt = performance.now(); });' +
+    'const get = (f, n = 3) => fetch(f).then((r) => r.arrayBuffer()).catch((e) => {' +
+    '  console.error("download-only: " + f + ": " + e.message); if (n > 1) return get(f, n - 1); throw e; });' +
+    'Promise.all(decodeURIComponent(location.search.slice(1)).split(",").map((f) => get(f)))' +
+    '.then(() => { window.brimbleReadyAt = performance.now(); });' +
     '</script>';
 const proxy = http.createServer((request, response) => {
     if (request.url.startsWith('/download-only')) {
@@ -39,25 +41,40 @@ const proxy = http.createServer((request, response) => {
         response.end(kDownloadOnly);
         return;
     }
+    // A connection of its own each time: a kept-alive one that nginx has closed meanwhile would
+    // fail the browser's request.
     const upstream = http.request({host: target.hostname, port: target.port, path: request.url,
-                                   method: request.method, headers: request.headers}, (answer) => {
+                                   method: request.method, headers: request.headers, agent: false},
+                                  (answer) => {
         setTimeout(() => {
             response.writeHead(answer.statusCode, answer.headers);
+            let writing = 0;
+            let ended = false;
             answer.on('data', (chunk) => {
                 answer.pause();
+                ++writing;
                 const now = performance.now();
                 linkFreeAt = Math.max(linkFreeAt, now) + chunk.length / kBytesPerMs;
                 setTimeout(() => {
                     response.write(chunk);
                     sent.push({at: performance.timeOrigin + performance.now(), bytes: chunk.length,
                                path: request.url});
-                    answer.resume();
+                    if (--writing === 0 && ended) response.end();
+                    else answer.resume();
                 }, linkFreeAt - now);
             });
-            answer.on('end', () => setTimeout(() => response.end(), Math.max(0, linkFreeAt - performance.now())));
+            // The end can come while the last chunk waits for the link.
+            answer.on('end', () => {
+                ended = true;
+                if (writing === 0) response.end();
+            });
         }, kRoundTripMs);
     });
-    upstream.on('error', () => response.destroy());
+    upstream.on('error', (e) => {
+        console.error(`load-bench: the proxy lost ${request.url}: ${e.message}`);
+        response.destroy();
+    });
+    response.on('error', () => {});
     request.pipe(upstream);
 });
 await new Promise((r) => proxy.listen(0, '127.0.0.1', r));
@@ -80,7 +97,9 @@ async function visit(url, ready) {
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: kCpuSlowdown});
     await page.evaluateOnNewDocument(ready);
     page.on('pageerror', (e) => console.error('load-bench: page error: ' + e.message));
-    if (process.env.BRIMBLE_BENCH_DEBUG) page.on('console', (m) => console.error('load-bench: page: ' + m.text()));
+    page.on('console', (m) => {
+        if (process.env.BRIMBLE_BENCH_DEBUG || m.text().startsWith('download-only')) console.error('load-bench: page: ' + m.text());
+    });
     await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 300000});
     const at = await page.waitForFunction(() => window.brimbleReadyAt, {timeout: 300000, polling: 50})
                    .then((h) => h.jsonValue());
