@@ -75,28 +75,23 @@ void BM_PlayedAttempt_DensestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayedAttempt_DensestLevel)->Unit(benchmark::kMillisecond);
 
-// Its floor: Box2D alone, set up as the game sets up its world, 50 fixed steps.
+// Its floor: Box2D alone, set up as the game sets up its world, replaying 50 of its fixed steps.
 void BM_Box2dSecond_SetUpAsTheGame(benchmark::State& state) {
     floors::WorldSetup setup;
     {
         const auto game = DensestLevelInPlay("bodies");
-        const auto& physics = game->Engine().GetSystem<engine::PhysicsWorld>();
-        setup = game->PhysicsSetup();
-        const engine::PhysicsWorld::Calls before = physics.CallCounts();
-        game->Frames(60);
-        const engine::PhysicsWorld::Calls& after = physics.CallCounts();
-        setup.zeroStepsPerStep =
-            double(after.zeroSteps - before.zeroSteps) / double(after.steps - before.steps);
+        setup = game->PhysicsSetup(50);
     }
     floors::Box2dWorldAsGame world(setup);
-    world.Steps(50);
+    world.Replay();
     for (auto _ : state) {
-        world.Steps(50);
         state.PauseTiming();
-        world.Reverse();
+        world.Rewind();
         state.ResumeTiming();
+        world.Replay();
     }
     state.counters["bodies"] = double(world.BodyCount());
+    state.counters["steps"] = double(world.RecordedSteps());
 }
 BENCHMARK(BM_Box2dSecond_SetUpAsTheGame)->Unit(benchmark::kMicrosecond);
 

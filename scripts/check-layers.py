@@ -59,6 +59,23 @@ EXCEPTIONS = {
 # the desktop and the browser page share; that shared part includes no backend itself.
 SHARED_BACKEND = "backends/sdl/"
 
+# Inside the game, a folder includes its own and those of lower rank: data < services <
+# actors < gameplay, ui < scene. The game controller owns the bird and the crowd, so the actors
+# sit under gameplay and the screens that read them.
+GAME_RANK = {"data/": 0, "services/": 1, "actors/": 2, "gameplay/": 3, "ui/": 3, "scene/": 4}
+# The one cycle the game's design asks for: actors, gameplay and ui reach each other's
+# singletons through their `Instance`, so these headers are open to all three.
+INSTANCE_HEADERS = {
+    "gameplay/GameController.h",
+    "ui/UIManager.h",
+    "ui/fx/SoundManager.h",
+    "ui/fx/FxManager.h",
+}
+INSTANCE_USERS = {"actors/", "gameplay/", "ui/"}
+# The engine's core is its bottom floor: it includes no other part of the engine (the service
+# context, which installs audio, store and services, sits above them in engine/context/).
+ENGINE_CORE = "engine/core/"
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -73,6 +90,20 @@ def backend_folder(path):
     """The backend's own folder, such as "backends/sdl/": every folder under backends/ is one."""
     parts = path.split("/")
     return "/".join(parts[:2]) + "/" if len(parts) > 2 and parts[0] == "backends" else None
+
+
+def game_folder(path):
+    return next((f for f in GAME_RANK if path.startswith(f)), None)
+
+
+def game_problem(rel, target):
+    """Why the game file `rel` may not include the game header `target`, or None."""
+    own, other = game_folder(rel), game_folder(target)
+    if own == other or GAME_RANK[other] < GAME_RANK[own]:
+        return None
+    if target in INSTANCE_HEADERS and own in INSTANCE_USERS:
+        return None
+    return f"{own.rstrip('/')} code includes {other.rstrip('/')} code ({target})"
 
 
 def check(src):
@@ -101,6 +132,12 @@ def check(src):
                 continue
             if included not in MAY_INCLUDE[layer]:
                 problems.append(f"{where}: {layer} code includes {included} code ({target})")
+            elif rel.startswith(ENGINE_CORE) and not target.startswith(ENGINE_CORE):
+                problems.append(f"{where}: the engine's core includes the rest of it ({target})")
+            elif layer == "game" and included == "game":
+                problem = game_problem(rel, target)
+                if problem:
+                    problems.append(f"{where}: {problem}")
             elif layer == "backend" and included == "backend":
                 own, other = backend_folder(rel), backend_folder(target)
                 if own != other and other != SHARED_BACKEND:

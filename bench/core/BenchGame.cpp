@@ -1,16 +1,19 @@
 #include "core/BenchGame.h"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "actors/BirdController.h"
 #include "actors/HumanController.h"
 #include "data/ConfigProvider.h"
 #include "data/HumanTags.h"
-#include "data/RecordLoader.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/store/ContentFolder.h"
 #include "gameplay/GameController.h"
 
 namespace brimble::bench {
@@ -19,7 +22,6 @@ BenchGame::BenchGame(const std::filesystem::path& dataDir, int level, std::uint6
     : _dataDir(dataDir), _previousData(engine::AppPaths::DataDir()) {
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
-    data::RecordLoader::ClearCache();
     scene::GameLaunch::Settings settings;
     settings.backend = &_backend;
     settings.dataDir = _dataDir;
@@ -75,19 +77,57 @@ int BenchGame::CrowdSize() const {
     return n;
 }
 
-floors::WorldSetup BenchGame::PhysicsSetup() {
-    const auto& physics = Engine().GetSystem<engine::PhysicsWorld>();
+namespace {
+// Writes down the game's fixed steps as they happen: its teleports by body index, and where
+// every body is after each step. A body coming or going spoils the recording.
+class MotionRecorder : public engine::PhysicsWorld::StepObserver {
+  public:
+    explicit MotionRecorder(const b2World& world) {
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) _bodies.push_back(b);
+        std::reverse(_bodies.begin(), _bodies.end());  // oldest first, as CaptureBodies
+        steps.emplace_back();
+    }
+    void Teleported(const b2Body& body, float x, float y) override {
+        const auto it = std::find(_bodies.begin(), _bodies.end(), &body);
+        if (it == _bodies.end()) {
+            spoiled = true;
+            return;
+        }
+        steps.back().teleports.push_back({int(it - _bodies.begin()), b2Vec2(x, y)});
+    }
+    void Stepped(const b2World& world, bool zeroStep) override {
+        steps.back().zeroStep = zeroStep;
+        steps.back().after = floors::CapturePositions(world);
+        spoiled = spoiled || steps.back().after.size() != _bodies.size();
+        steps.emplace_back();
+    }
+    std::vector<floors::RecordedStep> steps;  // the last one not made yet
+    bool spoiled = false;
+
+  private:
+    std::vector<const b2Body*> _bodies;
+};
+}  // namespace
+
+floors::WorldSetup BenchGame::PhysicsSetup(int steps) {
+    auto& physics = Engine().GetSystem<engine::PhysicsWorld>();
     floors::WorldSetup setup;
     setup.gravity = physics.Box2dWorld().GetGravity();
     setup.velocityIterations = engine::PhysicsWorld::kVelocityIterations;
     setup.positionIterations = engine::PhysicsWorld::kPositionIterations;
-    // A step in which a body comes or goes cannot be compared; the next one can.
-    for (int attempt = 0; attempt < 50 && setup.bodies.empty(); ++attempt) {
-        const std::vector<floors::BodySetup> before = floors::CaptureBodies(physics.Box2dWorld());
-        const std::uint64_t steps = Engine().FixedStepCount();
-        while (Engine().FixedStepCount() == steps) Frames(1);
-        setup.bodies = floors::WithMoves(before, floors::CaptureBodies(physics.Box2dWorld()),
-                                         engine::Engine::kFixedDeltaTime);
+    // Steps in which a body comes or goes cannot be replayed; the next ones can.
+    for (int attempt = 0; attempt < 50 && setup.motion.empty(); ++attempt) {
+        std::vector<floors::BodySetup> bodies = floors::CaptureBodies(physics.Box2dWorld());
+        MotionRecorder recorder(physics.Box2dWorld());
+        physics.SetStepObserver(&recorder);
+        const std::uint64_t first = Engine().FixedStepCount();
+        while (Engine().FixedStepCount() < first + std::uint64_t(steps) && !recorder.spoiled)
+            Frames(1);
+        physics.SetStepObserver(nullptr);
+        if (recorder.spoiled) continue;
+        recorder.steps.pop_back();
+        setup.bodies = std::move(bodies);
+        setup.motion = std::move(recorder.steps);
     }
     return setup;
 }
@@ -113,6 +153,8 @@ std::vector<floors::PrefRow> PrefRowsOf(const engine::MemoryPreferenceStore& sto
 }
 
 int DensestLevel() {
+    const auto content = engine::HeadlessBackend::ProgramContent();
+    const engine::ContentSource::Scope reading(*content);
     int best = data::ConfigProvider::DefaultLevelNumber;
     int bestPopulation = -1;
     for (int n = 1; n <= data::ConfigProvider::MaxLevelNumber; ++n) {

@@ -51,9 +51,9 @@ class BenchGame {
     int CrowdSize() const;
 
     /// The game's Box2D world as it is set up now (bodies, shapes, sleep, filters, iteration
-    /// counts) with what the game moves by SetTransform in one fixed step, which it runs: what
-    /// a floor needs to do the same work. `zeroStepsPerStep` is left for the caller to count.
-    floors::WorldSetup PhysicsSetup();
+    /// counts) and the next `steps` fixed steps as the game makes them, which it runs: what a
+    /// floor needs to do the same work. Empty when bodies kept coming and going.
+    floors::WorldSetup PhysicsSetup(int steps);
     /// The store's rows as the last save wrote them.
     std::vector<floors::PrefRow> StoredRows() const;
 

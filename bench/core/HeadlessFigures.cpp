@@ -50,7 +50,7 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
     game.StartLevel();
     game.Frames(kFramesPerSecond);  // a second of play before measuring
 
-    floors::WorldSetup setup = game.PhysicsSetup();
+    const floors::WorldSetup setup = game.PhysicsSetup(kStepsPerSecond);
     game.Frames(kFramesPerSecond);
     const auto& gameWorld = game.Engine().GetSystem<engine::PhysicsWorld>();
     const engine::PhysicsWorld::Calls callsBefore = gameWorld.CallCounts();
@@ -58,19 +58,18 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
     for (int r = 0; r < options.repetitions; ++r)
         gameSamples.push_back(SecondsOf([&] { game.Frames(kFramesPerSecond); }));
     const engine::PhysicsWorld::Calls& callsAfter = gameWorld.CallCounts();
-    const std::uint64_t gameSteps = callsAfter.steps - callsBefore.steps;
     const std::uint64_t gameZeroSteps = callsAfter.zeroSteps - callsBefore.zeroSteps;
     const std::uint64_t gameTeleports = callsAfter.teleports - callsBefore.teleports;
-    setup.zeroStepsPerStep = gameSteps > 0 ? double(gameZeroSteps) / double(gameSteps) : 0.0;
 
-    // Warm, as the game's world is: one world, a second of steps before the timing.
+    // Warm, as the game's world is: one world; the first replay, untimed, checks that it
+    // moves every body exactly where the game did.
     floors::Box2dWorldAsGame world(setup);
-    world.Steps(kStepsPerSecond);
+    const float largestMiss = world.ReplayChecked();
     const std::uint64_t floorTeleportsBefore = world.Teleports();
     const std::uint64_t floorZeroBefore = world.ZeroStepCalls();
     for (int r = 0; r < options.repetitions; ++r) {
-        world.Reverse();
-        floorSamples.push_back(SecondsOf([&] { world.Steps(kStepsPerSecond); }));
+        world.Rewind();
+        floorSamples.push_back(SecondsOf([&] { world.Replay(); }));
         // The game's samples again, interleaved, so both see the same load.
         gameSamples.push_back(SecondsOf([&] { game.Frames(kFramesPerSecond); }));
     }
@@ -100,7 +99,7 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
     Figure speed{"Densest level " + std::to_string(level) + ", headless, steady flight",
                  1.0 / gameSecond,
                  "x real time",
-                 1000.0,
+                 10000.0,
                  true,
                  ""};
     const engine::Engine& engine = game.Engine();
@@ -116,15 +115,19 @@ std::vector<Figure> PhysicsFigures(const HeadlessOptions& options, int level) {
                    1.2,
                    false,
                    ""};
+    char missText[120];
+    std::snprintf(missText, sizeof missText, "; replayed positions off the game's by at most %g",
+                  double(largestMiss));
     char calls[200];
     std::snprintf(
         calls, sizeof calls, "per second, game: %.0f teleports, %.0f zero steps; floor: %.0f, %.0f",
         double(gameTeleports) / reps, double(gameZeroSteps) / reps, floorTeleports, floorZeroSteps);
     physics.detail = "game " + Micro(gameSecond) + ", Box2D alone with the game's " +
-                     std::to_string(world.BodyCount()) +
-                     " bodies, 50 steps: " + Micro(floorSecond) + " (" +
-                     std::to_string(int(1.0 / floorSecond)) + "x real time); " + calls;
-    if (setup.bodies.empty()) {
+                     std::to_string(world.BodyCount()) + " bodies replaying the game's " +
+                     std::to_string(world.RecordedSteps()) + " steps: " + Micro(floorSecond) +
+                     " (" + std::to_string(int(1.0 / floorSecond)) + "x real time); " + calls +
+                     missText;
+    if (setup.motion.empty()) {
         physics.measured = false;
         physics.detail = "the game's bodies kept changing: no step to copy";
     }

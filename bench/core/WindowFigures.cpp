@@ -58,7 +58,8 @@ std::string RendererName(const std::vector<std::string>& args) {
 
 // brimble itself and the minimal program, each started, left in its lobby and quit, in turn.
 std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& brimble,
-                               const std::string& floor, const std::vector<std::string>& renderer) {
+                               const std::string& game, const std::string& floor,
+                               const std::vector<std::string>& renderer) {
     std::vector<double> gReady, fReady, gExit, fExit, gCpu, fCpu;
     // A launch not counted first, as a player's second launch finds the pictures drawn by
     // the first in the store on disk (the floor draws from ready pixels too).
@@ -73,6 +74,17 @@ std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& 
     floors::WriteSavedRows(
         rows,
         PrefRowsOf(engine::SqlitePreferenceStore(engine::SqlitePreferenceStore::FileIn(warm))));
+    // The lobby's own frame, with its pictures' pixels, for the floor to draw.
+    const std::string lobbyDraws = (o.workDir / "lobby-draws.txt").string();
+    const std::string lobbyPixels = (o.workDir / "lobby-pixels.bin").string();
+    const ChildResult lobby =
+        RunChild({game, "lobby", "--data-dir", (o.workDir / "lobby-drawn").string(), "--size",
+                  kDefaultWindow, "--draws", lobbyDraws, "--pixels", lobbyPixels},
+                 false);
+    const std::string drawn = lobby.ok ? "the lobby's own frame, with its pictures' pixels"
+                                       : "four window-size layers and twelve sprites (the "
+                                         "lobby's frame could not be recorded: " +
+                                             lobby.error + ")";
     for (int r = 0; r < o.repetitions; ++r) {
         const std::string dir = (o.workDir / ("lobby-" + std::to_string(r))).string();
         const HandshakeResult g =
@@ -85,6 +97,8 @@ std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& 
                                            "--size", kDefaultWindow,
                                            "--save", (floorDir / "prefs.sqlite").string(),
                                            "--rows", rows};
+        if (lobby.ok)
+            floorArgs.insert(floorArgs.end(), {"--draws", lobbyDraws, "--pixels", lobbyPixels});
         floorArgs.insert(floorArgs.end(), renderer.begin(), renderer.end());
         const HandshakeResult f = RunHandshake(floorArgs, kIdleSeconds);
         const std::string error = !g.ok ? g.error : f.error;
@@ -101,23 +115,24 @@ std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& 
     const std::string how = " (" + std::string(kDefaultWindow) + ", " + RendererName(renderer) +
                             ", median of " + std::to_string(o.repetitions) + ")";
     std::vector<Figure> figures;
-    const auto pair = [&](const char* name, double goal, std::vector<double>& game,
+    const auto pair = [&](const char* name, double goal, std::vector<double>& gameSide,
                           std::vector<double>& bare, const char* format, double scale,
                           const std::string& what) {
-        const double g = Median(game), f = Median(bare);
+        const double g = Median(gameSide), f = Median(bare);
         Figure figure{name, g / f, "x floor", goal, false, ""};
         figure.detail = "game " + Fixed(format, g * scale) + ", minimal program " +
                         Fixed(format, f * scale) + " " + what + how;
         figures.push_back(figure);
     };
     pair(kStartup, 1.3, gReady, fReady, "%.1f ms", 1e3,
-         "(the same window, renderer and audio device, the saved game's SQLite file set up, "
-         "four window-size layers and twelve sprites)");
+         "(the same window and renderer, the audio device where the game opens one, the saved "
+         "game's SQLite file set up, " +
+             drawn + ")");
     pair(kExit, 1.3, gExit, fExit, "%.1f ms", 1e3,
          "(saving the rows the game saves in one SQLite commit, then closing the same)");
     pair(kLobby, 1.5, gCpu, fCpu, "%.1f %%", 1e2,
-         "of a core over " + Fixed("%.0f s", kIdleSeconds) +
-             " (drawing four window-size layers and twelve sprites at 60 frames a second)");
+         "of a core over " + Fixed("%.0f s", kIdleSeconds) + " (drawing " + drawn +
+             " at 60 frames a second)");
     return figures;
 }
 
@@ -153,7 +168,7 @@ std::vector<Figure> MeasureWindow(const WindowFigureOptions& o) {
     }
     const std::vector<std::string> renderer = RendererArgs(play);
     if (std::filesystem::exists(brimble)) {
-        const std::vector<Figure> pairs = Handshakes(o, brimble, floor, renderer);
+        const std::vector<Figure> pairs = Handshakes(o, brimble, game, floor, renderer);
         figures.insert(figures.end(), pairs.begin(), pairs.end());
     } else {
         for (const char* name : {kStartup, kExit, kLobby})

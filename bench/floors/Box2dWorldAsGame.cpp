@@ -1,5 +1,6 @@
 #include "floors/Box2dWorldAsGame.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brimble::bench::floors {
@@ -64,21 +65,12 @@ std::vector<BodySetup> CaptureBodies(const b2World& world) {
     return {bodies.rbegin(), bodies.rend()};
 }
 
-std::vector<BodySetup> WithMoves(const std::vector<BodySetup>& before,
-                                 const std::vector<BodySetup>& after, float dt) {
-    if (before.size() != after.size()) return {};
-    std::vector<BodySetup> bodies = before;
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        BodySetup& body = bodies[i];
-        if (body.type != after[i].type || body.shapes.size() != after[i].shapes.size()) return {};
-        // Only dynamic bodies move otherwise than by velocity and teleport (gravity, drag).
-        if (body.type == b2_dynamicBody) continue;
-        const b2Vec2 byVelocity = body.awake ? body.position + dt * body.velocity : body.position;
-        const b2Vec2 left = after[i].position - byVelocity;
-        if (std::fabs(left.x) > 1e-5f || std::fabs(left.y) > 1e-5f)
-            body.teleportPerStep = after[i].position - body.position;
-    }
-    return bodies;
+std::vector<b2Vec2> CapturePositions(const b2World& world) {
+    std::vector<b2Vec2> positions;
+    positions.reserve(std::size_t(world.GetBodyCount()));
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        positions.push_back(b->GetPosition());
+    return {positions.rbegin(), positions.rend()};
 }
 
 Box2dWorldAsGame::Box2dWorldAsGame(const WorldSetup& setup)
@@ -113,10 +105,7 @@ Box2dWorldAsGame::Box2dWorldAsGame(const WorldSetup& setup)
         }
         // Creating shapes wakes the body; the game's hidden bodies go back to sleep after it.
         body->SetAwake(spec.awake);
-        if (spec.teleportPerStep.x != 0.0f || spec.teleportPerStep.y != 0.0f)
-            _moved.push_back({body, spec.teleportPerStep});
-        else if (spec.type == b2_kinematicBody && spec.awake)
-            _byVelocity.push_back(body);
+        _bodies.push_back(body);
     }
 }
 
@@ -124,30 +113,46 @@ Box2dWorldAsGame::~Box2dWorldAsGame() {
     _world->SetContactListener(nullptr);
 }
 
-void Box2dWorldAsGame::Steps(int steps) {
-    for (int s = 0; s < steps; ++s) {
-        for (const Moved& m : _moved) {
-            m.body->SetTransform(m.body->GetPosition() + m.perStep, 0.0f);
-            ++_teleports;
-        }
-        _world->Step(kFixedStep, _setup.velocityIterations, _setup.positionIterations);
-        ++_steps;
-        _zeroStepDebt += _setup.zeroStepsPerStep;
-        if (_zeroStepDebt >= 0.5) {
-            _zeroStepDebt -= 1.0;
-            _world->Step(0.0f, _setup.velocityIterations, _setup.positionIterations);
-            ++_zeroSteps;
-        }
-        // The game delivers what was recorded, then forgets it.
-        _events += _recorder->pending.size();
-        _recorder->pending.clear();
-        _recorder->begins.clear();
+void Box2dWorldAsGame::Step(const RecordedStep& step) {
+    for (const RecordedStep::Teleport& t : step.teleports) {
+        _bodies[std::size_t(t.body)]->SetTransform(t.to, 0.0f);
+        ++_teleports;
     }
+    _world->Step(kFixedStep, _setup.velocityIterations, _setup.positionIterations);
+    ++_steps;
+    if (step.zeroStep) {
+        _world->Step(0.0f, _setup.velocityIterations, _setup.positionIterations);
+        ++_zeroSteps;
+    }
+    // The game delivers what was recorded, then forgets it.
+    _events += _recorder->pending.size();
+    _recorder->pending.clear();
+    _recorder->begins.clear();
 }
 
-void Box2dWorldAsGame::Reverse() {
-    for (Moved& m : _moved) m.perStep = -m.perStep;
-    for (b2Body* body : _byVelocity) body->SetLinearVelocity(-body->GetLinearVelocity());
+void Box2dWorldAsGame::Replay() {
+    for (const RecordedStep& step : _setup.motion) Step(step);
+}
+
+float Box2dWorldAsGame::ReplayChecked() {
+    float largest = 0.0f;
+    for (const RecordedStep& step : _setup.motion) {
+        Step(step);
+        for (std::size_t i = 0; i < _bodies.size() && i < step.after.size(); ++i) {
+            const b2Vec2 d = _bodies[i]->GetPosition() - step.after[i];
+            largest = std::max({largest, std::fabs(d.x), std::fabs(d.y)});
+        }
+    }
+    return largest;
+}
+
+void Box2dWorldAsGame::Rewind() {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        const BodySetup& spec = _setup.bodies[i];
+        _bodies[i]->SetTransform(spec.position, 0.0f);
+        _bodies[i]->SetLinearVelocity(spec.velocity);
+        _bodies[i]->SetAwake(spec.awake);
+    }
 }
 
 int Box2dWorldAsGame::BodyCount() const {

@@ -29,33 +29,41 @@ struct BodySetup {
     bool enabled = true;  // in the broadphase
     bool sleepingAllowed = true;
     bool fixedRotation = true;
-    /// Moved each fixed step by SetTransform, by this much; zero: left to Box2D.
-    b2Vec2 teleportPerStep{0.0f, 0.0f};
     std::vector<ShapeSetup> shapes;
 };
 
-/// How the game steps its world.
+/// One fixed step of the game's, as it happened: what code moved before it (SetTransform, by
+/// body index), whether the zero-length step followed, and where every body was after it.
+struct RecordedStep {
+    struct Teleport {
+        int body;
+        b2Vec2 to;
+    };
+    std::vector<Teleport> teleports;
+    bool zeroStep = false;
+    std::vector<b2Vec2> after;
+};
+
+/// How the game set up its world, and the fixed steps it then made.
 struct WorldSetup {
     b2Vec2 gravity{0.0f, -9.81f};
     int velocityIterations = 8;
     int positionIterations = 3;
-    /// Step(0) after each Step(dt), in this share of the fixed steps (0 or 1 in practice).
-    double zeroStepsPerStep = 0.0;
     std::vector<BodySetup> bodies;
+    std::vector<RecordedStep> motion;
 };
 
-/// The bodies of `world` as they are now (teleports are not known yet: see `WithMoves`).
+/// The bodies of `world` as they are now, oldest first.
 std::vector<BodySetup> CaptureBodies(const b2World& world);
-/// `before` with each body's teleport per step: what moved between the two captures, one
-/// fixed step of `dt` apart, other than by its own velocity. Empty when the bodies changed.
-std::vector<BodySetup> WithMoves(const std::vector<BodySetup>& before,
-                                 const std::vector<BodySetup>& after, float dt);
+/// Where each body of `world` is now, oldest first (the order of `CaptureBodies`).
+std::vector<b2Vec2> CapturePositions(const b2World& world);
 
 /// The floor of the game's physics: Box2D alone, set up as the game sets up its world (the
-/// same bodies and shapes, awake or asleep, the same filters), moved as the game moves it
-/// (SetTransform or velocity), stepped with the same calls and iteration counts, with a
-/// contact listener that records every begin and end as the game's does. Kept warm: one world
-/// for every repetition; the teleported bodies go back and forth, so nobody leaves the street.
+/// same bodies and shapes, awake or asleep, in the broadphase or not, the same filters), making
+/// the game's recorded steps (its very teleports, Step(dt), Step(0) where the game made it,
+/// the same iteration counts), with a contact listener that records every begin and end as the
+/// game's does. Kept warm: one world for every repetition, put back where the recording began
+/// between them.
 class Box2dWorldAsGame {
   public:
     static constexpr float kFixedStep = 0.02f;
@@ -65,10 +73,14 @@ class Box2dWorldAsGame {
     Box2dWorldAsGame(const Box2dWorldAsGame&) = delete;
     Box2dWorldAsGame& operator=(const Box2dWorldAsGame&) = delete;
 
-    /// `steps` fixed steps, each: the teleports, Step(dt), Step(0) when the game makes it.
-    void Steps(int steps);
-    /// Turns every moving body round (outside the timed part, between repetitions).
-    void Reverse();
+    /// Makes the recorded steps once.
+    void Replay();
+    /// The same, comparing every body's position after each step with the game's; returns
+    /// the largest difference in either coordinate (0: the game's motion, exactly).
+    float ReplayChecked();
+    /// Puts every body back where the recording began (between repetitions, not timed).
+    void Rewind();
+    int RecordedSteps() const { return int(_setup.motion.size()); }
 
     int BodyCount() const;
     /// The calls made so far, counted as the game counts its own.
@@ -79,16 +91,11 @@ class Box2dWorldAsGame {
 
   private:
     class Recorder;
-    struct Moved {
-        b2Body* body;
-        b2Vec2 perStep;
-    };
+    void Step(const RecordedStep& step);
     WorldSetup _setup;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<Recorder> _recorder;
-    std::vector<Moved> _moved;
-    std::vector<b2Body*> _byVelocity;
-    double _zeroStepDebt = 0.0;
+    std::vector<b2Body*> _bodies;  // oldest first, as in the setup
     std::uint64_t _steps = 0, _zeroSteps = 0, _teleports = 0, _events = 0;
 };
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <cstring>
+#include <fstream>
+#include <string>
 #include <unordered_map>
 
 namespace brimble::bench {
@@ -17,9 +20,14 @@ struct Texture {
 
 struct State {
     bool recording = false;
+    bool keepPixels = false;
     std::vector<floors::DrawItem> frame;
+    std::vector<SDL_Texture*> frameTextures;  // beside `frame`: what each item drew, or null
+    // Each texture's content as uploaded, in its own format, while pixels are kept.
+    std::unordered_map<SDL_Texture*, std::vector<Uint32>> pixels;
     std::unordered_map<SDL_Texture*, Texture> live;
     std::uint64_t liveBytes = 0;
+    std::uint64_t made = 0, uploaded = 0;  // textures made and pixels uploaded, ever
     std::uint64_t peakBytes = 0;
     std::vector<floors::DrawItem> atPeak;
 };
@@ -40,6 +48,7 @@ void Track(SDL_Texture* texture) {
     int access = 0;
     SDL_QueryTexture(texture, &t.format, &access, &t.w, &t.h);
     State& s = S();
+    ++s.made;
     s.live[texture] = t;
     s.liveBytes += t.Bytes();
     if (s.liveBytes <= s.peakBytes) return;
@@ -82,6 +91,25 @@ void RecordCopy(SDL_Texture* texture, const SDL_FRect* dst, int flip) {
         d.h = dst->h;
     }
     s.frame.push_back(d);
+    s.frameTextures.push_back(texture);
+}
+
+void KeepUpload(SDL_Texture* texture, const SDL_Rect* rect, const void* from, int pitch) {
+    State& s = S();
+    if (!s.keepPixels || !texture || !from) return;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    SDL_QueryTexture(texture, &format, &access, &w, &h);
+    if (SDL_BYTESPERPIXEL(format) != 4) return;
+    const SDL_Rect all{0, 0, w, h};
+    SDL_Rect part = rect ? *rect : all;
+    if (!SDL_IntersectRect(&part, &all, &part)) return;
+    std::vector<Uint32>& kept = s.pixels[texture];
+    kept.resize(std::size_t(w) * std::size_t(h));
+    const auto* bytes = static_cast<const unsigned char*>(from);
+    for (int y = 0; y < part.h; ++y)
+        std::memcpy(&kept[std::size_t(part.y + y) * std::size_t(w) + std::size_t(part.x)],
+                    bytes + std::ptrdiff_t(y) * pitch, std::size_t(part.w) * 4);
 }
 
 }  // namespace
@@ -89,9 +117,35 @@ void RecordCopy(SDL_Texture* texture, const SDL_FRect* dst, int flip) {
 void DrawRecorder::BeginFrame() {
     S().recording = true;
     S().frame.clear();
+    S().frameTextures.clear();
+}
+void DrawRecorder::KeepPixels() {
+    S().keepPixels = true;
+}
+std::vector<floors::DrawItem> DrawRecorder::FrameWithPixels(const std::string& file) {
+    State& s = S();
+    std::vector<floors::DrawItem> items = s.frame;
+    std::unordered_map<SDL_Texture*, int> blocks;
+    std::ofstream out(file, std::ios::binary);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto kept = s.pixels.find(s.frameTextures[i]);
+        if (kept == s.pixels.end()) continue;
+        const auto [at, added] = blocks.emplace(kept->first, int(blocks.size()));
+        if (added)
+            out.write(reinterpret_cast<const char*>(kept->second.data()),
+                      std::streamsize(kept->second.size() * 4));
+        items[i].pixels = at->second;
+    }
+    return items;
 }
 const std::vector<floors::DrawItem>& DrawRecorder::Frame() {
     return S().frame;
+}
+std::uint64_t DrawRecorder::TexturesMade() {
+    return S().made;
+}
+std::uint64_t DrawRecorder::PixelsUploaded() {
+    return S().uploaded;
 }
 std::uint64_t DrawRecorder::LiveTextureBytes() {
     return S().liveBytes;
@@ -106,6 +160,7 @@ const std::vector<floors::DrawItem>& DrawRecorder::TexturesAtPeak() {
 }  // namespace brimble::bench
 
 // The stand-ins: the window's code in this program calls these, which record and pass on.
+using brimble::bench::KeepUpload;
 using brimble::bench::Real;
 using brimble::bench::RecordCopy;
 using brimble::bench::S;
@@ -126,7 +181,31 @@ SDL_Texture* SDL_CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* s
         Real<SDL_Texture* (*)(SDL_Renderer*, SDL_Surface*)>("SDL_CreateTextureFromSurface");
     SDL_Texture* t = real(renderer, surface);
     Track(t);
+    Uint32 format = 0;
+    if (t && S().keepPixels && SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr) == 0) {
+        if (SDL_Surface* same = SDL_ConvertSurfaceFormat(surface, format, 0)) {
+            SDL_LockSurface(same);
+            KeepUpload(t, nullptr, same->pixels, same->pitch);
+            SDL_UnlockSurface(same);
+            SDL_FreeSurface(same);
+        }
+    }
     return t;
+}
+
+int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
+    static auto real =
+        Real<int (*)(SDL_Texture*, const SDL_Rect*, const void*, int)>("SDL_UpdateTexture");
+    KeepUpload(texture, rect, pixels, pitch);
+    int w = 0, h = 0;
+    if (rect) {
+        w = rect->w;
+        h = rect->h;
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    }
+    S().uploaded += std::uint64_t(w) * std::uint64_t(h);
+    return real(texture, rect, pixels, pitch);
 }
 
 void SDL_DestroyTexture(SDL_Texture* texture) {
@@ -136,6 +215,7 @@ void SDL_DestroyTexture(SDL_Texture* texture) {
         s.liveBytes -= it->second.Bytes();
         s.live.erase(it);
     }
+    s.pixels.erase(texture);
     real(texture);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "floors/sdl/DrawListFile.h"
@@ -16,6 +17,15 @@ class DrawRecorder {
     static void BeginFrame();
     /// What was drawn since BeginFrame, in order.
     static const std::vector<floors::DrawItem>& Frame();
+    /// From now on keeps each texture's content as it is uploaded (call before the window
+    /// opens; it costs memory, so the memory figure's run leaves it off).
+    static void KeepPixels();
+    /// The frame's list with each drawn texture's content written to `file` (the pixels file
+    /// of floors/sdl/DrawListFile.h) and named by its items.
+    static std::vector<floors::DrawItem> FrameWithPixels(const std::string& file);
+    /// Textures made, and pixels uploaded into textures, since the program started.
+    static std::uint64_t TexturesMade();
+    static std::uint64_t PixelsUploaded();
     /// Bytes of texture memory alive now, and the most ever alive.
     static std::uint64_t LiveTextureBytes();
     static std::uint64_t PeakTextureBytes();

@@ -6,6 +6,9 @@
 //       starts level N, lets it play, then times N frames; prints frame_us, layers, sprites,
 //       peak_kb and texture_kb, and writes the last frame's draw list and the textures held at
 //       the peak of texture memory for the minimal SDL2 program.
+//   brimble-bench-window lobby --data-dir DIR --draws FILE --pixels FILE [--size WxH]
+//       shows the lobby for a second and writes its last frame's draw list, with the content
+//       of every texture it drew, for the minimal SDL2 program's lobby.
 // The renderer brimble would choose, unless --renderer NAME (or --software) forces one; both
 // modes print "software 0|1" and "shared_memory 0|1" for the minimal program to match it.
 #include <SDL.h>
@@ -56,7 +59,7 @@ struct Options {
     int level = 1;
     int frames = 300;
     std::string renderer;
-    std::string draws, textures;
+    std::string draws, textures, pixels;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -79,6 +82,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.draws = argv[++i];
         else if (arg == "--textures" && value)
             o.textures = argv[++i];
+        else if (arg == "--pixels" && value)
+            o.pixels = argv[++i];
         else if (arg == "--size" && value) {
             if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2) return false;
         } else {
@@ -86,7 +91,8 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     if (o.dataDir.empty()) return false;
-    return o.mode == "startup" || (o.mode == "play" && !o.draws.empty() && !o.textures.empty());
+    return o.mode == "startup" || (o.mode == "play" && !o.draws.empty() && !o.textures.empty()) ||
+           (o.mode == "lobby" && !o.draws.empty() && !o.pixels.empty());
 }
 
 bool LobbyShown(const scene::GameScene& scene) {
@@ -101,6 +107,7 @@ bool IsLayer(const bench::floors::DrawItem& d, int width, int height) {
 }
 
 int Run(const Options& o) {
+    if (o.mode == "lobby") bench::DrawRecorder::KeepPixels();
     fs::create_directories(o.dataDir);
     engine::AppPaths::SetDataDir(o.dataDir);
 
@@ -108,8 +115,7 @@ int Run(const Options& o) {
     windowOptions.width = o.width;
     windowOptions.height = o.height;
     windowOptions.renderer = o.renderer;
-    engine::sdl::GameWindow window(
-        engine::desktop::WithDesktopParts(windowOptions, engine::AppPaths::ContentDir() / "art"));
+    engine::sdl::GameWindow window(engine::desktop::WithDesktopParts(windowOptions));
     if (!window.Open()) return 1;
     Phase("window");
     // The renderer chosen, for the minimal program to use the same.
@@ -143,12 +149,53 @@ int Run(const Options& o) {
         std::fflush(stdout);
         std::_Exit(0);  // what comes after the first frame is not start-up
     }
-
-    scene.gameController->StartGame(data::GameMode::Count);
-    for (frame = 0; scene.gameController->IsPaused() && frame < kGiveUp; ++frame)
+    if (o.mode == "lobby") {
+        for (frame = 0; frame < 60; ++frame) window.Frame(kFrame);  // every picture arrived
+        bench::DrawRecorder::BeginFrame();
         window.Frame(kFrame);
-    window.Frame(kFrame);
-    for (frame = 0; frame < 60; ++frame) window.Frame(kFrame);  // a second of play first
+        bench::floors::WriteDrawList(o.draws, bench::DrawRecorder::FrameWithPixels(o.pixels));
+        launch.Close();
+        return 0;
+    }
+
+    // The level's start, timed frame by frame: the goal screen, then a second of play.
+    std::vector<double> startMs;
+    std::vector<std::uint64_t> startMade, startUploaded;
+    const auto timedFrame = [&] {
+        const std::uint64_t made = bench::DrawRecorder::TexturesMade();
+        const std::uint64_t uploaded = bench::DrawRecorder::PixelsUploaded();
+        const auto start = std::chrono::steady_clock::now();
+        window.Frame(kFrame);
+        startMade.push_back(bench::DrawRecorder::TexturesMade() - made);
+        startUploaded.push_back(bench::DrawRecorder::PixelsUploaded() - uploaded);
+        startMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    };
+    const auto tapped = std::chrono::steady_clock::now();
+    scene.gameController->StartGame(data::GameMode::Count);
+    const double startGameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tapped)
+            .count();
+    for (frame = 0; scene.gameController->IsPaused() && frame < kGiveUp; ++frame) timedFrame();
+    const int playFrom = int(startMs.size());
+    timedFrame();
+    for (frame = 0; frame < 60; ++frame) timedFrame();  // a second of play first
+    const auto longest = std::max_element(startMs.begin(), startMs.end());
+    const auto over = [&](double ms) {
+        return std::count_if(startMs.begin(), startMs.end(), [ms](double t) { return t > ms; });
+    };
+    std::printf(
+        "start_game_ms %.1f\nstart_longest_ms %.1f\nstart_longest_frame %ld\n"
+        "start_play_frame %d\nstart_frames %zu\nstart_over_25ms %ld\nstart_over_50ms %ld\n",
+        startGameMs, *longest, long(longest - startMs.begin()), playFrom, startMs.size(),
+        long(over(25.0)), long(over(50.0)));
+    if (std::getenv("BRIMBLE_BENCH_PHASES"))
+        for (std::size_t i = 0; i < startMs.size(); ++i)
+            if (startMs[i] > 8.0 || startMade[i] > 0)
+                std::fprintf(stderr, "start frame %zu: %.1f ms, %llu textures made, %llu pixels\n",
+                             i, startMs[i], (unsigned long long)startMade[i],
+                             (unsigned long long)startUploaded[i]);
 
     std::vector<double> micros;
     for (frame = 0; frame < o.frames; ++frame) {
@@ -184,8 +231,9 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fputs(
-            "usage: brimble-bench-window startup|play --data-dir DIR [--level N] [--draws FILE] "
-            "[--textures FILE] [--size WxH] [--frames N] [--software|--renderer NAME]\n",
+            "usage: brimble-bench-window startup|play|lobby --data-dir DIR [--level N] "
+            "[--draws FILE] [--textures FILE] [--pixels FILE] [--size WxH] [--frames N] "
+            "[--software|--renderer NAME]\n",
             stderr);
         return 2;
     }

@@ -47,6 +47,8 @@ class BirdController : public engine::Component {
     int BombCount() const { return _bombCount; }
     void SetBombCount(int count) { _bombCount = count; }
     int Direction() const { return _direction; }
+    /// The boost is held.
+    bool Boosting() const { return _boost; }
     bool CanShoot() const;
     /// Whether drops are allowed (Enable), not the component's own switch.
     bool DropsEnabled() const { return _enabled; }

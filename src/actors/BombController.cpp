@@ -84,6 +84,7 @@ void BombController::DropOnTarget(HumanController& target) {
 
 void BombController::DropOnGround() {
     _sprite->SetEnabled(false);
+    ui::SoundManager::Instance()->PlaySplatFx(GetTransform().Position());
     _body->SetKinematic(true);
     _body->SetVelocity({0.0f, 0.0f});
     _drop->Object().SetActive(true);

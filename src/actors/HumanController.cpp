@@ -14,6 +14,8 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/GameController.h"
+#include "ui/fx/FxManager.h"
+#include "ui/fx/SoundManager.h"
 
 namespace brimble::actors {
 
@@ -162,9 +164,32 @@ void HumanController::Move() {
 
 void HumanController::HandleHit() {
     if (const auto reaction = ReactionTo(_state);
-        reaction && !Object().CompareTag(reaction->exceptTag))
+        reaction && !Object().CompareTag(reaction->exceptTag)) {
         SetState(reaction->next);
+        ShowPips();
+        if (reaction->next == HumanState::Zombie) {
+            const engine::Vec3 at = _parts.fxAnchor->Position();
+            if (auto* sound = ui::SoundManager::Instance()) sound->PlayZombieFx(at);
+            if (auto* fx = ui::FxManager::Instance()) fx->ShowZombieFx(at);
+        }
+    }
     _parts.animator->SetTrigger("Flash");
+}
+
+void HumanController::ShowPips() {
+    if (!_parts.pips) return;
+    // Only someone who can still become a zombie, on a level that counts zombies.
+    const auto* game = gameplay::GameController::Instance();
+    const bool zombieGoal = game && game->GameMode() == data::GameMode::Count &&
+                            game->CurrentLevel().goal == data::LevelGoal::zombieCount;
+    const int hits = _state == HumanState::Angry ? 1 : _state == HumanState::PanicRun ? 2 : 0;
+    const bool shown = zombieGoal && hits > 0 && !Object().CompareTag(data::PoliceTag);
+    _parts.pips->SetEnabled(shown);
+    if (shown) _parts.pips->SetPicture(hits == 1 ? "hit_pips_1" : "hit_pips_2");
+}
+
+bool HumanController::Marked() const {
+    return _parts.pointer->Object().ActiveInHierarchy();
 }
 
 void HumanController::EnablePointer(bool enable) {

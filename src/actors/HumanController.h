@@ -28,6 +28,9 @@ class alignas(64) HumanController : public engine::Component {
         engine::Transform* fxAnchor = nullptr;
         engine::Animator* animator = nullptr;  // a state and a trigger per HumanState, "Flash"
         engine::Animator* pointer = nullptr;   // on a child; its state is "Pointer"
+        /// Over the head: the hits taken on the way to becoming a zombie, on the levels whose
+        /// goal is zombies (optional).
+        engine::SpriteRenderer* pips = nullptr;
     };
 
     HumanController(data::HumanData humanData, data::LocationData locationData, Parts parts);
@@ -45,6 +48,11 @@ class alignas(64) HumanController : public engine::Component {
     /// The reaction to being struck (after the game controller has scored the hit).
     void HandleHit();
     void EnablePointer(bool enable);
+    /// The pips over the head as the state and the level's goal say (hidden but on the way to
+    /// a zombie).
+    void ShowPips();
+    /// Marked as a target of the level's goal (its pointer shows).
+    bool Marked() const;
 
   protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace brimble::engine {
 class SpriteRenderer;
@@ -24,6 +25,9 @@ class LandingMarker : public engine::Component {
 
     /// 0 (hidden) .. 1 (fully shown).
     float Strength() const { return _strength; }
+    /// Pulses (swells and darkens in a beat) while `pulsing`: "now is the moment".
+    void SetPulsing(bool pulsing) { _pulsing = pulsing; }
+    bool Pulsing() const { return _pulsing; }
 
   protected:
     void Awake() override;
@@ -35,6 +39,9 @@ class LandingMarker : public engine::Component {
     BirdController* _bird;
     engine::SpriteRenderer* _shadow;
     float _strength = 0.0f;
+    bool _pulsing = false;
+    float _beat = 0.0f;
+    engine::Vec2 _size;
 };
 
 }  // namespace brimble::actors

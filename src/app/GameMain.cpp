@@ -16,12 +16,15 @@
 
 #include "app/window/ReadyHandshake.h"
 #include "backends/desktop/DesktopParts.h"
+#include "backends/desktop/PrefFolder.h"
 #include "backends/sdl/GameWindow.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/DataFolderLock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ServiceNotInstalledError.h"
+#include "engine/store/SaveInUse.h"
 #include "scene/GameLaunch.h"
 #include "scene/GameScene.h"
 #include "scene/ScreenTour.h"
@@ -138,15 +141,21 @@ std::optional<fs::path> DataDir(const Options& options) {
         }
         return *options.dataDir;
     }
-    char* pref = SDL_GetPrefPath("Quorvane", "Brimble");
-    if (pref == nullptr) {
+    std::string error;
+    std::optional<fs::path> dir = engine::desktop::PrefFolder("Quorvane", "Brimble", error);
+    if (!dir)
         std::fprintf(stderr, "brimble: no folder to save the game in (%s); use --data-dir DIR\n",
-                     SDL_GetError());
-        return std::nullopt;
-    }
-    fs::path dir(pref);
-    SDL_free(pref);
+                     error.c_str());
     return dir;
+}
+
+// A launch that cannot go on: said on standard error and, to a player who started the game
+// from a menu and sees no terminal, in a message box (not in runs driven by a program).
+int Refuse(const Options& options, const std::string& why) {
+    std::fprintf(stderr, "brimble: %s\n", why.c_str());
+    if (options.frames == 0 && !options.readyHandshake && !options.screenshots)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brimble", why.c_str(), nullptr);
+    return 1;
 }
 
 // No display: the same game, headless, one level played by the bot.
@@ -215,14 +224,15 @@ int TakeScreenshots(engine::sdl::GameWindow& window, engine::Engine& engine,
 int Play(const Options& options) {
     const auto dataDir = DataDir(options);
     if (!dataDir) return 1;
+    const engine::DataFolderLock lock(*dataDir);
+    if (!lock.Owned()) return Refuse(options, lock.Problem());
     engine::AppPaths::SetDataDir(*dataDir);
 
     engine::sdl::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.renderer = options.renderer;
-    engine::sdl::GameWindow window(
-        engine::desktop::WithDesktopParts(windowOptions, engine::AppPaths::ContentDir() / "art"));
+    engine::sdl::GameWindow window(engine::desktop::WithDesktopParts(windowOptions));
     if (!window.Open()) return 1;
 
     scene::GameLaunch::Settings settings;
@@ -241,6 +251,8 @@ int Play(const Options& options) {
     } catch (const engine::ServiceNotInstalledError& e) {
         std::fprintf(stderr, "brimble: %s\n", e.what());
         return 1;
+    } catch (const engine::SaveInUse& e) {
+        return Refuse(options, e.what());
     }
     int status = 0;
     if (options.screenshots) {

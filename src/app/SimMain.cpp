@@ -8,8 +8,11 @@
 #include "app/sim/BenchCommand.h"
 #include "app/sim/PlayCommand.h"
 #include "app/sim/SimOptions.h"
+#include "backends/headless/HeadlessBackend.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ServiceNotInstalledError.h"
+#include "engine/store/ContentFolder.h"
+#include "engine/store/SaveInUse.h"
 
 namespace {
 
@@ -44,12 +47,19 @@ int Dispatch(const std::vector<std::string_view>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The commands read records between the games too (the balance report's goals), from the
+    // same content the games' backends find.
+    const auto content = brimble::engine::HeadlessBackend::ProgramContent();
+    const brimble::engine::ContentSource::Scope reading(*content);
     try {
         return Dispatch(std::vector<std::string_view>(argv + 1, argv + argc));
     } catch (const brimble::engine::ContentError& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     } catch (const brimble::engine::ServiceNotInstalledError& error) {
+        std::fprintf(stderr, "brimble-sim: %s\n", error.what());
+        return 1;
+    } catch (const brimble::engine::SaveInUse& error) {
         std::fprintf(stderr, "brimble-sim: %s\n", error.what());
         return 1;
     }

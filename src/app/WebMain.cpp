@@ -23,16 +23,16 @@ extern "C" {
 void brimble_page_failed(const char* why);
 int brimble_page_width();
 int brimble_page_height();
-char* brimble_page_query(const char* name);
+char* brimble_bench_hook(const char* name);
 }
 
 namespace {
 
 using namespace brimble;
 
-// The page address's `?name=value`, if it has one.
-std::optional<std::string> Query(const char* name) {
-    char* value = brimble_page_query(name);
+// A hook of the benchmark page, if this is that page (the players' page has none).
+std::optional<std::string> BenchHook(const char* name) {
+    char* value = brimble_bench_hook(name);
     if (value == nullptr) return std::nullopt;
     std::string text = value;
     std::free(value);
@@ -55,7 +55,6 @@ int main() {
         return Fail(std::string("no canvas to draw on: ") + SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_ClearError();
 
-    engine::AppPaths::SetContentDir("/content");
     const std::filesystem::path dataDir = engine::web::BrowserStorage::Folder();
     engine::AppPaths::SetDataDir(dataDir);
     // The page has fetched the host's remote-settings.json (if it serves one) into memory: the
@@ -65,8 +64,8 @@ int main() {
     engine::sdl::WindowOptions options;
     options.width = std::max(160, brimble_page_width());
     options.height = std::max(90, brimble_page_height());
-    // For measuring against the desktop: "?software" draws as SDL's software renderer does.
-    if (Query("software")) options.renderer = "software";
+    // For measuring against the desktop: "software" draws as SDL's software renderer does.
+    if (BenchHook("software")) options.renderer = "software";
     // Both live as long as the page: the browser runs the frames after main() has returned.
     auto* page = new engine::web::WebPage(options);
     if (!page->Open()) return Fail("the browser gave the game no canvas to draw on");
@@ -76,8 +75,8 @@ int main() {
     settings.seed = std::uint64_t(emscripten_get_now() * 1000.0) ^
                     std::uint64_t(emscripten_random() * 4294967296.0);
     settings.backend = page;
-    // For the benchmarks: "?level=N" saves level N as the one to play before the game loads.
-    if (const auto level = Query("level"))
+    // "level=N" makes level N the one to play, in the benchmark page's own save (memory only).
+    if (const auto level = BenchHook("level"))
         settings.startLevel = std::max(1, std::atoi(level->c_str()));
     try {
         new scene::GameLaunch(settings);

@@ -39,11 +39,11 @@ engine::Event<>& ConfigProvider::ConfigReceived() {
 }
 
 void ConfigProvider::Initialize() {
-    // One subscription for the process: the handler is never removed.
-    static bool subscribed = false;
-    if (subscribed) return;
-    subscribed = true;
-    engine::RemoteSettings::Instance().Completed().Add(&RemoteSettingsCompletedHandler);
+    // One subscription to each launch's remote settings, however often the game starts.
+    static const char owner = 0;
+    auto& completed = engine::RemoteSettings::Instance().Completed();
+    completed.RemoveAll(&owner);
+    completed.Add(&RemoteSettingsCompletedHandler, &owner);
 }
 
 void ConfigProvider::RemoteSettingsCompletedHandler(bool, bool, int) {

@@ -45,9 +45,28 @@ int JsonFields::Int(std::string_view name, int fallback) {
     return *number;
 }
 
-int JsonFields::Int(std::string_view name, int fallback, int minimum) {
+namespace {
+std::string Text(float number) {
+    std::string text = std::to_string(number);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+}  // namespace
+
+float JsonFields::Float(std::string_view name, float fallback, float minimum, float maximum) {
+    const float number = Float(name, fallback);
+    if (number < minimum || number > maximum)
+        Fail(name, "must be from " + Text(minimum) + " to " + Text(maximum));
+    return number;
+}
+
+int JsonFields::Int(std::string_view name, int fallback, int minimum, int maximum) {
     const int number = Int(name, fallback);
-    if (number < minimum) Fail(name, "must be " + std::to_string(minimum) + " or more");
+    if (maximum == std::numeric_limits<int>::max() && number < minimum)
+        Fail(name, "must be " + std::to_string(minimum) + " or more");
+    if (number < minimum || number > maximum)
+        Fail(name, "must be from " + std::to_string(minimum) + " to " + std::to_string(maximum));
     return number;
 }
 
@@ -64,11 +83,12 @@ std::optional<int> JsonFields::IntOf(const nlohmann::json& value) {
     return int(number);
 }
 
-engine::Vec2 JsonFields::Vector(std::string_view name, engine::Vec2 fallback) {
+engine::Vec2 JsonFields::Vector(std::string_view name, engine::Vec2 fallback, float limit) {
     const nlohmann::json* value = Take(name);
     if (!value) return fallback;
     JsonFields inner(*value, _file, FieldName(name));
-    engine::Vec2 v{inner.Float("x", fallback.x), inner.Float("y", fallback.y)};
+    engine::Vec2 v{inner.Float("x", fallback.x, -limit, limit),
+                   inner.Float("y", fallback.y, -limit, limit)};
     inner.RejectUnknown();
     return v;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,14 @@ class JsonFields {
     JsonFields(const nlohmann::json& object, std::string file, std::string prefix = {});
 
     float Float(std::string_view name, float fallback);
+    /// As Float, and a value outside [minimum, maximum] throws too.
+    float Float(std::string_view name, float fallback, float minimum, float maximum);
     int Int(std::string_view name, int fallback);
-    /// As Int, and a value below `minimum` throws too.
-    int Int(std::string_view name, int fallback, int minimum);
-    engine::Vec2 Vector(std::string_view name, engine::Vec2 fallback);
+    /// As Int, and a value below `minimum` (or above `maximum`) throws too.
+    int Int(std::string_view name, int fallback, int minimum,
+            int maximum = std::numeric_limits<int>::max());
+    /// A vector {x, y} of numbers within [-limit, limit].
+    engine::Vec2 Vector(std::string_view name, engine::Vec2 fallback, float limit);
     /// The array at `name`, or null when the field is absent.
     const nlohmann::json* Array(std::string_view name);
     template <NamedEnum E>

@@ -1,38 +1,33 @@
 #include "data/RecordLoader.h"
 
-#include <array>
 #include <optional>
 
 #include "data/ConfigProvider.h"
 #include "data/RecordParser.h"
 #include "engine/core/ContentError.h"
+#include "engine/store/RecordCache.h"
 
 namespace brimble::data {
 
 namespace {
 
-struct Cache {
-    std::optional<LocationData> street;
-    std::optional<BombData> bomb;
-    std::array<std::optional<HumanData>, EnumCount<Human>()> humans;
-    std::array<std::optional<BirdData>, EnumCount<Bird>()> birds;
-};
-
-Cache& TheCache() {
-    static Cache cache;
-    return cache;
+template <class Record, class Check>
+const Record& Required(std::string_view path,
+                       Record (*parse)(const nlohmann::json&, const std::string&), Check check) {
+    engine::RecordCache& cache = engine::RecordCache::Instance();
+    if (const Record* kept = cache.Find<Record>(path)) return *kept;
+    std::optional<Record> record = RecordParser::Load(path, parse);
+    if (!record)
+        throw engine::ContentError(engine::ResourceStore::NameOf(path), "",
+                                   "the record is missing");
+    check(*record);  // a record that fails is not kept: the next call reads it again
+    return cache.Keep(path, std::move(*record));
 }
 
 template <class Record>
-const Record& Required(std::optional<Record>& slot, std::string_view path,
+const Record& Required(std::string_view path,
                        Record (*parse)(const nlohmann::json&, const std::string&)) {
-    if (!slot) {
-        slot = RecordParser::Load(path, parse);
-        if (!slot)
-            throw engine::ContentError(engine::ResourceStore::FileOf(path).string(), "",
-                                       "the record is missing");
-    }
-    return *slot;
+    return Required(path, parse, [](const Record&) {});
 }
 
 }  // namespace
@@ -50,30 +45,25 @@ std::optional<BirdData> RecordLoader::LoadBird(Bird bird) {
 }
 
 const LocationData& RecordLoader::Street() {
-    return Required(TheCache().street, StreetPath, &RecordParser::ParseLocationData);
+    return Required(StreetPath, &RecordParser::ParseLocationData);
 }
 
 const BombData& RecordLoader::Bomb() {
-    return Required(TheCache().bomb, BombPath, &RecordParser::ParseBombData);
+    return Required(BombPath, &RecordParser::ParseBombData);
 }
 
 const HumanData& RecordLoader::HumanRecord(Human kind) {
-    auto& slot = TheCache().humans.at(std::size_t(kind));
     const std::string path = HumanPath(kind);
-    const HumanData& record = Required(slot, path, &RecordParser::ParseHumanData);
-    if (record.type != kind) {
-        const std::string found(ToString(record.type));
-        slot.reset();
-        throw engine::ContentError(
-            engine::ResourceStore::FileOf(path).string(), "type",
-            "is " + found + " in the record of " + std::string(ToString(kind)));
-    }
-    return record;
+    return Required(path, &RecordParser::ParseHumanData, [&](const HumanData& record) {
+        if (record.type != kind)
+            throw engine::ContentError(engine::ResourceStore::NameOf(path), "type",
+                                       "is " + std::string(ToString(record.type)) +
+                                           " in the record of " + std::string(ToString(kind)));
+    });
 }
 
 const BirdData& RecordLoader::BirdRecord(Bird bird) {
-    return Required(TheCache().birds.at(std::size_t(bird)), BirdPath(bird),
-                    &RecordParser::ParseBirdData);
+    return Required(BirdPath(bird), &RecordParser::ParseBirdData);
 }
 
 void RecordLoader::CheckAll() {
@@ -83,13 +73,8 @@ void RecordLoader::CheckAll() {
     for (Bird bird : EnumValues<Bird>()) BirdRecord(bird);
     for (int n = 1; n <= ConfigProvider::MaxLevelNumber; ++n)
         if (!ConfigProvider::LoadLevel(n))
-            throw engine::ContentError(
-                engine::ResourceStore::FileOf(ConfigProvider::LevelPath(n)).string(), "",
-                "the level record is missing");
-}
-
-void RecordLoader::ClearCache() {
-    TheCache() = Cache{};
+            throw engine::ContentError(engine::ResourceStore::NameOf(ConfigProvider::LevelPath(n)),
+                                       "", "the level record is missing");
 }
 
 }  // namespace brimble::data

@@ -13,8 +13,9 @@
 namespace brimble::data {
 
 /// The authored records other than levels (those come from ConfigProvider::LoadLevel).
-/// The cached accessors read each file once and keep the record, read-only, for the process;
-/// a required record that is missing or malformed throws engine::ContentError.
+/// The cached accessors read each file once and keep the record, read-only, for the launch (in
+/// the service context's engine::RecordCache); a required record that is missing or malformed
+/// throws engine::ContentError.
 class RecordLoader {
   public:
     static constexpr std::string_view StreetPath = "Config/Street";
@@ -36,8 +37,6 @@ class RecordLoader {
     /// Loads every record the game needs (street, projectile, every kind, every bird, every
     /// level) so that a content defect surfaces at start-up; throws the first one found.
     static void CheckAll();
-    /// Forgets the cached records (tests that switch the content folder).
-    static void ClearCache();
 };
 
 }  // namespace brimble::data

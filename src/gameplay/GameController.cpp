@@ -114,6 +114,7 @@ void GameController::StartDemo() {
 }
 
 void GameController::StartGame(data::GameMode gameMode) {
+    _winAwaitingScreen = false;
     _levelTime = 0.0f;
     _gameMode = gameMode;
     _isPaused = true;
@@ -169,6 +170,7 @@ void GameController::EndGame(data::FailReason reason) {
 engine::Task GameController::EndSting(bool won) {
     // With the end screen, not with the last hit, whose own sounds are still ringing.
     co_await engine::WaitSeconds(kEndScreenDelay);
+    _winAwaitingScreen = false;
     if (won)
         ui::SoundManager::Instance()->PlayWinFx();
     else
@@ -188,6 +190,7 @@ bool GameController::TryShowRateAlert() const {
 // The win screen only shows it, however often it is shown.
 void GameController::CreditWin() {
     _wonLevelNumber = PlayerData::LevelNumber();
+    _winAwaitingScreen = true;
     const bool isReplay = PlayerData::ReplayLevelNumber().has_value() ||
                           _wonLevelNumber == ConfigProvider::MaxLevelNumber;
     PlayerData::SetCoins(data::Utils::SaturatingAdd(PlayerData::Coins(), _reward));
@@ -203,6 +206,10 @@ void GameController::CreditWin() {
     }
     _winCount = data::Utils::SaturatingAdd(_winCount, 1);
     PlayerData::Save();
+}
+
+int GameController::ShownLevelNumber() const {
+    return _winAwaitingScreen ? _wonLevelNumber : PlayerData::LevelNumber();
 }
 
 void GameController::SpawnBird() {

@@ -53,6 +53,9 @@ class GameController : public engine::Component {
     /// The level won last in this run (0 before the first win): its reward was credited and
     /// the level advanced the moment it was won, so the win and rate screens name it from here.
     int WonLevelNumber() const { return _wonLevelNumber; }
+    /// The level the player is on as the screens tell it: the level just won until its end
+    /// screen comes (the player still sees it played out), else `PlayerData::LevelNumber`.
+    int ShownLevelNumber() const;
     /// Wins credited in this run; a new value is a new win for the win screen to show.
     int WinCount() const { return _winCount; }
     bool RewardedVideoWatched() const { return _rewardedVideoWatched; }
@@ -84,6 +87,11 @@ class GameController : public engine::Component {
     void LoadCurrentLevel();
 
     // The crowd (GameControllerCrowd.cpp).
+  public:
+    /// The pedestrians of the level or demo in play, for what draws over them.
+    std::vector<actors::HumanController*> Crowd() const;
+
+  private:
     std::vector<actors::HumanController*> SpawnPeople();
     int GetTotalPeopleCount() const;
     std::vector<engine::Vec2> GetSpawnPositions(int count) const;
@@ -111,6 +119,7 @@ class GameController : public engine::Component {
     bool _rewardedVideoWatched = false;
     bool _playerLoaded = false;
     int _wonLevelNumber = 0;
+    bool _winAwaitingScreen = false;
     int _winCount = 0;
 };
 

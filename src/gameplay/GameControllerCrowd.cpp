@@ -18,6 +18,14 @@ namespace brimble::gameplay {
 
 using data::HumanState;
 
+std::vector<actors::HumanController*> GameController::Crowd() const {
+    std::vector<actors::HumanController*> people;
+    for (const engine::Transform* child : _humanSpawnRoot->Children())
+        if (auto* human = child->Object().GetComponent<actors::HumanController>())
+            people.push_back(human);
+    return people;
+}
+
 std::vector<actors::HumanController*> GameController::SpawnPeople() {
     // Gone at the end of the frame; the new crowd stands beside them until then.
     const std::vector<engine::Transform*> previous = _humanSpawnRoot->Children();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/BirdController.h"
+#include "actors/BirdFlourish.h"
 #include "actors/LandingMarker.h"
 #include "data/RecordLoader.h"
 #include "engine/render/Animator.h"
@@ -20,6 +21,7 @@ constexpr engine::Vec2 kBirdSize{1.6f, 1.2f};
 constexpr engine::Vec3 kBombAnchor{0.15f, -0.4f, 0.0f};
 constexpr float kFlapRate = 10.0f;
 constexpr engine::Vec2 kShadowSize{1.1f, 0.38f};
+constexpr engine::Vec2 kStreaksSize{1.3f, 0.65f};
 }  // namespace
 
 engine::ObjectTemplate BirdTemplates::Create(data::Bird bird) {
@@ -57,6 +59,11 @@ engine::ObjectTemplate BirdTemplates::Create(data::Bird bird) {
         shadow.SetSortingLayer("Street");
         shadow.SetSortingOrder(1);
         marker.AddComponent<actors::LandingMarker>(&controller, &shadow);
+
+        engine::SceneObject& streaks = engine.CreateObject("SpeedLines", &root.GetTransform());
+        auto& lines = streaks.AddComponent<engine::SpriteRenderer>("speed_lines_0", kStreaksSize);
+        lines.SetSortingLayer("Fx");
+        root.AddComponent<actors::BirdFlourish>(&controller, &sprite, &lines);
         return root;
     };
 }

@@ -21,6 +21,8 @@ inline constexpr char GoalImage[] = "GoalImage";
 inline constexpr char GoalText[] = "GoalText";
 inline constexpr char GoalLevelText[] = "GoalLevelText";
 inline constexpr char GoalHintText[] = "GoalHintText";
+inline constexpr char GoalPoliceFigure[] = "GoalPoliceFigure";
+inline constexpr char GoalSwatFigure[] = "GoalSwatFigure";
 inline constexpr char GameShootButton[] = "GameShootButton";
 inline constexpr char GameShootCooldown[] = "GameShootCooldown";
 inline constexpr char GameTurnButton[] = "GameTurnButton";
@@ -28,6 +30,7 @@ inline constexpr char GameBoostButton[] = "GameBoostButton";
 inline constexpr char GameSettingsButton[] = "GameSettingsButton";
 inline constexpr char GameGoalImage[] = "GameGoalImage";
 inline constexpr char GameGoalText[] = "GameGoalText";
+inline constexpr char GameDropNowText[] = "GameDropNowText";
 inline constexpr char GameAmmoText[] = "GameAmmoText";
 inline constexpr char TapHint[] = "TapHint";
 inline constexpr char WinNextButton[] = "WinNextButton";
@@ -89,6 +92,8 @@ inline constexpr std::array Fixed = {
     GoalText,
     GoalLevelText,
     GoalHintText,
+    GoalPoliceFigure,
+    GoalSwatFigure,
     GameShootButton,
     GameShootCooldown,
     GameTurnButton,
@@ -96,6 +101,7 @@ inline constexpr std::array Fixed = {
     GameSettingsButton,
     GameGoalImage,
     GameGoalText,
+    GameDropNowText,
     GameAmmoText,
     TapHint,
     WinNextButton,

@@ -36,6 +36,24 @@ engine::ObjectTemplate FxTemplates::CoinFx() {
     };
 }
 
+engine::ObjectTemplate FxTemplates::ZombieFx() {
+    return [](engine::Engine& engine) -> engine::SceneObject& {
+        engine::SceneObject& root = engine.CreateObject("ZombieFx");
+        engine::SceneObject& puff = engine.CreateObject("Puff", &root.GetTransform());
+        auto& sprite =
+            puff.AddComponent<engine::SpriteRenderer>("zombie_puff_0", engine::Vec2{1.4f, 1.4f});
+        sprite.SetSortingLayer("Fx");
+        engine::AnimationClip grow = FrameAnimation::Numbered("zombie_puff_", 3, 6.0f, false);
+        grow.duration = 0.5f;
+        grow.rise = 0.5f;
+        grow.fadeOut = true;
+        auto& animator = puff.AddComponent<engine::Animator>();
+        animator.AddState("Puff", grow);
+        EndWithClip(animator, puff.AddComponent<ui::FxBase>());
+        return root;
+    };
+}
+
 engine::ObjectTemplate FxTemplates::TextFx() {
     return [](engine::Engine& engine) -> engine::SceneObject& {
         engine::SceneObject& root = engine.CreateObject("TextFx");

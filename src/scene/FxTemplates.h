@@ -12,6 +12,8 @@ class FxTemplates {
     static engine::ObjectTemplate CoinFx();
     /// A floating text rising and fading; FxManager sets its text, colour and size.
     static engine::ObjectTemplate TextFx();
+    /// The green puff of someone turning into a zombie.
+    static engine::ObjectTemplate ZombieFx();
 };
 
 }  // namespace brimble::scene

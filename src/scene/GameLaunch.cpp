@@ -4,14 +4,17 @@
 
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/backend/Backend.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ServiceContext.h"
 #include "engine/core/ServiceNotInstalledError.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/SaveInUse.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "scene/GameControls.h"
+#include "ui/fx/GameSounds.h"
 
 namespace brimble::scene {
 
@@ -25,13 +28,20 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
     gLaunched = true;
     _installed = true;
     try {
-        // Broken content stops the launch here, with the file and the field, not mid-level.
-        data::RecordLoader::CheckAll();
-
+        // The records come from the backend's content, read from the first check to the end.
+        _content.emplace(_backend->Content());
+        {
+            // Broken content stops the launch here, with the file and the field, not mid-level
+            // and before the player's store is opened; the game reads its records again.
+            const engine::ServiceContext check(engine::ServiceContext::Services{});
+            data::RecordLoader::CheckAll();
+        }
         const std::filesystem::path dataDir =
             settings.dataDir.empty() ? engine::AppPaths::DataDir() : settings.dataDir;
         _store = _backend->Store(dataDir);
         if (_store == nullptr) throw engine::ServiceNotInstalledError("preference store");
+        if (const engine::SqlitePreferenceStore* sqlite = SqliteStore(); sqlite && sqlite->InUse())
+            throw engine::SaveInUse(sqlite->File());
         if (settings.startLevel) {
             _store->SetInt(data::PlayerData::LevelNumberKey, *settings.startLevel);
             _store->Flush();
@@ -43,6 +53,7 @@ GameLaunch::GameLaunch(const Settings& settings) : _backend(settings.backend) {
         services.seed = settings.seed;
         services.device = &_backend->DeviceServices();
         services.audio = &_backend->Audio();
+        services.audio->UseSounds(&ui::GameSounds::Bank());
         services.store = _store;
         _services = std::make_unique<engine::ServiceContext>(services);
 
@@ -76,6 +87,7 @@ void GameLaunch::Close() {
     _scene = {};
     _services.reset();
     _store = nullptr;
+    _content.reset();
     _installed = false;
     gLaunched = false;
 }

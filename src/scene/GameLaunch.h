@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/services/LocalAdvertNetwork.h"
+#include "engine/store/ContentSource.h"
 #include "scene/GameScene.h"
 
 namespace brimble::engine {
@@ -67,6 +68,8 @@ class GameLaunch {
 
   private:
     engine::Backend* _backend = nullptr;
+    // Installed before the records are checked, so ahead of the store and the services.
+    std::optional<engine::ContentSource::Scope> _content;
     engine::PreferenceStore* _store = nullptr;
     std::unique_ptr<engine::ServiceContext> _services;
     std::unique_ptr<engine::Engine> _engine;

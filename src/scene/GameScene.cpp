@@ -29,10 +29,10 @@ ui::SoundManager& BuildSound(engine::Engine& engine) {
     engine::SceneObject& object = engine.CreateObject("Sound");
     auto& fx = object.AddComponent<engine::AudioSource>();
     auto& music = object.AddComponent<engine::AudioSource>();
-    std::vector<engine::AudioClip> shots = {
-        engine::AudioClip("shot_0"), engine::AudioClip("shot_1"), engine::AudioClip("shot_2")};
+    std::vector<engine::AudioClip> shots;
+    for (std::string_view id : ui::sound_ids::Shots) shots.push_back(ui::SoundManager::Clip(id));
     return object.AddComponent<ui::SoundManager>(&fx, std::move(shots), &music,
-                                                 engine::AudioClip("main_theme"),
+                                                 ui::SoundManager::Clip(ui::sound_ids::MainTheme),
                                                  ui::SoundManager::Effects{});
 }
 }  // namespace
@@ -68,7 +68,8 @@ GameScene BuildGameScene(engine::Engine& engine) {
 
         engine::SceneObject& effects = engine.CreateObject("Effects");
         scene.fxManager = &effects.AddComponent<ui::FxManager>(
-            &effects.GetTransform(), FxTemplates::CoinFx(), FxTemplates::TextFx(), &shake);
+            &effects.GetTransform(), FxTemplates::CoinFx(), FxTemplates::TextFx(), &shake,
+            FxTemplates::ZombieFx());
         scene.soundManager = &BuildSound(engine);
         engine.CreateObject("Advertisement").AddComponent<services::AdvertisementManager>();
         engine.CreateObject("SocialSdk").AddComponent<services::SocialSdkController>();

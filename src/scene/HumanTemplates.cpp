@@ -20,6 +20,7 @@ constexpr engine::Vec2 kBottomCentre{0.5f, 0.0f};
 constexpr engine::Vec2 kColliderSize{0.7f, 1.65f};
 constexpr float kFxAnchorHeight = 1.6f;
 constexpr float kPointerHeight = 1.85f;
+constexpr float kPipsHeight = 2.7f;
 
 struct StateArt {
     data::HumanState state;
@@ -77,10 +78,18 @@ engine::ObjectTemplate HumanTemplates::Create(data::Human kind) {
         auto& pointerAnimator = pointer.AddComponent<engine::Animator>();
         pointerAnimator.AddState("Pointer", PointerClip());
 
+        // Above the bouncing pointer, so that neither hides the other.
+        engine::SceneObject& pips = engine.CreateObject("HitPips", &root.GetTransform());
+        pips.GetTransform().SetLocalPosition({0.0f, kPipsHeight, 0.0f});
+        auto& pipsSprite = pips.AddComponent<engine::SpriteRenderer>(
+            "hit_pips_1", engine::Vec2{0.6f, 0.2f}, kBottomCentre);
+        pipsSprite.SetSortingLayer("Fx");
+        pipsSprite.SetEnabled(false);
+
         root.AddComponent<actors::HumanController>(
             record, street,
             actors::HumanController::Parts{&sprite, &anchor.GetTransform(), &animator,
-                                           &pointerAnimator});
+                                           &pointerAnimator, &pipsSprite});
         return root;
     };
 }

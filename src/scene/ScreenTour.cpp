@@ -19,6 +19,7 @@
 #include "ui/ScreenController.h"
 #include "ui/UIManager.h"
 #include "ui/fx/FxManager.h"
+#include "ui/screens/WinCelebration.h"
 
 namespace brimble::scene {
 
@@ -105,8 +106,9 @@ bool ScreenTour::Walk() {
 
     if (!Await(GameScreen::Rate, kScreenWait)) return Fail("the rate prompt never came");
     if (!Settled("rate") || !PressTo(controls::RateCloseButton, GameScreen::Win)) return false;
-    // The coin label counts and the double-reward offer appears once an advert is in.
-    if (!Seconds(1.0) || !Take("win")) return false;
+    // The coin label counts, the double-reward offer appears once an advert is in, and the
+    // celebration has settled.
+    if (!Seconds(ui::WinCelebration::Seconds) || !Take("win")) return false;
     // The shop after a purchase: one bird flying, one owned, one affordable, two too dear.
     if (!PressTo(controls::WinShopButton, GameScreen::BirdShop) || !Settled("birdshop"))
         return false;

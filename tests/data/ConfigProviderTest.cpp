@@ -2,6 +2,7 @@
 
 #include "data/ConfigProvider.h"
 #include "data/TempDir.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/RemoteSettings.h"
@@ -53,6 +54,7 @@ TEST(ConfigProviderTest, LoadLevelAsksForItsPathUnchanged) {
 TEST(ConfigProviderTest, EachRemoteReportUpdatesTheFreeCoinsAndRaisesConfigReceived) {
     EXPECT_EQ(ConfigProvider::ConfigReceived().Count(), 1u) << "starts with its do-nothing handler";
     TempDataDir dir;
+    const brimble::engine::ServiceContext context(brimble::engine::ServiceContext::Services{});
     Engine engine;
     int raised = 0;
     int coinsSeen = 0;

@@ -92,3 +92,59 @@ TEST(RecordParserTest, DefectsNameTheFileAndTheField) {
     EXPECT_THROW(RecordParser::ParseHumanData(json::parse(R"({"gender": "Woman"})"), "h.json"),
                  ContentError);
 }
+
+// Numbers a playable game cannot take: a crowd that fills the memory, a bird that never moves
+// or never drops, positions the physics world cannot hold, counts that overflow.
+TEST(RecordParserTest, NumbersOutsideWhatAGameCanPlayNameTheFileAndTheField) {
+    using Parse = void (*)(const json&);
+    const Parse bird = [](const json& j) { RecordParser::ParseBirdData(j, "Birds/Crow.json"); };
+    const Parse street = [](const json& j) { RecordParser::ParseLocationData(j, "Street.json"); };
+    const Parse level = [](const json& j) { RecordParser::ParseLevelData(j, "Level3.json"); };
+    const Parse human = [](const json& j) { RecordParser::ParseHumanData(j, "man1.json"); };
+    const Parse bomb = [](const json& j) { RecordParser::ParseBombData(j, "Bomb.json"); };
+    const struct {
+        Parse parse;
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {bird, R"({"bombCount": 0})", "bombCount"},
+        {bird, R"({"bombCount": -5})", "bombCount"},
+        {bird, R"({"bombCount": 2147483647})", "bombCount"},
+        {bird, R"({"speed": -3})", "speed"},
+        {bird, R"({"speed": 0})", "speed"},
+        {bird, R"({"speed": 3e38})", "speed"},
+        {bird, R"({"boost": -50})", "boost"},
+        {bird, R"({"bombCooldown": 3e38})", "bombCooldown"},
+        {bird, R"({"bombCooldown": 0})", "bombCooldown"},
+        {bird, R"({"price": -1})", "price"},
+        {street, R"({"length": 0})", "length"},
+        {street, R"({"length": -58})", "length"},
+        {street, R"({"length": 1e-30})", "length"},
+        {street, R"({"length": 3e38})", "length"},
+        {street, R"({"spawnYBase": 3e38})", "spawnYBase"},
+        {street, R"({"spawnYOffset": 3e38})", "spawnYOffset"},
+        {street, R"({"spawnYOffset": -1})", "spawnYOffset"},
+        {level, R"({"people": [{"type": "man1", "standing": 1000000000}]})", "people[0].standing"},
+        {level,
+         R"({"people": [{"type": "man1", "walking": 150}, {"type": "man2", "running": 51}]})",
+         "people"},
+        {level, R"({"goalCount": 2147483647})", "goalCount"},
+        {human, R"({"walkSpeed": -1})", "walkSpeed"},
+        {human, R"({"panicSpeed": 3e38})", "panicSpeed"},
+        {bomb, R"({"impulse": {"x": 1, "y": -3e38}})", "impulse.y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            c.parse(json::parse(c.text));
+            ADD_FAILURE() << "no error";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.Field(), c.field);
+            EXPECT_FALSE(e.File().empty());
+        }
+    }
+    // The edges of what is playable are taken.
+    EXPECT_NO_THROW(bird(json::parse(R"({"bombCount": 1, "speed": 0.1, "boost": 1})")));
+    EXPECT_NO_THROW(street(json::parse(R"({"length": 30, "spawnYOffset": 0})")));
+    EXPECT_NO_THROW(level(json::parse(R"({"people": [{"type": "man1", "standing": 200}]})")));
+}

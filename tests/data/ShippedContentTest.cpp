@@ -7,6 +7,7 @@
 #include "data/HumanTags.h"
 #include "data/RecordLoader.h"
 #include "data/TempDir.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/ContentError.h"
 
 using namespace brimble::data;
@@ -31,9 +32,10 @@ int Count(const LevelData& level, bool (*which)(Human)) {
     return n;
 }
 
+// Each test reads the records afresh, into its own context's cache.
 class ShippedContentTest : public ::testing::Test {
   protected:
-    void SetUp() override { RecordLoader::ClearCache(); }
+    brimble::engine::ServiceContext context{brimble::engine::ServiceContext::Services{}};
 };
 
 TEST_F(ShippedContentTest, EveryRecordTheGameNeedsLoads) {
@@ -125,7 +127,6 @@ TEST_F(ShippedContentTest, ARecordOfTheWrongKindIsADefect) {
     }
     EXPECT_THROW(RecordLoader::Street(), ContentError) << "a missing required record";
     EXPECT_EQ(RecordLoader::LoadBird(Bird::Crow), std::nullopt) << "a missing bird is nothing";
-    RecordLoader::ClearCache();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/AppPaths.h"
+#include "engine/store/ContentFolder.h"
 
 namespace brimble::testing {
 
@@ -51,6 +52,12 @@ class TempAppDir : public TempDir {
 };
 
 using TempDataDir = TempAppDir<&engine::AppPaths::DataDir, &engine::AppPaths::SetDataDir>;
-using TempContentDir = TempAppDir<&engine::AppPaths::ContentDir, &engine::AppPaths::SetContentDir>;
+
+/// A temp folder that is the installed content for one test.
+class TempContentDir : public TempDir {
+  private:
+    engine::ContentFolder _folder{Path()};
+    engine::ContentSource::Scope _reading{_folder};
+};
 
 }  // namespace brimble::testing

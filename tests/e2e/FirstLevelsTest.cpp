@@ -4,6 +4,7 @@
 #include "data/ConfigProvider.h"
 #include "data/PlayerData.h"
 #include "scene/ControlNames.h"
+#include "ui/screens/WinCelebration.h"
 
 namespace brimble::test {
 namespace {
@@ -30,6 +31,7 @@ TEST_F(FirstLevelsTest, LevelOneIsWonWithTheDropButtonDoubledOnceAndNextStartsLe
     PlayFromLobby();
     EXPECT_EQ(Game().HitCount(), Game().CurrentLevel().goalCount);
     AwaitScreen(GameScreen::Win);
+    Seconds(ui::WinCelebration::Seconds);  // the reward counts up to what was won
     const int reward = Game().Reward();
     ASSERT_GT(reward, 0);
     EXPECT_EQ(Text(scene::controls::WinTitleText), "Level 1 Complete!");

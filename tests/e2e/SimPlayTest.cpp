@@ -1,5 +1,7 @@
 // brimble-sim play, run as a separate program: what it prints, what it leaves in its data
 // folder, and how it refuses a bad command line.
+#include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -8,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/SimProcess.h"
+#include "engine/StoreFaultTestSupport.h"
 #include "engine/core/AppPaths.h"
+#include "engine/core/DataFolderLock.h"
 #include "engine/store/SqlitePreferenceStore.h"
 
 namespace brimble::testing {
@@ -167,7 +171,7 @@ TEST_F(SimPlayTest, ABadCommandLineGetsOneLineAndStatusTwo) {
 std::string ContentCopyWithLevel1(const TempDir& scratch, const std::string& level1) {
     const std::filesystem::path content = scratch / "content";
     std::filesystem::create_directories(content);
-    std::filesystem::copy(engine::AppPaths::ContentDir() / "Config", content / "Config",
+    std::filesystem::copy(std::filesystem::path(BRIMBLE_CONTENT_DIR) / "Config", content / "Config",
                           std::filesystem::copy_options::recursive);
     scratch.Write("content/Config/Levels/Level1.json", level1);
     return "BRIMBLE_CONTENT_DIR=" + content.string();
@@ -200,6 +204,46 @@ TEST_F(SimPlayTest, BrokenContentStopsTheLaunchNamingTheFileAndTheField) {
     EXPECT_NE(run.err.find("Level1.json"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("standing"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite")) << "nothing was played or saved";
+}
+
+// Whatever keeps the game from its save, it says so, exits 1 and leaves the folder as it was:
+// another copy of the game on the folder, another program holding the save, a folder that
+// cannot be reached.
+TEST_F(SimPlayTest, AFolderItCannotOwnStopsTheLaunchAndIsLeftAlone) {
+    const std::filesystem::path data = _scratch / "data";
+    std::filesystem::create_directories(data);
+    ASSERT_EQ(RunSim({"play", "--data-dir", data.string(), "--levels", "1"}, _scratch).status, 0);
+    const std::filesystem::path save = data / "prefs.sqlite";
+    const std::string saved = ReadAll(save);
+    std::filesystem::create_directory_symlink("loop", _scratch / "loop");
+
+    const struct {
+        const char* name;
+        std::filesystem::path folder;
+        std::function<std::shared_ptr<void>()> hold;
+        const char* says;
+    } cases[] = {
+        {"another copy", data, [&] { return std::make_shared<engine::DataFolderLock>(data); },
+         "Brimble is already running with the data folder"},
+        {"another program", data,
+         [&] {
+             return std::make_shared<LockingProcess>(
+                 save, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT 1 FROM prefs");
+         },
+         "is in use by another program"},
+        {"a loop of links", _scratch / "loop", [] { return nullptr; }, "Too many levels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<void> held = c.hold();
+        const std::string outbox = ReadAll(data / "analytics" / "metrics.jsonl");
+        const SimRun run = RunSim({"play", "--data-dir", c.folder.string()}, _scratch);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(ReadAll(save), saved);
+        EXPECT_EQ(ReadAll(data / "analytics" / "metrics.jsonl"), outbox);
+    }
 }
 
 TEST_F(SimPlayTest, HelpAndVersionArePrintedAndSucceed) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/context/ServiceContext.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,6 +24,14 @@ AnimationClip Cycle(const std::string& prefix, int frames, float rate, bool loop
     return clip;
 }
 
+// Pictures are interned in the context's table.
+class WithContext : public ::testing::Test {
+  protected:
+    ServiceContext context{ServiceContext::Services{}};
+};
+class AnimatorMotionTest : public WithContext {};
+class AnimatorScheduleTest : public WithContext {};
+
 class AnimatorTest : public ::testing::Test {
   protected:
     AnimatorTest() {
@@ -38,6 +47,7 @@ class AnimatorTest : public ::testing::Test {
         for (int i = 0; i < int(s / kFrame + 0.5); ++i) engine.Step(kFrame);
     }
 
+    ServiceContext context{ServiceContext::Services{}};
     Engine engine;
     SpriteRenderer* sprite = nullptr;
     Animator* animator = nullptr;
@@ -107,7 +117,7 @@ TEST_F(AnimatorTest, FlashBrieflyTurnsWhiteHotThenRestores) {
     EXPECT_EQ(sprite->DrawnTint(), tint);
 }
 
-TEST(AnimatorMotionTest, FloatingTextRisesFadesAndEndsItsEffect) {
+TEST_F(AnimatorMotionTest, FloatingTextRisesFadesAndEndsItsEffect) {
     Engine engine;
     SceneObject& fx = engine.CreateObject("textFx");
     auto& text = fx.AddComponent<WorldText>("Combo!");
@@ -127,7 +137,7 @@ TEST(AnimatorMotionTest, FloatingTextRisesFadesAndEndsItsEffect) {
     EXPECT_EQ(engine.FindObject("textFx"), nullptr);
 }
 
-TEST(AnimatorMotionTest, AFadeCanWaitWhileTheTextRises) {
+TEST_F(AnimatorMotionTest, AFadeCanWaitWhileTheTextRises) {
     Engine engine;
     SceneObject& fx = engine.CreateObject("textFx");
     auto& text = fx.AddComponent<WorldText>("Combo!");
@@ -153,7 +163,7 @@ TEST(AnimatorMotionTest, AFadeCanWaitWhileTheTextRises) {
     }
 }
 
-TEST(AnimatorMotionTest, ABobAndAPulseMoveEveryFrameWhileThePictureHolds) {
+TEST_F(AnimatorMotionTest, ABobAndAPulseMoveEveryFrameWhileThePictureHolds) {
     Engine engine;
     SceneObject& pointer = engine.CreateObject("pointer");
     auto& sprite = pointer.AddComponent<SpriteRenderer>();
@@ -176,7 +186,7 @@ TEST(AnimatorMotionTest, ABobAndAPulseMoveEveryFrameWhileThePictureHolds) {
     }
 }
 
-TEST(AnimatorMotionTest, MotionReadLateIsTheLastFramesAndStaysWhenTheAnimatorStops) {
+TEST_F(AnimatorMotionTest, MotionReadLateIsTheLastFramesAndStaysWhenTheAnimatorStops) {
     Engine engine;
     auto& first = engine.CreateObject("sign").AddComponent<SpriteRenderer>();
     auto& second = engine.CreateObject("sign2").AddComponent<SpriteRenderer>();
@@ -263,7 +273,7 @@ class Probe : public Component {
 
 // However few frames the animator is called on, what it shows, when it ends and what it reads
 // are those of a time summed every frame, in its own turn of the frame.
-TEST(AnimatorScheduleTest, PicturesAndEndsFollowTheTimeSummedEveryFrame) {
+TEST_F(AnimatorScheduleTest, PicturesAndEndsFollowTheTimeSummedEveryFrame) {
     struct Case {
         const char* name;
         int frames;
@@ -340,7 +350,7 @@ class TimeReader : public Component {
 
 // A clip of one picture is never due: the animator leaves the walk, and what it reads when it
 // is asked, however seldom, is bit for bit the time summed every frame in its own turn.
-TEST(AnimatorScheduleTest, AClockLeftOutOfTheWalkReadsTheTimeSummedEveryFrame) {
+TEST_F(AnimatorScheduleTest, AClockLeftOutOfTheWalkReadsTheTimeSummedEveryFrame) {
     const std::vector<float> speedCases[] = {{1.0f}, {1.0f, 2.5f, 0.0f, -1.0f, 0.7f}};
     const std::vector<double> frameTimes[] = {
         {1.0 / 60.0}, {1.0 / 60.0, 1.0 / 30.0, 0.0137, 1.0 / 144.0, 0.05, 1.0 / 60.0}};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,56 @@ TEST_F(EngineLifecycleTest, ComponentLifecycleRunsInOrder) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Pause", "a.Resume", "a.OnDisable", "a.OnEnable",
                                                 "a.Update", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(engine.FindObject("o"), nullptr);
+}
+
+// The frame's input goes first, before even a Start, at the time of the frame before.
+TEST_F(EngineLifecycleTest, TheInputSourceIsTheFirstPhaseOfTheFrame) {
+    struct Input : InputSource {
+        Engine* engine = nullptr;
+        void DispatchInput() override {
+            gCalls.push_back("input at frame " + std::to_string(engine->FrameCount()));
+        }
+    } input;
+    input.engine = &engine;
+    engine.SetInputSource(&input);
+    engine.CreateObject("o").AddComponent<Probe>("a");
+    gCalls.clear();
+    engine.Step(0.02);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"input at frame 0", "a.Start", "a.FixedUpdate",
+                                                "a.Update"}));
+    engine.SetInputSource(nullptr);
+    gCalls.clear();
+    engine.Step(0.02);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.FixedUpdate", "a.Update"}));
+}
+
+// A kept ref is null from the destroy on, though the memory lives to the end of the frame, and
+// the component that takes its slot next is not mistaken for it.
+TEST_F(EngineLifecycleTest, AComponentRefKnowsWhenItsComponentIsGone) {
+    Probe& first = engine.CreateObject("first").AddComponent<Probe>("a");
+    const ComponentRef<Probe> ref(first);
+    const ComponentId firstId = first.Id();  // read now: its memory goes with the frame
+    EXPECT_EQ(ref.Get(), &first);
+    EXPECT_EQ(ComponentRef<Probe>().Get(), nullptr);
+
+    engine.Destroy(first.Object());
+    EXPECT_EQ(ref.Get(), &first) << "until the end of the frame";
+    engine.Step(1.0 / 60.0);
+    EXPECT_EQ(ref.Get(), nullptr);
+
+    Probe& second = engine.CreateObject("second").AddComponent<Probe>("b");
+    EXPECT_EQ(second.Id().component.index, firstId.component.index) << "its slot taken again";
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_FALSE(ref.Is(second));
+    const ComponentRef<Probe> now(second);
+    engine.DestroyImmediate(second.Object());
+    EXPECT_EQ(now.Get(), nullptr) << "gone at once, its memory still there";
+
+    std::optional<Engine> other(std::in_place);
+    const ComponentRef<Probe> far(other->CreateObject("far").AddComponent<Probe>("c"));
+    EXPECT_NE(far.Get(), nullptr);
+    other.reset();
+    EXPECT_EQ(far.Get(), nullptr) << "outlived its engine";
 }
 
 TEST_F(EngineLifecycleTest, FindObjectsListsTheLiveOnesWithTheNameInCreationOrder) {

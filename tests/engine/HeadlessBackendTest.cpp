@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/store/ContentFolder.h"
+#include "engine/store/MemoryContent.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 
@@ -35,6 +38,27 @@ TEST(HeadlessBackendTest, OpensTheSqliteStoreOfTheDataFolderOnceOrServesTheOneIt
     EXPECT_EQ(given.Store(dir), &memory);
     EXPECT_FALSE(given.InteractiveAdverts());
     fs::remove_all(dir);
+}
+
+// As the desktop: a program in its build folder reads the source tree's content unless
+// BRIMBLE_CONTENT_DIR says otherwise; content handed to the backend wins over both.
+TEST(HeadlessBackendTest, ItsContentIsTheProgramsUnlessItIsHandedSome) {
+    const char* before = std::getenv("BRIMBLE_CONTENT_DIR");
+    const std::string saved = before ? before : "";
+    const auto FolderOf = [](const HeadlessBackend& backend) {
+        return dynamic_cast<const ContentFolder&>(backend.Content()).Root();
+    };
+    unsetenv("BRIMBLE_CONTENT_DIR");
+    EXPECT_EQ(FolderOf(HeadlessBackend()), fs::path(BRIMBLE_CONTENT_DIR));
+    setenv("BRIMBLE_CONTENT_DIR", "/elsewhere/content", 1);
+    EXPECT_EQ(FolderOf(HeadlessBackend()), fs::path("/elsewhere/content"));
+    MemoryPreferenceStore store;
+    MemoryContent handed;
+    EXPECT_EQ(&HeadlessBackend(store, &handed).Content(), &handed);
+    if (before)
+        setenv("BRIMBLE_CONTENT_DIR", saved.c_str(), 1);
+    else
+        unsetenv("BRIMBLE_CONTENT_DIR");
 }
 
 TEST(HeadlessBackendTest, RunsFramesOfASixtiethUntilToldToQuit) {

@@ -56,7 +56,7 @@ TEST(InstallLayoutTest, ContentAndClipsComeFromWhereTheProgramRuns) {
         SCOPED_TRACE(c.name);
         InstallLayout layout;
         if (c.contentOverride) layout.contentOverride = root / *c.contentOverride;
-        if (c.program) layout.program = root / *c.program;
+        if (c.program) layout.programDir = (root / *c.program).parent_path();
         layout.buildDir = build;
         layout.sourceContent = root / "src/content";
         layout.installedContent = "../share/brimble";
@@ -66,7 +66,8 @@ TEST(InstallLayoutTest, ContentAndClipsComeFromWhereTheProgramRuns) {
 }
 
 TEST(InstallLayoutTest, ThisTestRunsFromTheBuildTreeAndReadsTheSourceContent) {
-    const InstallLayout layout = InstallLayout::OfThisProgram();
+    const InstallLayout layout =
+        InstallLayout::Of(fs::read_symlink("/proc/self/exe").parent_path());
     EXPECT_TRUE(layout.InBuildTree());
     if (!layout.contentOverride) {
         EXPECT_EQ(layout.ContentDir(), fs::path(BRIMBLE_CONTENT_DIR));

@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -195,6 +196,76 @@ TEST_F(PhysicsWorldTest, SwitchedOffObjectLeavesTheSimulation) {
     Frames(2);
     EXPECT_EQ(Count("bomb", true), 2);
     EXPECT_EQ(Count("human", true), 2);
+}
+
+// Box2D pairs shapes in an order of its own, which follows the order bodies entered it; the
+// game hears a step's contacts in an order of the colliders alone, numbered as each first
+// entered the world, so objects without one (effects) made in between change nothing.
+TEST_F(PhysicsWorldTest, ContactsOfAStepComeInAnOrderOfTheCollidersAlone) {
+    const auto heard = [](bool bombFirst, const std::vector<const char*>& switchedOn,
+                          bool effectsBetween) {
+        Engine world;
+        std::vector<Contact> calls;
+        std::vector<SceneObject*> made;
+        const auto make = [&](const char* name) {
+            if (effectsBetween) world.CreateObject("puff");
+            SceneObject& o = world.CreateObject(name);
+            o.AddComponent<BoxCollider2D>(Vec2{1.0f, 2.0f});
+            o.AddComponent<TriggerLog>(calls);
+            o.SetActive(false);
+            made.push_back(&o);
+        };
+        if (bombFirst) make("bomb");
+        for (const char* name : {"a", "b", "c"}) make(name);
+        if (!bombFirst) make("bomb");
+        world.FindObject("bomb")->AddComponent<Rigidbody2D>();
+        // Out of the world again, then back in another order: Box2D now pairs them otherwise.
+        for (const char* name : switchedOn)
+            for (SceneObject* o : made)
+                if (o->Name() == name) o->SetActive(true);
+        world.Step(1.0 / 60.0);
+        world.Step(1.0 / 60.0);  // the first fixed step falls in the second frame
+        std::vector<std::string> order;
+        for (const Contact& c : calls) order.push_back(c.receiver + "<" + c.other);
+        return order;
+    };
+    for (const bool bombFirst : {true, false}) {
+        const std::vector<std::string> one = heard(bombFirst, {"bomb", "a", "b", "c"}, false);
+        EXPECT_EQ(one.size(), 6u) << "each of three pairs, heard on both sides";
+        EXPECT_EQ(heard(bombFirst, {"c", "b", "a", "bomb"}, false), one)
+            << "bomb made first: " << bombFirst;
+        EXPECT_EQ(heard(bombFirst, {"b", "bomb", "c", "a"}, false), one)
+            << "bomb made first: " << bombFirst;
+        EXPECT_EQ(heard(bombFirst, {"c", "a", "bomb", "b"}, true), one)
+            << "objects with no collider made in between; bomb made first: " << bombFirst;
+    }
+}
+
+// While no dynamic body exists the hidden bodies leave Box2D's broadphase; a drop still meets
+// them in its first step, and they leave again once it is gone.
+TEST_F(PhysicsWorldTest, HiddenBodiesWaitOutsideTheBroadphaseUntilADropExists) {
+    auto& world = engine.GetSystem<PhysicsWorld>();
+    const auto inBroadphase = [&] {
+        int n = 0;
+        for (const b2Body* b = world.Box2dWorld().GetBodyList(); b; b = b->GetNext())
+            n += b->IsEnabled() ? 1 : 0;
+        return n;
+    };
+    SceneObject& human = Standing({0.0f, 0.0f, 0.0f}, false);
+    Standing({30.0f, 0.0f, 0.0f});  // a kinematic Rigidbody2D stays: its velocity moves it
+    Frames(3);
+    EXPECT_EQ(inBroadphase(), 1);
+    human.GetTransform().SetPosition({4.0f, 0.0f, 0.0f});  // walked while parked
+    SceneObject& bomb = Falling({4.0f, 1.0f, 0.0f});
+    const std::uint64_t spawned = engine.FixedStepCount();
+    Frames(2);
+    EXPECT_EQ(inBroadphase(), 3);
+    ASSERT_EQ(Count("human", true), 1);
+    EXPECT_EQ(log[0].fixedStep, spawned + 1) << "met in the drop's first step";
+    engine.Destroy(bomb);
+    Frames(3);
+    EXPECT_EQ(inBroadphase(), 1);
+    EXPECT_EQ(Count("human", false), 0) << "the destroyed drop's contact vanished with it";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <string>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -71,27 +74,48 @@ TEST_F(RemoteSettingsTest, ABrokenAnswerIsLoggedOnceAndMeansNoOverrides) {
     EXPECT_FALSE(std::get<0>(reports[1]));
 }
 
-TEST_F(RemoteSettingsTest, AnAnswerFileElsewhereAndAnOversizedOne) {
+}  // namespace
+
+namespace {
+
+// What stands in the answer's place is never waited on nor read past a small limit.
+TEST_F(RemoteSettingsTest, AnAnswerThatIsNoPlainSmallFileIsRefusedAtOnce) {
+    const std::filesystem::path file = dir / "remote-settings.json";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a file of 1 MiB",
+         [&] { dir.Write("remote-settings.json", "{\"a\":1" + std::string(1 << 20, ' ') + "}"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        c.make();
+        reports.clear();
+        LogCapture log;
+        settings.Fetch(engine);
+        RunFor(1.0);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("not read"));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_FALSE(std::get<0>(reports[0]));
+        EXPECT_FALSE(settings.HasKey("a"));
+    }
+}
+
+TEST_F(RemoteSettingsTest, TheAnswerCanComeFromAFileElsewhere) {
     // The browser page hands over what its host serves in a file of its own.
     dir.Write("host-answer.json", R"({"InitialFreeCoins": 300})");
     RemoteSettings::SetAnswerFile(dir.Path() / "host-answer.json");
     settings.Start(engine);
     RunFor(1.0);
-    EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 300);
-
-    // Valid JSON, but past the size limit: broken, as a malformed answer is.
-    std::string big = R"({"InitialFreeCoins": 400, "Pad": ")";
-    big.append(RemoteSettings::kMaxAnswerBytes, 'x');
-    dir.Write("host-answer.json", big + R"("})");
-    LogCapture log;
-    settings.Fetch(engine);
-    RunFor(1.0);
     RemoteSettings::SetAnswerFile({});
-    EXPECT_TRUE(log.Contains("larger than"));
-    EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 100);
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(reports[1], std::make_tuple(false, true, 500));
-    EXPECT_EQ(RemoteSettings::DefaultFile().filename(), "remote-settings.json");
+    EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 300);
+    EXPECT_EQ(RemoteSettings::DefaultFile(), dir.Path() / "remote-settings.json");
 }
 
 }  // namespace

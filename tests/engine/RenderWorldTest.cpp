@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/context/ServiceContext.h"
 #include "engine/core/Engine.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderWorld.h"
@@ -13,6 +14,12 @@
 using namespace brimble::engine;
 
 namespace {
+
+// Pictures are interned in the context's table.
+class RenderWorldTest : public ::testing::Test {
+  protected:
+    ServiceContext context{ServiceContext::Services{}};
+};
 
 std::vector<std::string> DrawOrder(Engine& engine) {
     std::vector<RenderItem> items;
@@ -29,7 +36,7 @@ SpriteRenderer& Sprite(Engine& engine, const std::string& name, std::string_view
     return sprite;
 }
 
-TEST(RenderWorldTest, DrawsByLayerThenOrderThenCreation) {
+TEST_F(RenderWorldTest, DrawsByLayerThenOrderThenCreation) {
     Engine engine;
     engine.GetSystem<RenderWorld>().SetSortingLayers(
         SortingLayers({"Background", "Street", "Default", "Humans", "Text"}));
@@ -46,7 +53,7 @@ TEST(RenderWorldTest, DrawsByLayerThenOrderThenCreation) {
     EXPECT_EQ(layers.IndexOf("Nowhere"), layers.IndexOf("Default"));
 }
 
-TEST(RenderWorldTest, TheSceneNamesTheLayersAndListedRenderersSortAnew) {
+TEST_F(RenderWorldTest, TheSceneNamesTheLayersAndListedRenderersSortAnew) {
     EXPECT_EQ(SortingLayers().Names().size(), 1u) << "a new world has \"Default\" only";
     EXPECT_EQ(SortingLayers({"Back", "Front"}).IndexOf("Default"), 0) << "added at the back";
 
@@ -58,7 +65,7 @@ TEST(RenderWorldTest, TheSceneNamesTheLayersAndListedRenderersSortAnew) {
     EXPECT_EQ(DrawOrder(engine), (std::vector<std::string>{"back", "front"}));
 }
 
-TEST(RenderWorldTest, ListsOnlyEnabledRenderersOfActiveObjects) {
+TEST_F(RenderWorldTest, ListsOnlyEnabledRenderersOfActiveObjects) {
     Engine engine;
     SpriteRenderer& hidden = Sprite(engine, "hidden", "Default", 0);
     SpriteRenderer& off = Sprite(engine, "off", "Default", 1);

@@ -4,6 +4,7 @@
 
 #include "data/TempDir.h"
 #include "engine/core/ContentError.h"
+#include "engine/store/MemoryContent.h"
 #include "engine/store/ResourceStore.h"
 
 using namespace brimble::engine;
@@ -12,7 +13,8 @@ using brimble::testing::TempContentDir;
 TEST(ResourceStoreTest, LoadsJsonAtItsPathAndYieldsNothingWhereNoFileIs) {
     TempContentDir content;
     content.Write("Config/Levels/Level7.json", R"({"goalCount": 3})");
-    EXPECT_EQ(ResourceStore::FileOf("Config/Levels/Level7"), content / "Config/Levels/Level7.json");
+    EXPECT_EQ(ResourceStore::NameOf("Config/Levels/Level7"),
+              (content / "Config/Levels/Level7.json").string());
     auto json = ResourceStore::Load("Config/Levels/Level7");
     ASSERT_TRUE(json);
     EXPECT_EQ((*json)["goalCount"], 3);
@@ -33,4 +35,20 @@ TEST(ResourceStoreTest, MalformedJsonNamesTheFile) {
             EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
         }
     }
+}
+
+// Records come from the content installed last, and from the one before once that scope ends.
+TEST(ResourceStoreTest, ReadsTheInstalledContentAndTheOneBeforeItOnceThatEnds) {
+    MemoryContent outer;
+    outer.Put("Config/Bomb.json", R"({"from": "outer"})");
+    MemoryContent inner;
+    inner.Put("Config/Bomb.json", R"({"from": "inner"})");
+    ContentSource::Scope reading(outer);
+    {
+        ContentSource::Scope closer(inner);
+        EXPECT_EQ((*ResourceStore::Load("Config/Bomb"))["from"], "inner");
+        EXPECT_EQ(ResourceStore::NameOf("Config/Bomb"), "Config/Bomb.json");
+    }
+    EXPECT_EQ((*ResourceStore::Load("Config/Bomb"))["from"], "outer");
+    EXPECT_EQ(ResourceStore::Load("Config/Street"), std::nullopt);
 }

@@ -1,4 +1,4 @@
-#include "engine/core/ServiceContext.h"
+#include "engine/context/ServiceContext.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,12 +15,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/ServiceNotInstalledError.h"
+#include "engine/render/PictureHandle.h"
 #include "engine/services/AdvertService.h"
+#include "engine/services/AttributionClient.h"
 #include "engine/services/Device.h"
 #include "engine/services/LocalAdvertNetwork.h"
+#include "engine/services/MetricsClient.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/RecordCache.h"
 
 using namespace brimble::engine;
 namespace fs = std::filesystem;
@@ -33,11 +37,10 @@ class NoAdverts : public AdvertService {
     void Show(std::string_view, OutcomeCallback) override {}
 };
 
-// What one launch leaves behind must be gone before the next: nothing installed, the folders
-// as they were, no scripted random values, no remote answer.
+// What one launch leaves behind must be gone before the next: nothing installed, the data
+// folder as it was, no scripted random values, no remote answer.
 TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
     const fs::path dataBefore = AppPaths::DataDir();
-    const fs::path contentBefore = AppPaths::ContentDir();
     const fs::path dir =
         fs::temp_directory_path() / ("brimble-context-" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -47,11 +50,9 @@ TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
     NoAdverts ads;
 
     std::optional<ServiceContext> context;
-    context.emplace(
-        ServiceContext::Services{dir, dir / "content", 7, &device, &audio, &store, &ads});
+    context.emplace(ServiceContext::Services{dir, 7, &device, &audio, &store, &ads});
     EXPECT_TRUE(ServiceContext::Active());
     EXPECT_EQ(AppPaths::DataDir(), dir);
-    EXPECT_EQ(AppPaths::ContentDir(), dir / "content");
     EXPECT_EQ(&Device::Instance(), &device);
     EXPECT_EQ(&AudioOutput::Instance(), &audio);
     EXPECT_EQ(&PreferenceStore::Instance(), &store);
@@ -67,21 +68,34 @@ TEST(ServiceContextTest, InstallsEverythingAndLeavesNothingBehind) {
         engine.Step(1.0 / 60.0);
     }
     ASSERT_EQ(RemoteSettings::Instance().GetInt("InitialFreeCoins", 0), 250);
+    RecordCache::Instance().Keep("Config/Street", 3);
+    const std::string* picture = &PictureHandle::Of("bird_Pigeon_fly_0").Id();
+    ASSERT_EQ(&PictureHandle::Of("bird_Pigeon_fly_0").Id(), picture) << "interned";
     context.reset();
 
     EXPECT_FALSE(ServiceContext::Active());
     EXPECT_EQ(AppPaths::DataDir(), dataBefore);
-    EXPECT_EQ(AppPaths::ContentDir(), contentBefore);
     EXPECT_THROW(Device::Instance(), ServiceNotInstalledError);
     EXPECT_THROW(AudioOutput::Instance(), ServiceNotInstalledError);
     EXPECT_THROW(PreferenceStore::Instance(), ServiceNotInstalledError);
-    EXPECT_EQ(RemoteSettings::Instance().GetInt("InitialFreeCoins", 0), 0);
+    EXPECT_THROW(RemoteSettings::Instance(), ServiceNotInstalledError);
+    EXPECT_THROW(MetricsClient::Instance(), ServiceNotInstalledError);
+    EXPECT_THROW(AttributionClient::Instance(), ServiceNotInstalledError);
+    EXPECT_THROW(RecordCache::Instance(), ServiceNotInstalledError);
+    EXPECT_THROW(PictureHandle::Of("bird_Pigeon_fly_0"), ServiceNotInstalledError);
+    EXPECT_EQ(PictureHandle::Of("").Id(), "") << "the empty id needs no table";
     {
         Engine engine;
         EXPECT_EQ(&AdvertService::Instance(), &engine.GetSystem<LocalAdvertNetwork>())
             << "each engine's own network again";
     }
     EXPECT_NE(Random::Value(), 0.5f) << "the scripted draw went with the context";
+
+    // The next launch starts as the process did, though the answer file is still there.
+    const ServiceContext next(ServiceContext::Services{dir, 7, &device, &audio, &store, &ads});
+    EXPECT_EQ(RemoteSettings::Instance().GetInt("InitialFreeCoins", 0), 0);
+    EXPECT_EQ(RecordCache::Instance().Find<int>("Config/Street"), nullptr);
+    EXPECT_FALSE(AttributionClient::Instance().Started());
     fs::remove_all(dir);
 }
 

@@ -197,3 +197,43 @@ TEST_F(SqlitePreferenceStoreTest, RowsOfTheWrongShapeAreSkippedNotFatal) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save writes what the game changed and nothing else: rows of other programs keep their
+// place in the file, and a key the game left alone keeps whatever another program wrote.
+TEST_F(SqlitePreferenceStoreTest, ASaveWritesOnlyWhatChanged) {
+    {
+        SqlitePreferenceStore store(file);
+        store.SetInt("Coins", 10);
+        store.SetInt("Music", 1);
+        store.SetText("Segment", "A");
+        ASSERT_TRUE(store.Flush());
+    }
+    RawDb other(file);
+    ASSERT_EQ(other.Exec("INSERT INTO prefs VALUES('ToolNote', 'text', 'kept')"), SQLITE_OK);
+    const std::vector<std::string> before =
+        other.Rows("SELECT rowid, key FROM prefs WHERE key IN ('ToolNote', 'Segment')");
+
+    SqlitePreferenceStore store(file);
+    ASSERT_EQ(other.Exec("UPDATE prefs SET value = 0 WHERE key = 'Music'"), SQLITE_OK);
+    store.SetInt("Coins", 20);
+    store.SetText("Segment", "A");  // the same value: nothing to write
+    store.SetInt("Music", 1);
+    ASSERT_TRUE(store.Flush());
+
+    EXPECT_EQ(other.Rows("SELECT rowid, key FROM prefs WHERE key IN ('ToolNote', 'Segment')"),
+              before);
+    EXPECT_EQ(other.Rows("SELECT key, value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"Coins|20", "Music|0", "Segment|A", "ToolNote|kept"}));
+
+    // A key deleted, then set back as it was, is written again.
+    store.DeleteKey("Coins");
+    store.SetInt("Coins", 20);
+    store.DeleteKey("Absent");
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(other.Rows("SELECT value FROM prefs WHERE key = 'Coins'"),
+              std::vector<std::string>{"20"});
+}
+
+}  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/TempDir.h"
@@ -15,6 +17,9 @@ using namespace brimble::engine;
 using namespace brimble::testing;
 
 namespace {
+
+constexpr const char* kHoldExclusively =
+    "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs";
 
 class StoreFaultTest : public ::testing::Test {
   protected:
@@ -132,21 +137,80 @@ void ExpectFileLeftUntouched(SqlitePreferenceStore& store, const std::string& be
     EXPECT_EQ(ReadWholeFile(store.File()), before);
 }
 
-TEST_F(StoreFaultTest, AFileLockedByAnotherProcessAtLaunchIsNeverWrittenOver) {
+TEST_F(StoreFaultTest, AFileLockedByAnotherProcessAtLaunchIsInUseAndNeverWrittenOver) {
     SaveProgress(file);
     const std::string before = ReadWholeFile(file);
-    auto other = std::make_unique<LockingProcess>(
-        file, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs");
+    auto other = std::make_unique<LockingProcess>(file, kHoldExclusively);
     ASSERT_TRUE(other->Locked());
     {
         LogCapture log;
         SqlitePreferenceStore store(file);
         EXPECT_EQ(log.Lines().size(), 1u);
-        EXPECT_TRUE(log.Contains("kept in memory only"));
+        EXPECT_TRUE(log.Contains("is in use by another program"));
+        EXPECT_TRUE(store.InUse());
         EXPECT_TRUE(MovedAside(file).empty());
         ExpectFileLeftUntouched(store, before, [&] { other.reset(); });
     }
-    EXPECT_EQ(SqlitePreferenceStore(file).GetInt("Coins"), 250);
+    SqlitePreferenceStore after(file);
+    EXPECT_FALSE(after.InUse());
+    EXPECT_EQ(after.GetInt("Coins"), 250);
+}
+
+TEST_F(StoreFaultTest, ALockLetGoSoonAfterLaunchIsWaitedFor) {
+    SaveProgress(file);
+    LockingProcess other(file, kHoldExclusively);
+    ASSERT_TRUE(other.Locked());
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        other.Release();
+    });
+    LogCapture log;
+    SqlitePreferenceStore store(file);
+    release.join();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+    EXPECT_FALSE(store.InUse());
+    EXPECT_EQ(store.GetInt("Coins"), 250);
+    store.SetInt("Coins", 260);
+    EXPECT_TRUE(store.Flush());
+}
+
+// A folder that cannot be looked into is no reason to stop the game, nor to write anywhere.
+TEST_F(StoreFaultTest, AFolderThatCannotBeReachedKeepsTheSessionInMemory) {
+    std::filesystem::create_directory_symlink("loop", dir / "loop");
+    std::ofstream(dir / "plain") << "a file where the folder should be";
+    for (const char* folder : {"loop", "plain"}) {
+        SCOPED_TRACE(folder);
+        const std::filesystem::path at = dir / folder / "prefs.sqlite";
+        LogCapture log;
+        SqlitePreferenceStore store(at);
+        EXPECT_EQ(log.Count("kept in memory only"), 1);
+        EXPECT_FALSE(store.IsOpen());
+        store.SetInt("Coins", 5);
+        EXPECT_FALSE(store.Flush());
+        EXPECT_EQ(store.GetInt("Coins"), 5);
+    }
+}
+
+// Saves of a long session on a disk with about 1 MiB free: each lands, and the write-ahead
+// log stays a few saves long.
+TEST_F(StoreFaultTest, ASmallDiskTakesEverySaveOfALongSession) {
+    TinyDisk disk(dir / "disk", 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    const std::filesystem::path onDisk = disk.Root() / "prefs.sqlite";
+    std::filesystem::path wal = onDisk;
+    wal += "-wal";
+    SqlitePreferenceStore store(onDisk);
+    store.SetText("Birds", std::string(12 * 1024, 'b'));
+    int failed = 0;
+    for (int save = 0; save < 600; ++save) {
+        store.SetInt("Coins", save);
+        store.SetText("Birds", std::string(12 * 1024, char('a' + save % 26)));
+        failed += store.Flush() ? 0 : 1;
+    }
+    EXPECT_EQ(failed, 0);
+    std::error_code ec;
+    EXPECT_LE(std::filesystem::file_size(wal, ec), 64u * 1024u);
+    EXPECT_EQ(SqlitePreferenceStore(onDisk).GetInt("Coins"), 599);
 }
 
 TEST_F(StoreFaultTest, AnUnreadableFileThatCannotBeMovedAsideIsLeftAlone) {

@@ -38,7 +38,8 @@ TEST_F(GameControllerTest, FirstStartReportsTheLanguageThenTheGameStartAndShowsT
 
     EXPECT_EQ(Engine().TargetFrameRate(), 60);
     EXPECT_TRUE(Engine().ScreenNeverSleeps());
-    EXPECT_EQ(audio.CountOf("main_theme"), 1);
+    EXPECT_EQ(audio.CountOf("menu_theme"), 1) << "the lobby's theme, started once";
+    EXPECT_EQ(audio.CountOf("main_theme"), 0);
     EXPECT_EQ(Screens().CurrentScreen(), GameScreen::Lobby);
     EXPECT_TRUE(Screens().Screen(GameScreen::Lobby)->IsVisible());
     EXPECT_EQ(Game().GameMode(), GameMode::Demo);
@@ -208,7 +209,7 @@ TEST_F(GameControllerTest, AGameClosedBeforeItsFirstFrameLeavesTheSaveAlone) {
 
 TEST_F(GameControllerTest, ALevelWithoutARecordFallsBackToLevelOne) {
     store.SetInt("LevelNumber", 7);
-    std::filesystem::remove(engine::AppPaths::ContentDir() / "Config/Levels/Level7.json");
+    std::filesystem::remove(ContentDir() / "Config/Levels/Level7.json");
     Launch();
     EXPECT_EQ(log.Count("Level 7 has no record"), 1);
     const auto level1 = data::ConfigProvider::LoadLevel(1);

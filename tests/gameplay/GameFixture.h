@@ -19,12 +19,13 @@
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
 #include "data/Utils.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/ServiceContext.h"
 #include "engine/services/LocalAdvertNetwork.h"
+#include "engine/store/ContentFolder.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "gameplay/GameController.h"
 #include "scene/GameScene.h"
@@ -55,27 +56,30 @@ class GameFixture : public ::testing::Test {
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "data");
         std::filesystem::create_directories(_root / "content");
-        std::filesystem::copy(engine::AppPaths::ContentDir() / "Config",
+        std::filesystem::copy(std::filesystem::path(BRIMBLE_CONTENT_DIR) / "Config",
                               _root / "content" / "Config",
                               std::filesystem::copy_options::recursive);
+        _content.emplace(_root / "content");
+        _reading.emplace(*_content);
         engine::ServiceContext::Services services;
         services.dataDir = _root / "data";
-        services.contentDir = _root / "content";
         services.seed = kSeed;
         services.device = &device;
         services.audio = &audio;
         services.store = &store;
         _services.emplace(services);
-        data::RecordLoader::ClearCache();
     }
 
     ~GameFixture() override {
         _engine.reset();  // saves the player data into the store, which must still be there
         _services.reset();
-        data::RecordLoader::ClearCache();
+        _reading.reset();
         std::error_code ec;
         std::filesystem::remove_all(_root, ec);
     }
+
+    /// The private copy of the content.
+    std::filesystem::path ContentDir() const { return _root / "content"; }
 
     /// Replaces level `number`'s record with `json`.
     void WriteLevel(int number, const std::string& json) {
@@ -131,13 +135,7 @@ class GameFixture : public ::testing::Test {
     }
 
     /// The current crowd, in the spawn root's order.
-    std::vector<actors::HumanController*> Crowd() const {
-        std::vector<actors::HumanController*> people;
-        for (engine::Transform* child : scene.humanSpawnRoot->Children())
-            if (auto* h = child->Object().GetComponent<actors::HumanController>())
-                people.push_back(h);
-        return people;
-    }
+    std::vector<actors::HumanController*> Crowd() const { return scene.gameController->Crowd(); }
     std::vector<actors::HumanController*> CrowdOf(data::Human kind) const {
         std::vector<actors::HumanController*> people;
         for (auto* h : Crowd())
@@ -209,6 +207,8 @@ class GameFixture : public ::testing::Test {
 
   private:
     std::filesystem::path _root;
+    std::optional<engine::ContentFolder> _content;
+    std::optional<engine::ContentSource::Scope> _reading;
     std::optional<engine::ServiceContext> _services;
     std::unique_ptr<engine::Engine> _engine;
 };

@@ -9,12 +9,12 @@
 
 #include "backends/headless/HeadlessBackend.h"
 #include "data/PlayerData.h"
-#include "data/RecordLoader.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/ServiceNotInstalledError.h"
 #include "engine/services/Device.h"
+#include "engine/store/ContentFolder.h"
 #include "engine/store/MemoryPreferenceStore.h"
 
 namespace brimble::test {
@@ -25,46 +25,40 @@ namespace fs = std::filesystem;
 // A private data folder and a private copy of the content, which a test may break.
 class GameLaunchTest : public ::testing::Test {
   protected:
-    GameLaunchTest()
-        : _root(fs::temp_directory_path() / ("brimble-launch-" + std::to_string(::getpid()))),
-          _previousContent(engine::AppPaths::ContentDir()),
-          _previousData(engine::AppPaths::DataDir()) {
+    GameLaunchTest() : _previousData(engine::AppPaths::DataDir()) {
         fs::remove_all(_root);
         fs::create_directories(_root / "content");
-        fs::copy(_previousContent / "Config", _root / "content" / "Config",
+        fs::copy(kSourceContent / "Config", _root / "content" / "Config",
                  fs::copy_options::recursive);
-        engine::AppPaths::SetContentDir(_root / "content");
-        data::RecordLoader::ClearCache();
         settings.dataDir = _root / "data";
         settings.backend = &backend;
     }
     ~GameLaunchTest() override {
-        engine::AppPaths::SetContentDir(_previousContent);
         engine::AppPaths::SetDataDir(_previousData);
-        data::RecordLoader::ClearCache();
         std::error_code ec;
         fs::remove_all(_root, ec);
     }
 
     void BreakStreet() {
         std::ofstream(_root / "content" / "Config" / "Street.json") << "{ not json";
-        data::RecordLoader::ClearCache();
     }
     void RepairStreet() {
-        fs::copy_file(_previousContent / "Config" / "Street.json",
+        fs::copy_file(kSourceContent / "Config" / "Street.json",
                       _root / "content" / "Config" / "Street.json",
                       fs::copy_options::overwrite_existing);
-        data::RecordLoader::ClearCache();
     }
 
+    inline static const fs::path kSourceContent = BRIMBLE_CONTENT_DIR;
+    const fs::path _root =
+        fs::temp_directory_path() / ("brimble-launch-" + std::to_string(::getpid()));
     engine::LogCapture log;
     engine::MemoryPreferenceStore store;
-    engine::HeadlessBackend backend{store};
+    // The backend's content is the private copy.
+    engine::ContentFolder content{_root / "content"};
+    engine::HeadlessBackend backend{store, &content};
     scene::GameLaunch::Settings settings;
 
   private:
-    fs::path _root;
-    fs::path _previousContent;
     fs::path _previousData;
 };
 

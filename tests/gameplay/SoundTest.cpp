@@ -4,13 +4,17 @@
 #include <cmath>
 
 #include "GameFixture.h"
+#include "actors/BirdFlourish.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIInput.h"
 #include "scene/ControlNames.h"
 #include "ui/fx/CameraShake.h"
+#include "ui/fx/GameSounds.h"
+#include "ui/fx/Pop.h"
+#include "ui/fx/Wobble.h"
 
 namespace brimble::test {
 namespace {
@@ -73,10 +77,14 @@ TEST_F(SoundTest, EachThingThatHappensSoundsWhereTheScoringDecidesIt) {
     Hit(*man);
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"coin"}));
     // Each combo level a chime of its own, the last one repeating.
+    // The third hit on him makes him a zombie, with a groan of its own.
+    int hits = 1;
     for (const char* combo : {"combo_0", "combo_1", "combo_2", "combo_3", "combo_3"}) {
         audio.Clear();
         Hit(*man);
-        EXPECT_EQ(OneShots(), (std::vector<std::string>{"coin", combo}));
+        std::vector<std::string> heard = {"coin", combo};
+        if (++hits == 3) heard.push_back("zombie");
+        EXPECT_EQ(OneShots(), heard) << "hit " << hits;
     }
     audio.Clear();
     Hit(*CrowdOf(Human::policeman).at(0));
@@ -179,11 +187,11 @@ TEST_F(SoundTest, TheSoundSwitchSilencesEveryEffectAndNoneDrawsARandomNumber) {
     EXPECT_FLOAT_EQ(Sound().MusicLevel(), 1.0f) << "no sting, no dip";
 }
 
-TEST_F(SoundTest, ButtonsClickButTheDropButtonSoundsItsDrop) {
+TEST_F(SoundTest, ButtonsClickButTheDropAndTurnButtonsSoundWhatTheyDo) {
     Play(kMixedLevel);
     auto& input = Engine().GetSystem<engine::UIInput>();
     EXPECT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameTurnButton)));
-    EXPECT_EQ(OneShots(), (std::vector<std::string>{"ui_click"}));
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"swoop"}));
     audio.Clear();
     EXPECT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameShootButton)));
     ASSERT_EQ(OneShots().size(), 1u);
@@ -193,9 +201,77 @@ TEST_F(SoundTest, ButtonsClickButTheDropButtonSoundsItsDrop) {
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"ui_click"}));
 }
 
+// Every press of a control in play is answered, also the ones that cannot act: a press while
+// the bird reloads knocks and shakes the drop button, the reload's end ticks, a drop on the
+// pavement splats, a boost whooshes.
+TEST_F(SoundTest, EveryPressInPlayIsAnswered) {
+    constexpr const char* kEmptyStreet =
+        R"({"goal": "hitCount", "goalType": "man1", "goalCount": 1, "people": []})";
+    Play(kEmptyStreet);
+    auto& input = Engine().GetSystem<engine::UIInput>();
+    auto& shoot = *input.Find<engine::Button>(scene::controls::GameShootButton);
+    ASSERT_TRUE(input.Press(shoot));
+    const auto drops = Bird().BombCount();
+    audio.Clear();
+    EXPECT_FALSE(input.Press(shoot)) << "reloading: the press does nothing...";
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"not_ready"})) << "...but says so";
+    EXPECT_TRUE(shoot.Object().GetComponent<ui::Wobble>()->Playing());
+    EXPECT_EQ(Bird().BombCount(), drops);
+
+    audio.Clear();
+    Seconds(Bird().birdData.bombCooldown + 0.05f);
+    const auto played = [this](const char* id) {
+        const std::vector<std::string> shots = OneShots();
+        return std::count(shots.begin(), shots.end(), id);
+    };
+    EXPECT_EQ(played("reloaded"), 1);
+    Seconds(3.0);  // the drop falls through the empty street onto the pavement
+    EXPECT_EQ(played("splat"), 1);
+
+    audio.Clear();
+    auto& boost = *input.Find<engine::Selectable>(scene::controls::GameBoostButton);
+    ASSERT_TRUE(input.Hold(boost, true));
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"whoosh"}));
+    Frames(1);
+    auto& streaks =
+        *Bird().GetTransform().Find("SpeedLines")->Object().GetComponent<engine::SpriteRenderer>();
+    EXPECT_TRUE(streaks.Enabled()) << "a boost trails streaks of air";
+    input.Hold(boost, false);
+    Frames(1);
+    EXPECT_FALSE(streaks.Enabled());
+
+    // A turn swings the bird round: its picture narrows for a moment, then fills again.
+    const float width = Bird().Object().GetComponent<engine::SpriteRenderer>()->Size().x;
+    ASSERT_TRUE(input.Press(*input.Find<engine::Button>(scene::controls::GameTurnButton)));
+    Seconds(actors::BirdFlourish::BankSeconds / 2);
+    EXPECT_LT(Bird().Object().GetComponent<engine::SpriteRenderer>()->Size().x, width);
+    Seconds(actors::BirdFlourish::BankSeconds);
+    EXPECT_EQ(Bird().Object().GetComponent<engine::SpriteRenderer>()->Size().x, width);
+}
+
+// The goal counter answers each hit that counts: it pops, its face bumps, and it ticks.
+TEST_F(SoundTest, TheGoalCounterPopsAndTicksAsItRises) {
+    Play(kMixedLevel);
+    Frames(1);
+    auto& pop = *Engine().FindObject("GameGoalPanel")->GetComponent<ui::Pop>();
+    EXPECT_FALSE(pop.Playing());
+    Hit(*CrowdOf(Human::woman1).at(0));  // not the goal's kind: no count, no pop
+    Frames(1);
+    EXPECT_FALSE(pop.Playing());
+    EXPECT_EQ(audio.CountOf("tick"), 0);
+    Hit(*CrowdOf(Human::man1).at(0));
+    Frames(1);
+    EXPECT_TRUE(pop.Playing());
+    EXPECT_TRUE(
+        Engine().FindObject(scene::controls::GameGoalImage)->GetComponent<ui::Pop>()->Playing());
+    EXPECT_EQ(audio.CountOf("tick"), 1);
+    Seconds(ui::Pop::Seconds + 0.05);
+    EXPECT_FALSE(pop.Playing());
+}
+
 // The loudest 50 ms of a clip, in dB of full scale, at `volume`.
 double LoudestDb(const std::string& id, float volume) {
-    const auto clip = engine::SoundSynth::Make(id);
+    const auto clip = ui::GameSounds::Bank().Make(id);
     const auto& s = clip.Samples();
     const std::size_t window = engine::AudioClip::kSampleRate / 20;
     double loudest = 0.0;

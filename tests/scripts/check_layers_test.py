@@ -31,13 +31,36 @@ CASES = [
     ("backends/web/J.cpp", '"backends/sdl/GameWindow.h"', None),
     ("backends/web/J.cpp", '"backends/desktop/UrlOpener.h"', "one backend includes another"),
     ("app/H.cpp", '"backends/sdl/GameWindow.h"', None),
+    ("engine/core/A.cpp", '"engine/audio/AudioOutput.h"',
+     "the engine's core includes the rest of it"),
+    ("engine/context/I.cpp", '"engine/audio/AudioOutput.h"', None),
+    # Inside the game: data < services < actors < gameplay, ui < scene.
+    ("data/J.cpp", '"services/analytics/AnalyticsUtil.h"', "data code includes services code"),
+    ("services/K.cpp", '"actors/BirdController.h"', "services code includes actors code"),
+    ("services/K.cpp", '"data/PlayerData.h"', None),
+    ("gameplay/L.cpp", '"actors/BirdController.h"', None),
+    ("ui/M.cpp", '"actors/BirdController.h"', None),
+    ("ui/M.cpp", '"scene/GameLaunch.h"', "ui code includes scene code"),
+    ("scene/N.cpp", '"ui/UIManager.h"', None),
+    # The exception: actors, gameplay and ui reach each other's singletons, and nothing else.
+    ("actors/O.cpp", '"gameplay/GameController.h"', None),
+    ("actors/O.cpp", '"ui/fx/SoundManager.h"', None),
+    ("gameplay/L.cpp", '"ui/UIManager.h"', None),
+    ("ui/M.cpp", '"gameplay/GameController.h"', None),
+    ("actors/O.cpp", '"ui/screens/WinStars.h"', "actors code includes ui code"),
+    ("gameplay/L.cpp", '"ui/screens/WinStars.h"', "gameplay code includes ui code"),
+    ("ui/M.cpp", '"gameplay/CrowdBuilder.h"', "ui code includes gameplay code"),
+    ("services/K.cpp", '"gameplay/GameController.h"', "services code includes gameplay code"),
 ]
 
 # Headers the includes above name, so that they resolve as in the real tree.
 HEADERS = ["scene/GameLaunch.h", "backends/sdl/GameWindow.h", "backends/desktop/UrlOpener.h",
            "gameplay/GameController.h",
            "backends/headless/HeadlessBackend.h", "backends/headless/HeadlessDevice.h",
-           "engine/core/Engine.h"]
+           "engine/core/Engine.h", "engine/audio/AudioOutput.h",
+           "services/analytics/AnalyticsUtil.h", "actors/BirdController.h", "data/PlayerData.h",
+           "ui/UIManager.h", "ui/fx/SoundManager.h", "ui/screens/WinStars.h",
+           "gameplay/CrowdBuilder.h"]
 
 
 def main():

@@ -1,10 +1,12 @@
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "ServicesFixture.h"
 #include "engine/StoreFaultTestSupport.h"
+#include "engine/core/AppPaths.h"
 #include "engine/services/AnalyticsOutbox.h"
 #include "engine/services/MetricsClient.h"
 
@@ -77,6 +79,38 @@ TEST_F(AnalyticsOutboxTest, FullDiskLogsAndDropsTheEvent) {
     const AnalyticsOutbox outbox("metrics.jsonl");
     EXPECT_FALSE(outbox.Append(std::string(100, 'x')));
     EXPECT_EQ(log.Count("not written"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnalyticsOutboxTest, APipeInTheOutboxsPlaceIsRefusedNotWaitedOn) {
+    std::filesystem::create_directories(DataDir() / "analytics");
+    ASSERT_EQ(mkfifo(Outbox("metrics.jsonl").c_str(), 0600), 0);
+    const AnalyticsOutbox outbox("metrics.jsonl");
+    EXPECT_FALSE(outbox.Append(std::string(100, 'x')));
+    EXPECT_EQ(log.Count("not written"), 1);
+}
+
+// The saved game needs a few KB to save; the outbox stops short of them.
+TEST_F(AnalyticsOutboxTest, ANearlyFullDiskIsLeftToTheSavedGame) {
+    brimble::testing::TinyDisk disk(DataDir() / "disk", 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    struct Restore {
+        std::filesystem::path previous = engine::AppPaths::DataDir();
+        ~Restore() { engine::AppPaths::SetDataDir(previous); }
+    } restore;
+    engine::AppPaths::SetDataDir(disk.Root());
+    const AnalyticsOutbox outbox("metrics.jsonl");
+    int written = 0;
+    while (outbox.Append(std::string(1000, 'x')) && written < 2000) ++written;
+    EXPECT_LT(written, 2000);
+    for (int more = 0; more < 10; ++more) EXPECT_FALSE(outbox.Append(std::string(1000, 'x')));
+    EXPECT_EQ(log.Count("nearly full"), 1) << "said once while it lasts";
+    struct statvfs free {};
+    ASSERT_EQ(statvfs(disk.Root().c_str(), &free), 0);
+    EXPECT_GE(std::uint64_t(free.f_bavail) * free.f_frsize, 256u * 1024u);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/context/ServiceContext.h"
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/ServiceContext.h"
 #include "engine/services/LocalAdvertNetwork.h"
 
 namespace brimble::test {

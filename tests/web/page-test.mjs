@@ -376,7 +376,9 @@ await shot('7-wider-phone');
 step('upright it asks to be turned; a wider phone is filled at once');
 
 // 9. A desktop browser that refuses storage: the game plays on, from the keyboard and mouse.
-const desk = await browser.newPage();
+// A browser of its own: the phone's tab above holds the game in this one.
+const deskBrowser = await browser.createBrowserContext();
+const desk = await deskBrowser.newPage();
 desk.on('pageerror', (e) => errors.push(e.message));
 await desk.setViewport({width: 1280, height: 720});
 await desk.evaluateOnNewDocument(() => {
@@ -395,7 +397,6 @@ const deskWait = async (what, test) => {
 await deskWait('the lobby', () => deskControl('LobbyStartButton'));
 if (await desk.evaluate(() => Module.brimbleStorage.kept)) fail('storage was refused, yet kept');
 if (shots) await desk.screenshot({path: path.join(shots, '8-not-kept.png')});
-await desk.focus('#canvas');
 await desk.keyboard.press('Enter');
 await deskWait('the goal screen from Enter', () => deskControl('GoalImage'));
 await deskWait('the game screen', () => deskControl('GameSettingsButton'));
@@ -405,7 +406,7 @@ await deskWait('the settings from a click', async () => !!(await deskControl('Se
 step('storage refused: the game plays on, from the keyboard and the mouse');
 
 // A desktop browser has no share sheet: the text goes to the clipboard, as on the desktop.
-await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write',
+await deskBrowser.overridePermissions(url, ['clipboard-read', 'clipboard-write',
                                                                  'clipboard-sanitized-write']);
 const share = await deskControl('SettingsShareButton');
 await desk.mouse.click(share.x, share.y);

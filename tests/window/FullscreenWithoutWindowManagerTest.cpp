@@ -130,6 +130,7 @@ class FullscreenWithoutWindowManagerTest : public ::testing::Test {
         const Vec2 at{size.x * 0.75f, size.y * 0.5f};
         window->HandleEvent(Click(SDL_MOUSEBUTTONDOWN, at));
         window->HandleEvent(Click(SDL_MOUSEBUTTONUP, at));
+        engine->Step(1.0 / 60.0);  // which dispatches the input first
         return rightHalf->ClickCount() == before + 1;
     }
 

@@ -9,6 +9,7 @@
 #include "backends/desktop/DesktopParts.h"
 #include "backends/sdl/AdvertOverlay.h"
 #include "backends/sdl/Screenshot.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/LocalAdvertNetwork.h"
@@ -45,17 +46,17 @@ class GameWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         StartHeadlessSdl();
-        art.Write("red.svg", SquareSvg("#ff0000"));
+        content.Write("art/red.svg", SquareSvg("#ff0000"));
         // Red on the left half, blue on the right: shows the mirror.
-        art.Write("halves.svg",
-                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='100' "
-                  "height='100'><rect width='50' height='100' fill='#ff0000'/>"
-                  "<rect x='50' width='50' height='100' fill='#0000ff'/></svg>");
+        content.Write("art/halves.svg",
+                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100' width='100' "
+                      "height='100'><rect width='50' height='100' fill='#ff0000'/>"
+                      "<rect x='50' width='50' height='100' fill='#0000ff'/></svg>");
         WindowOptions options;
         options.width = 480;
         options.height = 270;
         options.renderer = "software";
-        window.emplace(desktop::WithDesktopParts(options, art.Path()));
+        window.emplace(desktop::WithDesktopParts(options, content.Path()));
         ASSERT_TRUE(window->Open());
         engine.emplace();
         SceneObject& cameraObject = engine->CreateObject("MainCamera");
@@ -83,7 +84,8 @@ class GameWindowTest : public ::testing::Test {
         return pixels.empty() ? 0u : pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)];
     }
 
-    TempDir art;
+    TempDir content;
+    ServiceContext context{ServiceContext::Services{}};
     std::optional<GameWindow> window;
     std::optional<Engine> engine;
     Camera* camera = nullptr;
@@ -203,6 +205,7 @@ TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
     space.type = SDL_KEYDOWN;
     space.key.keysym.sym = SDLK_SPACE;
     window->HandleEvent(space);
+    ASSERT_TRUE(window->Frame(1.0 / 60));  // the input goes in first in the frame
     EXPECT_EQ(under.ClickCount(), 0u);
     EXPECT_TRUE(ads.Showing());
 
@@ -214,6 +217,37 @@ TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(*outcome, AdvertOutcome::Skipped);
     EXPECT_FALSE(ads.Showing());
+}
+
+// The advert ends by itself as the player taps its close button: the tap closes nothing
+// beneath (the game's settings button sits there); a tap a moment later is the game's again.
+TEST_F(GameWindowTest, ATapOnTheCloseButtonAsTheAdvertEndsReachesNothingBeneath) {
+    engine->GetSystem<LocalAdvertNetwork>().SetInteractive(true);
+    SceneObject& canvas = engine->CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& buttonObject =
+        engine->CreateObject(brimble::scene::controls::GameSettingsButton, &canvas.GetTransform());
+    buttonObject.AddComponent<UIRect>().Stretch();
+    buttonObject.AddComponent<Image>("red");
+    Button& under = buttonObject.AddComponent<Button>();
+
+    LocalAdvertNetwork& ads = engine->GetSystem<LocalAdvertNetwork>();
+    for (int i = 0; i < 70 && !ads.IsReady("rewardedVideo"); ++i) window->Frame(1.0 / 60);
+    ASSERT_TRUE(ads.IsReady("rewardedVideo"));
+    ads.Show("rewardedVideo", [](AdvertOutcome) {});
+    for (int i = 0; i < 400 && ads.Showing(); ++i) window->Frame(1.0 / 60);
+    ASSERT_FALSE(ads.Showing());
+
+    const Vec2 close = AdvertOverlay(*engine).CloseRect().Center();
+    window->Frame(1.0 / 60);
+    window->HandleEvent(Click(SDL_MOUSEBUTTONDOWN, close));
+    window->HandleEvent(Click(SDL_MOUSEBUTTONUP, close));
+    EXPECT_EQ(under.ClickCount(), 0u);
+
+    window->Frame(AdvertOverlay::kCloseAfterglow);
+    window->HandleEvent(Click(SDL_MOUSEBUTTONDOWN, close));
+    window->HandleEvent(Click(SDL_MOUSEBUTTONUP, close));
+    EXPECT_EQ(under.ClickCount(), 1u);
 }
 
 TEST_F(GameWindowTest, ShareCopiesToTheClipboardAndSaysSo) {

@@ -5,6 +5,7 @@
 #include "SdlTestSupport.h"
 #include "backends/desktop/FontFinder.h"
 #include "backends/desktop/SvgPicture.h"
+#include "engine/store/ContentFolder.h"
 
 using namespace brimble::engine;
 using namespace brimble::engine::sdl;
@@ -21,8 +22,8 @@ const char* kHalves =
 class PainterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        art.Write("halves.svg", kHalves);
-        art.Write("red.svg", SquareSvg("#ff0000"));
+        art.Write("art/halves.svg", kHalves);
+        art.Write("art/red.svg", SquareSvg("#ff0000"));
         target.Clear(0, 0, 0);
     }
     // The colour of row `y` from `x0` to `x1` (exclusive): 'r', 'b', 'w' (white), '.' (black)
@@ -41,7 +42,7 @@ class PainterTest : public ::testing::Test {
     }
     TempDir art;
     SoftwareTarget target{400, 20};
-    desktop::SvgPictureSource source{art.Path()};
+    desktop::SvgPictureSource source{std::make_shared<ContentFolder>(art.Path())};
     desktop::FontFinder fonts;
     PictureCache pictures{target.renderer, source};
     TextCache texts{target.renderer, fonts};

@@ -7,6 +7,8 @@
 #include "SdlTestSupport.h"
 #include "backends/desktop/SvgPicture.h"
 #include "engine/core/Log.h"
+#include "engine/store/ContentFolder.h"
+#include "engine/store/MemoryContent.h"
 
 using namespace brimble::engine;
 using namespace brimble::engine::sdl;
@@ -82,9 +84,9 @@ TEST(PictureCacheTest, TilesCoverTheRasterExactlyAndStayWithinTheirLimits) {
 class PictureCacheFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        art.Write("red.svg", SquareSvg("#ff0000"));
-        art.Write("half_red.svg", SquareSvg("#ff0000", 0.5));
-        art.Write("broken.svg", "<svg this is not xml");
+        art.Write("art/red.svg", SquareSvg("#ff0000"));
+        art.Write("art/half_red.svg", SquareSvg("#ff0000", 0.5));
+        art.Write("art/broken.svg", "<svg this is not xml");
     }
     // Draws `id` at `size` on this frame and rasterises every tile of the raster it gets.
     PictureCache::Raster* Draw(const char* id, Vec2 size, PictureStyle style = {}) {
@@ -95,7 +97,7 @@ class PictureCacheFixture : public ::testing::Test {
     }
     TempDir art;
     SoftwareTarget target{64, 64};
-    desktop::SvgPictureSource source{art.Path()};
+    desktop::SvgPictureSource source{std::make_shared<ContentFolder>(art.Path())};
     PictureCache cache{target.renderer, source};
 };
 
@@ -208,10 +210,26 @@ TEST_F(PictureCacheFixture, MissingOrBrokenPicturesDrawNothingAndAreLoggedOnce) 
     EXPECT_EQ(cache.Find("red", {NAN, 50}), nullptr);
 }
 
+// The pictures are the content's, wherever the backend keeps it: here in memory, named in the
+// log as the content names them.
+TEST(PictureCacheTest, PicturesComeFromTheContentTheBackendHands) {
+    auto content = std::make_shared<MemoryContent>();
+    content->Put("art/red.svg", SquareSvg("#ff0000"));
+    SoftwareTarget target{64, 64};
+    desktop::SvgPictureSource source{content};
+    PictureCache cache{target.renderer, source};
+    PictureCache::Raster* r = cache.Find("red", {20, 20});
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(cache.TileTexture(*r, 0), nullptr);
+    LogCapture log;
+    EXPECT_EQ(cache.Find("blue", {20, 20}), nullptr);
+    EXPECT_EQ(log.Count("picture not found: art/blue.svg"), 1);
+}
+
 TEST_F(PictureCacheFixture, AMirroredRasterIsThePictureTurnedRound) {
     // A see-through shape inside a moved group, as the pedestrians' cheeks are, on the left;
     // a plain one on the right.
-    art.Write("sides.svg",
+    art.Write("art/sides.svg",
               "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 8' width='64' "
               "height='8'><g transform='translate(10 4)'><ellipse rx='8' ry='4' fill='#ff0000' "
               "opacity='0.5'/></g><rect x='40' width='16' height='8' fill='#0000ff'/></svg>");

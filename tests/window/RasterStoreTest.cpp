@@ -72,7 +72,7 @@ TEST_F(RasterStoreTest, StoredRastersAreThePixelsLibrsvgDraws) {
         {"bird_Crow_fly_0", 77, 53, {0, 0, 77, 53}, true},
         {"advert_panel", 301, 999, {10, 20, 30, 40}, false},  // an odd area of a tall raster
     };
-    const fs::path art = AppPaths::ContentDir() / "art";
+    const fs::path art = fs::path(BRIMBLE_CONTENT_DIR) / "art";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + (c.mirrored ? " mirrored" : ""));
         std::error_code ec;

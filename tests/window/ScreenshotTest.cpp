@@ -20,8 +20,8 @@
 #include "SdlTestSupport.h"
 #include "backends/headless/HeadlessAudioOutput.h"
 #include "backends/headless/HeadlessDevice.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ServiceContext.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIScreen.h"
@@ -133,7 +133,7 @@ double Share(const Picture& p, const PixelRect& r, std::uint32_t colour, int tol
 class Layout {
   public:
     Layout(int width, int height, const fs::path& dataDir)
-        : _services(ServiceContext::Services{dataDir, {}, 1, &_device, &_audio, &_store, nullptr}) {
+        : _services(ServiceContext::Services{dataDir, 1, &_device, &_audio, &_store, nullptr}) {
         _engine = std::make_unique<Engine>();
         scene::BuildGameScene(*_engine);
         _engine->GetSystem<UIScreen>().SetScreenSize({float(width), float(height)});

@@ -11,11 +11,13 @@
 #include <thread>
 
 #include "SdlTestSupport.h"
+#include "backends/desktop/DesktopParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipFile.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "ui/fx/GameSounds.h"
+#include "ui/fx/SoundIds.h"
 #include "ui/fx/SoundManager.h"
 
 using namespace brimble::engine;
@@ -24,11 +26,16 @@ using brimble::engine::sdl::testing::TempDir;
 
 namespace {
 
+const SoundBank& Sounds() {
+    return brimble::ui::GameSounds::Bank();
+}
+
 class SdlAudioOutputTest : public ::testing::Test {
   protected:
     void SetUp() override {
         brimble::engine::sdl::testing::StartHeadlessSdl();
         output.SetClipDir(clips.Path());
+        output.UseSounds(&Sounds());
         ASSERT_TRUE(output.Open()) << "the dummy audio driver always opens";
         SceneObject& o = engine.CreateObject("Sound");
         music = &o.AddComponent<AudioSource>();
@@ -86,9 +93,9 @@ TEST_F(SdlAudioOutputTest, ClipsComeFromTheirFilesElseFromTheSynthesiser) {
     clips.Write("shot_1.wav", "RIFF but not a clip at all");
     LogCapture log;
     EXPECT_EQ(output.LoadClip("shot_0").Samples(), written);
-    EXPECT_EQ(output.LoadClip("shot_1").Samples(), SoundSynth::Make("shot_1").Samples());
+    EXPECT_EQ(output.LoadClip("shot_1").Samples(), Sounds().Make("shot_1").Samples());
     EXPECT_EQ(log.Count("shot_1.wav"), 1) << "an unreadable clip file is worth a line";
-    EXPECT_EQ(output.LoadClip("shot_2").Samples(), SoundSynth::Make("shot_2").Samples());
+    EXPECT_EQ(output.LoadClip("shot_2").Samples(), Sounds().Make("shot_2").Samples());
     EXPECT_EQ(log.Count("shot_2"), 0) << "a missing one is not";
     EXPECT_FALSE(output.LoadClip("no_such_sound").HasSamples());
 
@@ -117,7 +124,7 @@ TEST_F(SdlAudioOutputTest, DeferredClipsAreMadeInPiecesAndTheWaitingMusicStartsO
     EXPECT_TRUE(output.IsPlaying(*music));
     EXPECT_FALSE(output.IsPlaying(*fx));
     EXPECT_EQ(output.LoadedCount(), 1) << "only the music was waiting";
-    EXPECT_EQ(output.LoadClip("main_theme").Samples(), SoundSynth::MainTheme());
+    EXPECT_EQ(output.LoadClip("main_theme").Samples(), Sounds().Make("main_theme").Samples());
     EXPECT_EQ(output.LoadClip("ui_click").Samples(), click);
     EXPECT_FALSE(output.MakeClips(10.0));
 }
@@ -193,6 +200,7 @@ TEST(SdlAudioOutputMixTest, TheCardGetsTheMusicFromItsFileAndAPannedSoundOnItsSi
         const ScopedEnv to("SDL_DISKAUDIOFILE", file.string());
         SdlAudioOutput output;
         output.SetClipDir(dir.Path());
+        output.UseSounds(&Sounds());
         EXPECT_TRUE(output.Open());
         play(output);
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -232,7 +240,7 @@ TEST(SdlAudioOutputMixTest, TheCardGetsTheMusicFromItsFileAndAPannedSoundOnItsSi
 
 // `id` as the synthesiser makes it, from just before its loudest sample on.
 AudioClip FromItsPeak(std::string_view id) {
-    const AudioClip clip = SoundSynth::Make(id);
+    const AudioClip clip = Sounds().Make(id);
     const auto& samples = clip.Samples();
     const auto peak = std::max_element(samples.begin(), samples.end(), [](auto a, auto b) {
         return std::abs(int(a)) < std::abs(int(b));
@@ -253,8 +261,9 @@ TEST(SdlAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
     AudioSource& music = o.AddComponent<AudioSource>();
     AudioSource& fx = o.AddComponent<AudioSource>();
     std::vector<AudioClip> effects;
-    for (std::string_view id : SoundSynth::Ids())
-        if (id != "main_theme") effects.push_back(FromItsPeak(id));
+    for (const std::string& id : Sounds().Ids())
+        if (id != brimble::ui::sound_ids::MainTheme && id != brimble::ui::sound_ids::MenuTheme)
+            effects.push_back(FromItsPeak(id));
     const AudioClip theme = FromItsPeak("main_theme");
     {
         SdlAudioOutput output;
@@ -284,12 +293,12 @@ TEST(SdlAudioOutputMixTest, TheLoudestCaseStaysUnderFullScale) {
 }
 
 TEST(SdlAudioOutputBuildTest, TheBuildWritesEverySoundAsTheSynthesiserMakesIt) {
-    const auto dir = SdlAudioOutput::DefaultClipDir();
-    for (std::string_view id : SoundSynth::Ids()) {
-        SCOPED_TRACE(std::string(id));
-        const auto samples = ClipFile::Read(dir / (std::string(id) + ".wav"));
+    const auto dir = desktop::ProgramLayout().ClipDir();
+    for (const std::string& id : Sounds().Ids()) {
+        SCOPED_TRACE(id);
+        const auto samples = ClipFile::Read(dir / (id + ".wav"));
         ASSERT_TRUE(samples) << "no clip in " << dir;
-        EXPECT_EQ(*samples, SoundSynth::Make(id).Samples());
+        EXPECT_EQ(*samples, Sounds().Make(id).Samples());
     }
 }
 

@@ -54,7 +54,9 @@ class TempDir {
         std::filesystem::remove_all(_path, ec);
     }
     const std::filesystem::path& Path() const { return _path; }
+    /// Writes `text` to `name` below the folder, making the folders it names.
     void Write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories((_path / name).parent_path());
         std::ofstream(_path / name) << text;
     }
 

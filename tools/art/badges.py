@@ -149,26 +149,32 @@ def tap_ring_svg():
 # ---------------------------------------------------------------- shop cards
 
 
+# A card is tall enough for its stat rows and a Buy button a thumb can press on a small phone.
+CARD_W, CARD_H = 320, 600
+CARD_ROWS = (300, 348)
+
+
 def card_svg(selected):
-    doc = Doc(320, 560)
+    doc = Doc(CARD_W, CARD_H)
     edge = "#ffc93c" if selected else "#9fd2ff"
     fill = "#fff7d6" if selected else "#f4fbff"
     top = doc.linear([(0, "#ffe9a0" if selected else "#8fd3f5"),
                       (1, "#fff7d6" if selected else "#d8f4ff")])
-    doc.add(rect(6, 14, 308, 540, shade(edge, 0.7), OUTLINE, 6, rx=36))
-    doc.add(rect(6, 6, 308, 540, edge, OUTLINE, 6, rx=36))
-    doc.add(rect(20, 20, 280, 512, fill, OUTLINE, 4, rx=24))
+    doc.add(rect(6, 14, 308, CARD_H - 20, shade(edge, 0.7), OUTLINE, 6, rx=36))
+    doc.add(rect(6, 6, 308, CARD_H - 20, edge, OUTLINE, 6, rx=36))
+    doc.add(rect(20, 20, 280, CARD_H - 48, fill, OUTLINE, 4, rx=24))
     doc.add(path("M20 250 L20 44 Q20 20 44 20 L276 20 Q300 20 300 44 L300 250 Z", top, OUTLINE,
                  4))
     doc.add(path("M44 30 L276 30", "none", WHITE, 5, extra='opacity="0.7"'))
-    for y in (300, 346, 392, 438):
-        doc.add(rect(36, y, 248, 36, shade(fill, 0.95), None, rx=12))
+    # A strip for each stat the card shows: the droppings and the reload.
+    for y in CARD_ROWS:
+        doc.add(rect(28, y, 264, 40, shade(fill, 0.95), None, rx=12))
     return doc.text()
 
 
 def marker_svg():
-    doc = Doc(320, 560)
-    doc.add(rect(4, 4, 312, 544, "none", "#5fd35a", 8, rx=38, extra='opacity="0.9"'))
+    doc = Doc(CARD_W, CARD_H)
+    doc.add(rect(4, 4, 312, CARD_H - 16, "none", "#5fd35a", 8, rx=38, extra='opacity="0.9"'))
     doc.add(circle(268, 52, 40, shade("#5fd35a", 0.7), OUTLINE, 5))
     doc.add(circle(268, 46, 40, "#5fd35a", OUTLINE, 5))
     tick = "M248 46 L262 60 L290 30"

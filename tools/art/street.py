@@ -4,7 +4,8 @@ pointer, the spinning coin and the shadow where a drop would land."""
 import math
 import random
 
-from svg import OUTLINE, Doc, ellipse, path, polygon, rounded_d, smooth_d, star_points
+from svg import (OUTLINE, Doc, circle, ellipse, path, polygon, rect, rounded_d, smooth_d,
+                 star_points)
 
 WHITE = "#ffffff"
 SHADOW = "#dfe7ee"
@@ -140,6 +141,46 @@ def landing_shadow_svg():
     return doc.text()
 
 
+# The green puff of someone turning into a zombie: (cloud radius, spread, opacity) a frame.
+PUFF = [(26, 18, 1.0), (34, 34, 0.9), (38, 50, 0.6)]
+
+
+def puff_svg(frame):
+    """A cartoon cloud of green smoke, growing and thinning frame by frame."""
+    doc = Doc(200, 200)
+    r, spread, op = PUFF[frame]
+    rng = random.Random(31 + frame)
+    fill = doc.radial([(0, "#d8ffb0", op), (0.6, "#8fe05a", op), (1, "#4fa83a", op)])
+    for i in range(6):
+        a = math.radians(i * 60 + rng.uniform(-12, 12))
+        k = rng.uniform(0.8, 1.1)
+        doc.add(ellipse(100 + math.cos(a) * spread, 100 + math.sin(a) * spread * 0.8, r * k,
+                        r * k, fill, OUTLINE, 3 if op > 0.7 else 2))
+    doc.add(ellipse(100, 100, r * 1.1, r * 1.1, fill, None))
+    return doc.text()
+
+
+def speed_lines_svg(frame):
+    """Streaks of air behind a boosting bird, the wide end at the right, where the bird is."""
+    doc = Doc(240, 120)
+    rng = random.Random(41 + frame)
+    for y in (26, 50, 74, 96):
+        length = rng.uniform(110, 200)
+        doc.add(rect(230 - length, y - 5, length, 10, "#ffffff", None, rx=5,
+                     extra=f'opacity="{rng.uniform(0.55, 0.9):.2f}"'))
+    return doc.text()
+
+
+def hit_pips_svg(hits):
+    """Three pips over a head on the way to becoming a zombie: `hits` of them filled green."""
+    doc = Doc(180, 60)
+    for i in range(3):
+        filled = i < hits
+        doc.add(circle(30 + 60 * i, 30, 20, "#7be04a" if filled else "#ffffff", OUTLINE, 5,
+                       extra="" if filled else 'fill-opacity="0.6"'))
+    return doc.text()
+
+
 def pictures():
     yield "bomb", bomb_svg()
     for i in range(3):
@@ -150,3 +191,9 @@ def pictures():
     for i in range(6):
         yield f"coin_{i}", coin_svg(i)
     yield "landing_shadow", landing_shadow_svg()
+    for i in range(len(PUFF)):
+        yield f"zombie_puff_{i}", puff_svg(i)
+    for i in range(2):
+        yield f"speed_lines_{i}", speed_lines_svg(i)
+    for hits in (1, 2):
+        yield f"hit_pips_{hits}", hit_pips_svg(hits)

@@ -1,15 +1,15 @@
-// brimble-clips DIR: writes every synthesised sound of the game to DIR/<id>.wav. The build runs
-// it so that the window loads its sounds instead of synthesising them while it starts.
+// brimble-clips DIR: writes every sound of the game to DIR/<id>.wav. The build runs it so that
+// the window loads its sounds instead of synthesising them while it starts.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "engine/audio/ClipFile.h"
-#include "engine/audio/SoundSynth.h"
+#include "ui/fx/GameSounds.h"
 
 int main(int argc, char** argv) {
-    using namespace brimble::engine;
+    using namespace brimble;
     if (argc != 2) {
         std::fputs("usage: brimble-clips DIR\n", stderr);
         return 2;
@@ -17,9 +17,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    for (std::string_view id : SoundSynth::Ids()) {
-        const std::filesystem::path file = dir / (std::string(id) + ".wav");
-        if (!ClipFile::Write(file, SoundSynth::Make(id).Samples())) {
+    const engine::SoundBank& sounds = ui::GameSounds::Bank();
+    for (const std::string& id : sounds.Ids()) {
+        const std::filesystem::path file = dir / (id + ".wav");
+        if (!engine::ClipFile::Write(file, sounds.Make(id).Samples())) {
             std::fprintf(stderr, "brimble-clips: cannot write %s\n", file.c_str());
             return 1;
         }

@@ -1,4 +1,7 @@
-// The page's figures in headless chromium; see tools/web/bench.
+// The page's figures in headless chromium; see tools/web/bench. BASE_URL serves build/: the
+// players' page (web/) for start-up, the minimal SDL2 page (web-floor/), and the benchmark page
+// (web-bench/, its own save in memory) for the level's frames, with the software renderer and
+// with WebGL, each at full speed and with the CPU slowed 4x.
 //   node tools/web/bench.mjs BASE_URL WxH LEVEL NATIVE_FRAME_US
 import {createRequire} from 'node:module';
 import fs from 'node:fs';
@@ -80,56 +83,81 @@ for (const p of new Set(fetched)) {
     gz += zlib.gzipSync(bytes, {level: 9}).length;
 }
 
-// The densest level in play, software rendering, at the native window's size.
-const context = await browser.createBrowserContext();
-const page = await context.newPage();
-await page.setViewport({width, height, deviceScaleFactor: 1});
-await page.evaluateOnNewDocument(watchLobby);
-await page.goto(`${base}/web/?software&level=${level}`, {waitUntil: 'load'});
-await page.waitForFunction(() => window.Module && Module.brimbleFirstFrame, {timeout: 60000});
-const rect = (name) => page.evaluate((name) => {
-    const out = Module._malloc(16);
-    const shown = Module.ccall('brimble_control_rect', 'number', ['string', 'number'], [name, out]);
-    const r = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4));
-    Module._free(out);
-    return shown ? {x: r[0] + r[2] / 2, y: r[1] + r[3] / 2} : null;
-}, name);
-const start = await rect('LobbyStartButton');
-await page.mouse.click(start.x, start.y);
-for (let i = 0; i < 200 && !(await rect('GameShootButton')); ++i) await sleep(50);
-await sleep(1000);  // a second of play first, as the native figure has
-const frames = await page.evaluate(async () => {
-    const gaps = [];
-    let last = performance.now();
-    await new Promise((done) => {
+// The densest level on the benchmark page (its own save, in memory): the level's start, from
+// the tap on Start through the goal screen into play, then 600 frames of play a second later.
+// `software` draws with SDL's software renderer (as the native window does), else WebGL (as a
+// phone does); `throttle` slows the CPU that many times (a mid-range phone at 4).
+async function play(software, throttle) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({width, height, deviceScaleFactor: 1});
+    await page.evaluateOnNewDocument(watchLobby);
+    await page.goto(`${base}/web-bench/?level=${level}${software ? '&software' : ''}`,
+                    {waitUntil: 'load'});
+    await page.waitForFunction(() => window.Module && Module.brimbleFirstFrame, {timeout: 60000});
+    const cdp = await page.createCDPSession();
+    if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', {rate: throttle});
+    const rect = (name) => page.evaluate((name) => {
+        const out = Module._malloc(16);
+        const shown = Module.ccall('brimble_control_rect', 'number', ['string', 'number'], [name, out]);
+        const r = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4));
+        Module._free(out);
+        return shown ? {x: r[0] + r[2] / 2, y: r[1] + r[3] / 2} : null;
+    }, name);
+    // Every gap between animation frames from now on, in the page.
+    await page.evaluate(() => {
+        window.brimbleGaps = [];
+        let last = performance.now();
         const tick = (now) => {
-            gaps.push(now - last);
+            window.brimbleGaps.push(now - last);
             last = now;
-            if (gaps.length < 600) requestAnimationFrame(tick);
-            else done();
+            requestAnimationFrame(tick);
         };
         requestAnimationFrame(tick);
     });
-    const out = Module._malloc(600 * 4);
-    const n = Module._brimble_frame_times(out, 600);
-    const all = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + n));
-    Module._free(out);
-    return {work: all.slice(-600), gaps};
-});
-const stillPlaying = !!(await rect('GameShootButton'));
-if (process.env.BRIMBLE_BENCH_SHOT) await page.screenshot({path: process.env.BRIMBLE_BENCH_SHOT});
-await context.close();
+    const start = await rect('LobbyStartButton');
+    await page.mouse.click(start.x, start.y);
+    for (let i = 0; i < 400 && !(await rect('GameShootButton')); ++i) await sleep(50);
+    await sleep(1000);  // a second of play first, as the native figure has
+    const startGaps = await page.evaluate(() => window.brimbleGaps.splice(0));
+    const frames = await page.evaluate(async () => {
+        while (window.brimbleGaps.length < 600) await new Promise((r) => setTimeout(r, 50));
+        const gaps = window.brimbleGaps.slice(0, 600);
+        const out = Module._malloc(600 * 4);
+        const n = Module._brimble_frame_times(out, 600);
+        const work = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + n));
+        Module._free(out);
+        return {work, gaps};
+    });
+    const stillPlaying = !!(await rect('GameShootButton'));
+    if (process.env.BRIMBLE_BENCH_SHOT)
+        await page.screenshot({path: `${process.env.BRIMBLE_BENCH_SHOT}-${software ? 'software' : 'webgl'}-${throttle}x.png`});
+    await context.close();
+    return {...frames, startGaps, stillPlaying, software, throttle};
+}
+
+const runs = [];
+for (const software of [true, false])
+    for (const throttle of [1, 4]) runs.push(await play(software, throttle));
 await browser.close();
 
-const workMedian = median(frames.work);
-const workMax = Math.max(...frames.work);
-const gapMax = Math.max(...frames.gaps);
-const over = frames.gaps.filter((g) => g > 33).length;
-const nativeMs = Number(nativeUs) / 1000;
 const f = (x, d = 2) => x.toFixed(d);
+const quantile = (v, q) => [...v].sort((a, b) => a - b)[Math.min(v.length - 1, Math.floor(q * v.length))];
+const spread = (v) => `median ${f(median(v))}, 95th percentile ${f(quantile(v, 0.95))}, longest ${f(Math.max(...v), 1)} ms, ${f(100 * v.filter((x) => x > 16.7).length / v.length, 1)} % over 16.7 ms`;
+const nativeMs = Number(nativeUs) / 1000;
+const plain = runs.find((r) => r.software && r.throttle === 1);
+const workMedian = median(plain.work);
 console.log('| figure | value | goal | met | measured |');
 console.log('|---|---|---|---|---|');
 console.log(`| Fetched before the first lobby frame, gzipped | ${f(gz / 1e6)} MB | <= 2.50 MB | ${gz <= 2.5e6 ? 'yes' : 'no'} | ${f(raw / 1e6)} MB as served: ${[...new Set(fetched)].join(', ')} |`);
 console.log(`| First lobby frame vs minimal SDL2 page | ${f(median(game) / median(floor))} x floor | <= 1.50 | ${median(game) <= 1.5 * median(floor) ? 'yes' : 'no'} | page ${f(median(game), 0)} ms, minimal SDL2 page ${f(median(floor), 0)} ms (phone 844 x 390 at 3x, fresh profile, median of 5) |`);
-console.log(`| Frame of densest level ${level} in the page vs the native window | ${f(workMedian / nativeMs)} x floor | <= 1.50 | ${workMedian <= 1.5 * nativeMs ? 'yes' : 'no'} | page ${f(workMedian)} ms, native window ${f(nativeMs)} ms (${size}, software renderer on both, median of 600; page's longest ${f(workMax)} ms)${stillPlaying ? '' : '; the level ended during the 600 frames'} |`);
-console.log(`| Frames over 33 ms in 600 in the page | ${over} | 0 | ${over === 0 ? 'yes' : 'no'} | longest gap between animation frames ${f(gapMax, 1)} ms |`);
+console.log(`| Frame of densest level ${level} in the page vs the native window | ${f(workMedian / nativeMs)} x floor | <= 1.50 | ${workMedian <= 1.5 * nativeMs ? 'yes' : 'no'} | page ${f(workMedian)} ms, native window ${f(nativeMs)} ms (${size}, software renderer on both, the newest 600 frames' work; page's longest ${f(Math.max(...plain.work))} ms)${plain.stillPlaying ? '' : '; the level ended during the 600 frames'} |`);
+for (const r of runs) {
+    const name = `${r.software ? 'software' : 'WebGL'} renderer${r.throttle > 1 ? `, CPU slowed ${r.throttle}x` : ''}`;
+    const over33 = r.gaps.filter((g) => g > 33).length;
+    console.log(`| Frames of level ${level} in the page, ${name}: gaps over 33 ms in 600 | ${over33} | 0 | ${over33 === 0 ? 'yes' : 'no'} | gaps between animation frames: ${spread(r.gaps)}; each frame's work: ${spread(r.work)}${r.stillPlaying ? '' : '; the level ended during the 600 frames'} |`);
+    const startLongest = Math.max(...r.startGaps);
+    const over50 = r.startGaps.filter((g) => g > 50).length;
+    const over25 = r.startGaps.filter((g) => g > 25).length;
+    console.log(`| Level ${level} starting in the page, ${name}: longest gap | ${f(startLongest, 1)} ms | <= 50 ms | ${startLongest <= 50 ? 'yes' : 'no'} | from the tap on Start to a second into play, ${r.startGaps.length} frames: ${over50} over 50 ms, ${over25} over 25 ms |`);
+}

@@ -1,14 +1,17 @@
 // brimble-floor-sdl: the minimal SDL2 program the window figures are measured against. It opens
-// the window the game opens, with the renderer the game uses, and does nothing else.
+// the window the game opens, with the renderer the game uses (and in lobby mode the sound
+// device, exactly where the game opens one), and does nothing else.
 //   brimble-floor-sdl startup [--size WxH]                         one frame; "ready" once shown
 //   brimble-floor-sdl frame --draws FILE [--size WxH] [--frames N] the frame FILE lists, N times
 //   brimble-floor-sdl memory --textures FILE [--size WxH]          holds FILE's textures
-//   brimble-floor-sdl lobby [--size WxH] [--save FILE --rows ROWS]   what brimble's lobby costs
-//       at least: the audio device open, four window-size layers and twelve sprites drawn at
-//       60 frames a second; "ready" after the first frame, and it closes everything when
-//       standard input ends. With --save, the SQLite file FILE is set up as brimble sets up
-//       its saved game before its first frame, and the rows of ROWS (floors/sdl/SavedRowsFile.h)
-//       are committed to it on quit, as brimble saves the player's state
+//   brimble-floor-sdl lobby [--size WxH] [--draws FILE --pixels FILE] [--save FILE --rows ROWS]
+//       what brimble's lobby costs at least: the audio device open (where the game opens one),
+//       the lobby's recorded frame (FILE, with its textures' content from the pixels file)
+//       drawn at 60 frames a second (without FILE: four window-size layers and twelve sprites);
+//       "ready" after the first frame, and it closes everything when standard input ends.
+//       With --save, the SQLite file FILE is set up as brimble sets up its saved game before
+//       its first frame, and the rows of ROWS (floors/sdl/SavedRowsFile.h) are committed to it
+//       on quit, as brimble saves the player's state
 // Options --software / --accelerated pick the renderer (software by default);
 // --shared-memory makes the software renderer present without OpenGL, as brimble does on X11.
 #include <SDL.h>
@@ -27,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "backends/sdl/AudioPresence.h"
 #include "floors/BareSqliteSave.h"
 #include "floors/sdl/DrawListFile.h"
 #include "floors/sdl/SavedRowsFile.h"
@@ -42,6 +46,7 @@ struct Options {
     bool software = true;
     bool sharedMemory = false;
     std::string file;
+    std::string pixels;
     std::string save, rows;
 };
 
@@ -63,6 +68,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.frames = std::max(1, std::atoi(argv[++i]));
         } else if ((arg == "--draws" || arg == "--textures") && value) {
             o.file = argv[++i];
+        } else if (arg == "--pixels" && value) {
+            o.pixels = argv[++i];
         } else if (arg == "--save" && value) {
             o.save = argv[++i];
         } else if (arg == "--rows" && value) {
@@ -76,14 +83,19 @@ bool Parse(int argc, char** argv, Options& o) {
            ((o.mode == "frame" || o.mode == "memory") && !o.file.empty());
 }
 
-// A texture of the item's size and format with the item's blend and scale modes, filled with
-// opaque pixels: the cheapest content to blend, so the floor is never dearer than the art.
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, const DrawItem& d, std::vector<Uint32>& pixels) {
+// A texture of the item's size and format with the item's blend and scale modes, holding
+// `content` (the game's own pixels) or, without it, opaque pixels.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const DrawItem& d, std::vector<Uint32>& pixels,
+                         const std::vector<Uint32>* content) {
     SDL_Texture* t =
         SDL_CreateTexture(renderer, d.format, SDL_TEXTUREACCESS_STATIC, d.texW, d.texH);
     if (!t) return nullptr;
-    pixels.assign(std::size_t(d.texW) * std::size_t(d.texH), 0xff6a8f3cu);
-    SDL_UpdateTexture(t, nullptr, pixels.data(), d.texW * 4);
+    const std::size_t size = std::size_t(d.texW) * std::size_t(d.texH);
+    if (!content || content->size() != size) {
+        pixels.assign(size, 0xff6a8f3cu);
+        content = &pixels;
+    }
+    SDL_UpdateTexture(t, nullptr, content->data(), d.texW * 4);
     SDL_SetTextureBlendMode(t, SDL_BlendMode(d.blend));
     SDL_SetTextureScaleMode(t, SDL_ScaleMode(d.scale));
     return t;
@@ -166,13 +178,14 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, o)) {
         std::fputs(
             "usage: brimble-floor-sdl startup|frame --draws FILE|memory --textures FILE|"
-            "lobby [--save FILE --rows ROWS] [--size WxH] [--frames N] "
+            "lobby [--draws FILE --pixels FILE] [--save FILE --rows ROWS] [--size WxH] [--frames "
+            "N] "
             "[--software|--accelerated] [--shared-memory]\n",
             stderr);
         return 2;
     }
     const bool lobby = o.mode == "lobby";
-    if (SDL_Init(SDL_INIT_VIDEO | (lobby ? SDL_INIT_AUDIO | SDL_INIT_EVENTS : 0)) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | (lobby ? SDL_INIT_EVENTS : 0)) != 0) {
         std::fprintf(stderr, "brimble-floor-sdl: %s\n", SDL_GetError());
         return 1;
     }
@@ -191,9 +204,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The game plays sound: an open device, fed silence.
+    // The game plays sound where it may have a device, opened after its renderer as the game
+    // opens it: an open device, fed silence.
     SDL_AudioDeviceID audio = 0;
-    if (lobby) {
+    const bool withSound =
+        lobby && brimble::engine::sdl::MayHaveAudio() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (withSound) {
         SDL_AudioSpec want{};
         want.freq = 44100;  // as the game opens it: its clips' rate, float stereo, 1024 frames
         want.format = AUDIO_F32SYS;
@@ -223,15 +239,30 @@ int main(int argc, char** argv) {
     }
 
     std::vector<DrawItem> items;
-    std::vector<SDL_Texture*> textures;
+    std::vector<SDL_Texture*> textures;  // what each item draws
+    std::vector<SDL_Texture*> made;      // each texture once
     if (o.mode != "startup") {
-        items =
-            lobby ? LobbyDrawList(o.width, o.height) : brimble::bench::floors::ReadDrawList(o.file);
+        items = lobby && o.file.empty() ? LobbyDrawList(o.width, o.height)
+                                        : brimble::bench::floors::ReadDrawList(o.file);
+        const std::vector<std::vector<Uint32>> content =
+            o.pixels.empty() ? std::vector<std::vector<Uint32>>{}
+                             : brimble::bench::floors::ReadPixels(o.pixels, items);
         std::vector<Uint32> pixels;  // one upload buffer, reused
-        for (const DrawItem& d : items)
-            textures.push_back(d.kind == DrawItem::Kind::Copy || d.kind == DrawItem::Kind::Texture
-                                   ? MakeTexture(renderer, d, pixels)
-                                   : nullptr);
+        // One texture per picture, as the game keeps one, however often it is drawn.
+        std::vector<SDL_Texture*> byBlock(content.size(), nullptr);
+        for (const DrawItem& d : items) {
+            const bool own = d.pixels >= 0 && std::size_t(d.pixels) < content.size();
+            SDL_Texture* t = nullptr;
+            if (own && byBlock[std::size_t(d.pixels)]) {
+                t = byBlock[std::size_t(d.pixels)];
+            } else if (d.kind == DrawItem::Kind::Copy || d.kind == DrawItem::Kind::Texture) {
+                t = MakeTexture(renderer, d, pixels,
+                                own ? &content[std::size_t(d.pixels)] : nullptr);
+                if (t) made.push_back(t);
+                if (own) byBlock[std::size_t(d.pixels)] = t;
+            }
+            textures.push_back(t);
+        }
     }
 
     if (o.mode == "startup") {
@@ -289,8 +320,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     save.reset();
-    for (SDL_Texture* t : textures)
-        if (t) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
     if (audio) SDL_CloseAudioDevice(audio);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

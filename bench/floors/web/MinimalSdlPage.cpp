@@ -1,15 +1,15 @@
 // The minimal SDL2 page the web figures are measured against: built with the same libraries and
 // link options as the game's page and loaded by the same index.html, it opens the canvas's
-// window with the renderer the game uses (accelerated, or "?software") and clears and presents
-// it every animation frame; nothing else. After its first presented frame it sets
-// Module.brimbleFirstFrame (performance.now()).
+// window with the renderer the game uses (accelerated, or software where the benchmark page's
+// "software" hook asks) and clears and presents it every animation frame; nothing else. After its
+// first presented frame it sets Module.brimbleFirstFrame (performance.now()).
 #include <SDL.h>
 #include <emscripten.h>
 
 extern "C" {
 int brimble_page_width();
 int brimble_page_height();
-char* brimble_page_query(const char* name);
+char* brimble_bench_hook(const char* name);
 void brimble_keep_audio_runtime();
 }
 
@@ -42,7 +42,7 @@ int main() {
                                           brimble_page_width(), brimble_page_height(),
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return 1;
-    const bool software = brimble_page_query("software") != nullptr;
+    const bool software = brimble_bench_hook("software") != nullptr;
     renderer = SDL_CreateRenderer(
         window, -1,
         software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

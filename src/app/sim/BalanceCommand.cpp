@@ -11,6 +11,7 @@
 #include "app/sim/BalanceReport.h"
 #include "app/sim/WorkerPool.h"
 #include "data/ConfigProvider.h"
+#include "engine/context/ServiceContext.h"
 #include "engine/core/Log.h"
 
 namespace brimble::sim {
@@ -102,7 +103,11 @@ int BalanceCommand::Run(const BalanceOptions& options) {
     };
     std::vector<Job> jobOf;
     std::vector<BalanceReport> reports;
-    for (PlayerKind player : options.players) reports.emplace_back(levels, player);
+    {
+        // The reports read the levels' records here, with no game launched.
+        const engine::ServiceContext records(engine::ServiceContext::Services{});
+        for (PlayerKind player : options.players) reports.emplace_back(levels, player);
+    }
     // Both players meet the same games: a run's seed depends on the level and the run only.
     for (int run = 0; run < options.runs; ++run) {
         for (std::size_t p = 0; p < reports.size(); ++p) {

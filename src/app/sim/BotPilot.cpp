@@ -64,6 +64,11 @@ void BotPilot::Fly(const scene::GameScene& scene, engine::UIInput& input, double
     if (_human) world = _sight.Look(world, now, _sightDelay);
     _zombieLevel = IsZombieLevel(*game);
     const BirdView& bird = world.Bird();
+    // The bird turns by itself at either end of the street. That is a turn as much as one the
+    // bot makes: without the pause after it, a target just inside the end that an aim error
+    // puts behind the drop either way would have the bird turned straight back, over and over.
+    if (_seenDirection != 0 && bird.direction != _seenDirection) _lastTurn = now;
+    _seenDirection = bird.direction;
     auto* shoot = input.Find<engine::Button>(scene::controls::GameShootButton);
     auto* turn = input.Find<engine::Button>(scene::controls::GameTurnButton);
     engine::Selectable* boost = input.Find(scene::controls::GameBoostButton);
@@ -87,6 +92,7 @@ void BotPilot::Fly(const scene::GameScene& scene, engine::UIInput& input, double
 
     if (ahead < -kBehind && now - _lastTurn > kTurnPause && turn != nullptr && input.Press(*turn)) {
         _lastTurn = now;
+        _seenDirection = -bird.direction;
         _vetoedThisPass = false;
         // A person judges each pass afresh; kept, a large misjudgement would hold the bird
         // turning to and fro over its target.
@@ -133,6 +139,7 @@ void BotPilot::Land(engine::UIInput& input) {
     _vetoedThisPass = false;
     _sight.Forget();
     _lastAhead.reset();
+    _seenDirection = 0;
 }
 
 int BotPilot::ChooseTarget(const BotWorld& world, double now) {

@@ -65,6 +65,7 @@ class BotPilot {
     Target _target;
     bool _boosting = false;
     double _lastTurn = -1.0;
+    int _seenDirection = 0;  // the bird's direction as last seen or turned to; 0: not yet
     double _aimSigmas = 0.0;
     bool _aimDrawn = false;
     bool _vetoedThisPass = false;

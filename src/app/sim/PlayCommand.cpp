@@ -9,6 +9,7 @@
 #include "app/sim/AttemptRecorder.h"
 #include "app/sim/Bot.h"
 #include "app/sim/HeadlessGame.h"
+#include "engine/core/DataFolderLock.h"
 #include "engine/core/Log.h"
 
 namespace brimble::sim {
@@ -54,6 +55,14 @@ int PlayCommand::Run(const PlayOptions& options, std::FILE* out) {
                                std::filesystem::temp_directory_path().string());
             return 1;
         }
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    const engine::DataFolderLock lock(dataDir);
+    if (!lock.Owned()) {
+        engine::Log::Error("brimble-sim: " + lock.Problem());
+        return 1;
     }
 
     HeadlessGame game({dataDir, options.seed, options.ads, options.startLevel});

@@ -10,6 +10,7 @@
 
 #include "backends/desktop/RasterStore.h"
 #include "backends/desktop/SvgLibrary.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 
 namespace brimble::engine::desktop {
@@ -40,6 +41,7 @@ std::optional<Vec2> IntrinsicSize(const SvgLibrary::Rsvg& rsvg, RsvgHandle* hand
 // the hash of its bytes is kept.
 struct SvgPicture::Document {
     std::filesystem::path file;
+    Reader readAgain;
     std::uint64_t source = 0;
     RsvgHandle* handle = nullptr;
     bool broken = false;  // failed to parse once: said once, drawn as nothing
@@ -84,26 +86,37 @@ bool Parse(Document& doc, const std::string& bytes, std::string& error) {
 
 // Parses the file again when first drawn; what is drawn is keyed by the bytes read now.
 bool ParseLate(Document& doc, std::string& error) {
-    std::string bytes;
-    if (!ReadFile(doc.file, bytes)) {
+    const std::optional<std::string> bytes = doc.readAgain();
+    if (!bytes) {
         error = "cannot be read";
         return false;
     }
-    doc.source = SvgSourceHash(bytes);
-    return Parse(doc, bytes, error);
+    doc.source = SvgSourceHash(*bytes);
+    return Parse(doc, *bytes, error);
 }
 
 }  // namespace
 
 std::unique_ptr<SvgPicture> SvgPicture::Open(const std::filesystem::path& file,
                                              std::string& error) {
-    auto doc = std::make_unique<Document>();
-    doc->file = file;
     std::string bytes;
     if (!ReadFile(file, bytes)) {
         error = "cannot be read";
         return nullptr;
     }
+    const auto readAgain = [file]() -> std::optional<std::string> {
+        std::string again;
+        if (!ReadFile(file, again)) return std::nullopt;
+        return again;
+    };
+    return Open(bytes, readAgain, file, error);
+}
+
+std::unique_ptr<SvgPicture> SvgPicture::Open(const std::string& bytes, Reader readAgain,
+                                             std::filesystem::path file, std::string& error) {
+    auto doc = std::make_unique<Document>();
+    doc->file = std::move(file);
+    doc->readAgain = std::move(readAgain);
     doc->source = SvgSourceHash(bytes);
     RasterStore& store = RasterStore::Shared();
     std::optional<Vec2> size = store.ReadSize(doc->source);
@@ -174,6 +187,20 @@ bool SvgPicture::Paint(int width, int height, const SDL_Rect& area, bool mirrore
     key.source = doc->source;
     store.Write(key, std::span<const std::uint32_t>(pixels.data(), count));
     return true;
+}
+
+std::unique_ptr<sdl::Picture> SvgPictureSource::FromBytes(const std::string& file,
+                                                          std::string bytes,
+                                                          std::string& error) const {
+    // The picture may outlive this source in the cache: it keeps the content it reads.
+    const auto readAgain = [content = Content(), file]() -> std::optional<std::string> {
+        try {
+            return content->Read(file);
+        } catch (const ContentError&) {
+            return std::nullopt;
+        }
+    };
+    return SvgPicture::Open(bytes, readAgain, Content()->NameOf(file), error);
 }
 
 }  // namespace brimble::engine::desktop

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,15 @@ using sdl::PictureStyle;
 /// RasterStore on disk.
 class SvgPicture : public sdl::Picture {
   public:
-    /// Opens `file`; null, with the reason in `error`, when it cannot be read or has no size.
+    /// Reads the picture's bytes again; nothing when they cannot be read.
+    using Reader = std::function<std::optional<std::string>()>;
+    /// Opens the SVG of `bytes`, named `file` (its relative references are resolved from there),
+    /// which `readAgain` reads should the picture be parsed later; null, with the reason in
+    /// `error`, when it cannot be parsed or has no size.
+    static std::unique_ptr<SvgPicture> Open(const std::string& bytes, Reader readAgain,
+                                            std::filesystem::path file, std::string& error);
+    /// Opens the SVG file `file`; null, with the reason in `error`, when it cannot be read or
+    /// has no size.
     static std::unique_ptr<SvgPicture> Open(const std::filesystem::path& file, std::string& error);
     ~SvgPicture() override;
     SvgPicture(const SvgPicture&) = delete;
@@ -36,16 +46,14 @@ class SvgPicture : public sdl::Picture {
     Vec2 _natural;
 };
 
-/// The desktop's pictures: SVG files drawn with librsvg.
-class SvgPictureSource : public sdl::PictureFolder {
+/// The desktop's pictures: the content's SVG files drawn with librsvg.
+class SvgPictureSource : public sdl::ContentPictures {
   public:
-    using PictureFolder::PictureFolder;
+    using ContentPictures::ContentPictures;
 
   protected:
-    std::unique_ptr<sdl::Picture> OpenFile(const std::filesystem::path& file,
-                                           std::string& error) const override {
-        return SvgPicture::Open(file, error);
-    }
+    std::unique_ptr<sdl::Picture> FromBytes(const std::string& file, std::string bytes,
+                                            std::string& error) const override;
 };
 
 }  // namespace brimble::engine::desktop

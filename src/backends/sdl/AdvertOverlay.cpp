@@ -24,8 +24,15 @@ PixelRect AdvertOverlay::CloseRect() const {
     return _engine.GetSystem<UIScreen>().CanvasRectToScreen(kCloseButton);
 }
 
+void AdvertOverlay::Update(double dt) {
+    _sinceShown = Showing() ? 0.0 : _sinceShown + dt;
+}
+
 bool AdvertOverlay::PointerDown(Vec2 screen) {
-    if (!Showing()) return false;
+    if (!Showing()) {
+        _closePressed = false;
+        return _sinceShown < kCloseAfterglow && CloseRect().Contains(screen);
+    }
     _closePressed = CloseRect().Contains(screen);
     return true;
 }

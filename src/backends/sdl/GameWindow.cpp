@@ -29,7 +29,9 @@ constexpr SDL_Color kBackground{0x1b, 0x17, 0x26, 0xff};
 }  // namespace
 
 GameWindow::GameWindow(WindowOptions options) : _options(std::move(options)) {
-    assert(_options.pictures && _options.fonts && _options.links && "a backend hands its own");
+    assert(_options.content && _options.pictures && _options.fonts && _options.links &&
+           "a backend hands its own");
+    _audio.SetClipDir(_options.clipDir);
 }
 
 GameWindow::~GameWindow() {
@@ -88,6 +90,7 @@ void GameWindow::Attach(Engine& engine) {
     _output = {};
     SyncSizes();
     SDL_SetEventFilter(&GameWindow::EventFilter, this);
+    engine.SetInputSource(this);
     if (Paused()) engine.SetApplicationPaused(true);
 }
 
@@ -105,6 +108,8 @@ PreferenceStore* GameWindow::Store(const std::filesystem::path& dataDir) {
 void GameWindow::Detach() {
     if (_engine == nullptr) return;
     SDL_SetEventFilter(nullptr, nullptr);
+    _engine->SetInputSource(nullptr);
+    _input.clear();
     _keys.reset();
     _pointers.reset();
     _advert.reset();
@@ -199,6 +204,15 @@ void GameWindow::HandleEvent(const SDL_Event& e) {
     // Input reaches only the window the player is using: a focus event was missed.
     if (playerInput && _focusLost) SetPauseReason(_focusLost, false);
     if (_pads.HandleEvent(e) || _engine == nullptr || Paused()) return;
+    _input.push_back(e);
+}
+
+void GameWindow::DispatchInput() {
+    for (const SDL_Event& e : _input) HandleInput(e);
+    _input.clear();
+}
+
+void GameWindow::HandleInput(const SDL_Event& e) {
     if (_pointers->HandleEvent(e)) return;
     if (_advert->Showing()) {
         // The advert covers the game: only its close takes a key.
@@ -248,6 +262,7 @@ void GameWindow::SyncSizes() {
 }
 
 bool GameWindow::Frame(double dt) {
+    if (_advert) _advert->Update(dt);
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (_quit) return false;
@@ -255,6 +270,8 @@ bool GameWindow::Frame(double dt) {
     if (_engine && !Paused()) {
         _engine->Step(dt);
         SyncSizes();  // the scene may have made its camera this frame
+    } else {
+        _input.clear();  // a paused game takes no input
     }
     _toast.Update(dt);
     Draw();

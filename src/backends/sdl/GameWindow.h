@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/DesktopFullscreen.h"
 #include "backends/sdl/FramePacer.h"
@@ -21,8 +22,9 @@
 #include "engine/core/Math.h"
 
 namespace brimble::engine {
+class ContentSource;
 class SqlitePreferenceStore;
-}
+}  // namespace brimble::engine
 
 namespace brimble::engine::sdl {
 
@@ -53,6 +55,10 @@ struct WindowOptions {
     std::shared_ptr<const FontSource> fonts;
     std::shared_ptr<LinkOpener> links;
     std::shared_ptr<const ScreenshotWriter> screenshots;
+    /// The game's records and pictures, as the backend finds them.
+    std::shared_ptr<const ContentSource> content;
+    /// Folder of the sound clips made at build time; empty: every sound is synthesised.
+    std::filesystem::path clipDir;
 };
 
 /// The game in a window: SDL2 window and renderer, input, sound and device services, and the
@@ -66,9 +72,9 @@ struct WindowOptions {
 ///
 /// The player's store is the SQLite file in the data folder. SDL's video subsystem must be
 /// initialised before `Open`; one GameWindow at a time.
-class GameWindow : public Backend {
+class GameWindow : public Backend, public InputSource {
   public:
-    /// `options` must name the pictures, the font and the link opener.
+    /// `options` must name the content, the pictures, the font and the link opener.
     explicit GameWindow(WindowOptions options);
     ~GameWindow() override;
     GameWindow(const GameWindow&) = delete;
@@ -103,8 +109,10 @@ class GameWindow : public Backend {
     bool QuitRequested() const { return _quit; }
     void RequestQuit() { _quit = true; }
 
-    /// Handles one SDL event as the loop would (tests feed events through it).
+    /// Handles one SDL event as the loop would (tests feed events through it). The player's
+    /// input waits for the engine's next frame, which dispatches it first.
     void HandleEvent(const SDL_Event& event);
+    void DispatchInput() override;
 
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
@@ -113,6 +121,7 @@ class GameWindow : public Backend {
     Vec2 OutputSize() const;
     SdlDevice& DeviceServices() override { return _device; }
     SdlAudioOutput& Audio() override { return _audio; }
+    const ContentSource& Content() const override { return *_options.content; }
     /// `dataDir / "prefs.sqlite"`, opened on the first call.
     PreferenceStore* Store(const std::filesystem::path& dataDir) override;
     /// The player closes adverts, or their countdown ends.
@@ -124,6 +133,7 @@ class GameWindow : public Backend {
   private:
     static int EventFilter(void* self, SDL_Event* event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleInput(const SDL_Event& event);
     void SetPauseReason(bool& reason, bool value);
     void SyncSizes();
     void ToggleFullscreen();
@@ -149,6 +159,7 @@ class GameWindow : public Backend {
     ControlBindings _controls;
     std::unique_ptr<KeyBindings> _keys;
     std::unique_ptr<AdvertOverlay> _advert;
+    std::vector<SDL_Event> _input;  // for the engine's next frame
     std::unique_ptr<SqlitePreferenceStore> _store;
 
     Vec2 _output;

@@ -1,22 +1,30 @@
 #include "backends/sdl/Picture.h"
 
-#include <system_error>
+#include "engine/core/ContentError.h"
 
 namespace brimble::engine::sdl {
 
-std::filesystem::path PictureFolder::FileOf(std::string_view id) const {
-    return _artDir / (std::string(id) + ".svg");
+namespace {
+std::string FileOf(std::string_view id) {
+    return "art/" + std::string(id) + ".svg";
+}
+}  // namespace
+
+std::unique_ptr<Picture> ContentPictures::Open(std::string_view id, std::string& error) const {
+    const std::string file = FileOf(id);
+    std::optional<std::string> bytes;
+    try {
+        bytes = _content->Read(file);
+    } catch (const ContentError& e) {
+        error = e.Reason();
+        return nullptr;
+    }
+    if (!bytes) return nullptr;
+    return FromBytes(file, std::move(*bytes), error);
 }
 
-std::unique_ptr<Picture> PictureFolder::Open(std::string_view id, std::string& error) const {
-    const std::filesystem::path file = FileOf(id);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-    return OpenFile(file, error);
-}
-
-std::string PictureFolder::NameOf(std::string_view id) const {
-    return FileOf(id).string();
+std::string ContentPictures::NameOf(std::string_view id) const {
+    return _content->NameOf(FileOf(id));
 }
 
 }  // namespace brimble::engine::sdl

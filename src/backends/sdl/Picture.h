@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/store/ContentSource.h"
 
 namespace brimble::engine::sdl {
 
@@ -52,23 +52,25 @@ class PictureSource {
     virtual std::string NameOf(std::string_view id) const = 0;
 };
 
-/// Pictures that are files `<art dir>/<id>.svg`, opened by the backend's own drawing.
-class PictureFolder : public PictureSource {
+/// The content's pictures, its files "art/<id>.svg", drawn by the backend's own means.
+class ContentPictures : public PictureSource {
   public:
-    explicit PictureFolder(std::filesystem::path artDir) : _artDir(std::move(artDir)) {}
+    /// `content` is read as pictures are opened.
+    explicit ContentPictures(std::shared_ptr<const ContentSource> content)
+        : _content(std::move(content)) {}
 
     std::unique_ptr<Picture> Open(std::string_view id, std::string& error) const override;
     std::string NameOf(std::string_view id) const override;
 
   protected:
-    /// Opens the picture in `file`, which exists; null, with `error` set, when it cannot.
-    virtual std::unique_ptr<Picture> OpenFile(const std::filesystem::path& file,
-                                              std::string& error) const = 0;
+    const std::shared_ptr<const ContentSource>& Content() const { return _content; }
+    /// The picture in the content's `file`, whose bytes are `bytes`; null, with `error` set,
+    /// when it cannot be drawn.
+    virtual std::unique_ptr<Picture> FromBytes(const std::string& file, std::string bytes,
+                                               std::string& error) const = 0;
 
   private:
-    std::filesystem::path FileOf(std::string_view id) const;
-
-    std::filesystem::path _artDir;
+    std::shared_ptr<const ContentSource> _content;
 };
 
 }  // namespace brimble::engine::sdl

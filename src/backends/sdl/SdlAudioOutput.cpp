@@ -5,32 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "backends/sdl/AudioPresence.h"
 #include "engine/audio/ClipFile.h"
-#include "engine/audio/SoundSynth.h"
-#include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
 
 namespace brimble::engine::sdl {
 
 namespace {
-
-// Whether this machine may have a sound card at all. Without one SDL's ALSA backend fills the
-// terminal with errors before giving up, so we stay silent at once. An explicit
-// SDL_AUDIODRIVER always gets its try.
-bool MayHaveAudio() {
-#if defined(__linux__)
-    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
-    std::error_code ec;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
-        for (const char* socket : {"pulse/native", "pipewire-0"})
-            if (std::filesystem::exists(std::filesystem::path(runtime) / socket, ec)) return true;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec))
-        if (entry.path().filename().string().starts_with("pcm")) return true;
-    return false;
-#else
-    return true;
-#endif
-}
 
 float PeakOf(const float* samples, std::size_t count) {
     float peak = 0.0f;
@@ -45,32 +26,43 @@ void RaiseTo(std::atomic<float>& peak, float value) {
 }
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput() : _clipDir(DefaultClipDir()) {}
+SdlAudioOutput::SdlAudioOutput() = default;
 
-std::filesystem::path SdlAudioOutput::DefaultClipDir() {
-    return AppPaths::ClipDir();
+std::filesystem::path SdlAudioOutput::FileOf(std::string_view id) const {
+    if (_clipDir.empty()) return {};
+    return _clipDir / (std::string(id) + ".wav");
 }
 
 AudioClip SdlAudioOutput::LoadClip(std::string_view id) const {
     // Only the game's own ids name files: an id is never a path.
-    if (!SoundSynth::Knows(id)) return AudioClip(std::string(id));
+    if (!_sounds || !_sounds->Knows(id)) return AudioClip(std::string(id));
     for (const AudioClip& made : _made)
         if (made.Id() == id) return made;
-    const std::filesystem::path file = _clipDir / (std::string(id) + ".wav");
+    const std::filesystem::path file = FileOf(id);
     if (auto samples = ClipFile::Read(file)) return AudioClip(std::string(id), std::move(*samples));
     std::error_code ec;
     if (std::filesystem::exists(file, ec))
         Log::Info("sound: " + file.string() + " is not one of the game's clips; synthesising it");
-    return SoundSynth::Make(id);
+    return _sounds->Make(id);
+}
+
+void SdlAudioOutput::UseSounds(const SoundBank* sounds) {
+    _sounds = sounds;
+    _toMake.clear();
+    if (_deferred) QueueUnmade();
 }
 
 void SdlAudioOutput::DeferSynthesis() {
     if (_deferred) return;
     _deferred = true;
-    for (std::string_view id : SoundSynth::Ids()) {
+    QueueUnmade();
+}
+
+void SdlAudioOutput::QueueUnmade() {
+    if (!_sounds) return;
+    for (const std::string& id : _sounds->Ids()) {
         std::error_code ec;
-        if (!std::filesystem::exists(_clipDir / (std::string(id) + ".wav"), ec))
-            _toMake.emplace_back(id);
+        if (!std::filesystem::exists(FileOf(id), ec)) _toMake.push_back({id, _sounds->Maker(id)});
     }
 }
 
@@ -78,8 +70,9 @@ bool SdlAudioOutput::MakeClips(double budgetMs) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
     while (!_toMake.empty()) {
-        if (_toMake.front().Step()) {
-            _made.push_back(_toMake.front().Take());
+        ToMake& next = _toMake.front();
+        if (next.maker->Step()) {
+            _made.emplace_back(next.id, next.maker->Take());
             _toMake.pop_front();
             const std::string& id = _made.back().Id();
             std::vector<Waiting> ready;
@@ -98,7 +91,7 @@ bool SdlAudioOutput::MakeClips(double budgetMs) {
 bool SdlAudioOutput::Unmade(const AudioClip& clip) const {
     if (!_deferred || clip.HasSamples()) return false;
     return std::any_of(_toMake.begin(), _toMake.end(),
-                       [&](const SoundSynth::Maker& m) { return m.Id() == clip.Id(); });
+                       [&](const ToMake& m) { return m.id == clip.Id(); });
 }
 
 void SDLCALL SdlAudioOutput::Fill(void* self, Uint8* stream, int length) {
@@ -170,10 +163,10 @@ const AudioClip* SdlAudioOutput::SamplesFor(const AudioClip& clip) {
 }
 
 ClipStream* SdlAudioOutput::StreamFor(const AudioClip& clip) {
-    if (clip.HasSamples() || !SoundSynth::Knows(clip.Id())) return nullptr;
+    if (clip.HasSamples() || !_sounds || !_sounds->Knows(clip.Id())) return nullptr;
     for (const Stream& s : _streams)
         if (s.id == clip.Id()) return s.stream.get();
-    auto stream = ClipStream::Open(_clipDir / (clip.Id() + ".wav"));
+    auto stream = ClipStream::Open(FileOf(clip.Id()));
     if (!stream) return nullptr;
     _streams.push_back({clip.Id(), std::move(stream)});
     return _streams.back().stream.get();

@@ -16,13 +16,14 @@
 #include "engine/audio/ClipStream.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
-#include "engine/audio/SoundSynth.h"
+#include "engine/audio/SoundBank.h"
 
 namespace brimble::engine::sdl {
 
 /// The sound card, through SDL's audio device and our own `Mixer`: one-shots on free channels,
 /// each source's own clip on a channel kept for it. A clip that carries only an id is read from
-/// the clip folder the build wrote, or made by SoundSynth when its file is missing, and kept in
+/// the clip folder the build wrote, or made by the game's `SoundBank` when its file is missing,
+/// and kept in
 /// memory; except the first looping one with a file (the music), which is streamed from its
 /// file as it plays (`ClipStream`), so that nothing is read while the game starts. The mix is
 /// made in floating point, so sounds that overlap add up without clipping, and goes through a
@@ -42,7 +43,7 @@ class SdlAudioOutput : public AudioOutput {
     /// Frames the card asks for at a time (about 23 ms).
     static constexpr int kDeviceFrames = 1024;
 
-    /// Clips are looked for in `DefaultClipDir()`.
+    /// No clip folder until `SetClipDir`: every clip is synthesised.
     SdlAudioOutput();
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
@@ -62,10 +63,10 @@ class SdlAudioOutput : public AudioOutput {
     void Stop(const AudioSource& source) override;
     bool IsPlaying(const AudioSource& source) const override;
     void SetVolume(const AudioSource& source, float volume) override;
+    void UseSounds(const SoundBank* sounds) override;
 
-    /// The clips the build wrote, or those installed with the content (AppPaths::ClipDir).
-    static std::filesystem::path DefaultClipDir();
-    /// Where the clips (`<id>.wav`, see ClipFile) are looked for; set before they are played.
+    /// Where the clips (`<id>.wav`, see ClipFile) are looked for (the desktop's are those the
+    /// build wrote, or those installed with the content); set before they are played.
     void SetClipDir(std::filesystem::path dir) { _clipDir = std::move(dir); }
     const std::filesystem::path& ClipDir() const { return _clipDir; }
     /// The clip `id` with the samples it is played with: from its file in the clip folder, else
@@ -73,7 +74,7 @@ class SdlAudioOutput : public AudioOutput {
     AudioClip LoadClip(std::string_view id) const;
 
     /// From now on the clips that would be synthesised when first played are made by
-    /// `MakeClips` instead, a piece at a time, in `SoundSynth::Ids` order. Until its clip is
+    /// `MakeClips` instead, a piece at a time, in the order of the sounds' ids. Until its clip is
     /// made a one-shot is silent, and a source's own sound waits and starts once it is made.
     void DeferSynthesis();
     /// Makes clips (and starts the sounds waiting for them) for about `budgetMs` at most, past
@@ -94,6 +95,8 @@ class SdlAudioOutput : public AudioOutput {
     Peaks PeaksSoFar() const { return {_mixedPeak.load(), _playedPeak.load()}; }
 
   private:
+    // The clip file of `id`; empty without a clip folder.
+    std::filesystem::path FileOf(std::string_view id) const;
     // The mixer's voice for the stream, after the channels.
     static constexpr int kStreamVoice = kChannels;
     struct Loaded {
@@ -151,7 +154,14 @@ class SdlAudioOutput : public AudioOutput {
     ClipStream* _streaming = nullptr;  // the stream playing (or paused), if any
     std::vector<Playing> _playing;
     bool _deferred = false;
-    std::deque<SoundSynth::Maker> _toMake;
+    struct ToMake {
+        std::string id;
+        std::unique_ptr<SoundMaker> maker;
+    };
+    // Queues every sound without a file for MakeClips.
+    void QueueUnmade();
+    const SoundBank* _sounds = nullptr;
+    std::deque<ToMake> _toMake;
     std::vector<AudioClip> _made;
     std::vector<Waiting> _waiting;
     // Touched on the audio thread, and on the game thread only under the device's lock.

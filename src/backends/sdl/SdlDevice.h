@@ -24,6 +24,7 @@ class SdlDevice : public Device {
         : _pads(pads), _toast(toast), _links(links) {}
 
     SystemLanguage Language() const override;
+    bool HasKeyboard() const override { return true; }
     void OpenUrl(const std::string& url) override;
     void Vibrate(int milliseconds, int amplitude) override;
     void Share(const std::string& text) override;

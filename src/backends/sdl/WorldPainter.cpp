@@ -21,7 +21,7 @@ WorldView WorldView::Of(const Camera& camera, Vec2 output) {
 
 void WorldPainter::Draw(Engine& engine) {
     const Camera* camera = Camera::Main();
-    if (camera == nullptr || camera->IsDestroyed()) return;
+    if (camera == nullptr) return;
     const WorldView view = WorldView::Of(*camera, _painter.OutputSize());
     if (view.pixelsPerUnit <= 0.0f) return;
     engine.GetSystem<RenderWorld>().CollectVisible(_items);

@@ -1,7 +1,6 @@
 #include "backends/web/BrowserPicture.h"
 
 #include <cstdint>
-#include <system_error>
 
 // The page's side, in tools/web/page/library.js.
 extern "C" {

@@ -33,15 +33,17 @@ class BrowserPicture : public sdl::Picture {
     Vec2 _natural;
 };
 
-/// The page's pictures: SVG files the page preloaded, drawn by the browser.
-class BrowserPictureSource : public sdl::PictureFolder {
+/// The page's pictures: the content's SVG files, which the page preloaded, drawn by the
+/// browser, which opens them by their name in the page's files.
+class BrowserPictureSource : public sdl::ContentPictures {
   public:
-    using PictureFolder::PictureFolder;
+    using ContentPictures::ContentPictures;
 
   protected:
-    std::unique_ptr<sdl::Picture> OpenFile(const std::filesystem::path& file,
-                                           std::string& error) const override {
-        return BrowserPicture::Open(file, error);
+    // The bytes only say the file is there: the browser loads the image from the file itself.
+    std::unique_ptr<sdl::Picture> FromBytes(const std::string& file, std::string /*bytes*/,
+                                            std::string& error) const override {
+        return BrowserPicture::Open(Content()->NameOf(file), error);
     }
 };
 

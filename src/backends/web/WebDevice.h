@@ -17,6 +17,8 @@ class WebDevice : public sdl::SdlDevice {
     WebDevice(sdl::Toast* toast, sdl::LinkOpener& links)
         : SdlDevice(nullptr, toast, links), _toast(toast) {}
 
+    /// The page is played on phones too: the buttons say nothing of keys.
+    bool HasKeyboard() const override { return false; }
     void Vibrate(int milliseconds, int amplitude) override;
     void Share(const std::string& text) override;
 

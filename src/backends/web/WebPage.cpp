@@ -8,6 +8,7 @@
 #include "backends/sdl/WorldPainter.h"
 #include "backends/web/BrowserStorage.h"
 #include "backends/web/PageParts.h"
+#include "backends/web/ShownParts.h"
 #include "backends/web/SyncedPreferenceStore.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -78,6 +79,10 @@ SceneObject* WebPage::ShownObject(std::string_view name) const {
     return object && object->ActiveInHierarchy() ? object : nullptr;
 }
 
+std::string WebPage::ShownParts(bool everyScreen) const {
+    return _engine ? web::ShownParts(*_engine, everyScreen) : std::string();
+}
+
 void WebPage::DrawnObjects(std::string_view name, std::vector<SceneObject*>& out) const {
     if (!_engine) return;
     const std::size_t from = out.size();
@@ -92,7 +97,7 @@ void WebPage::DrawnObjects(std::string_view name, std::vector<SceneObject*>& out
 
 std::optional<Vec2> WebPage::OnCanvas(Vec3 world) const {
     const Camera* camera = Camera::Main();
-    if (camera == nullptr || camera->IsDestroyed()) return std::nullopt;
+    if (camera == nullptr) return std::nullopt;
     return sdl::WorldView::Of(*camera, _window.OutputSize()).ToScreen(world.XY());
 }
 
@@ -190,17 +195,15 @@ EMSCRIPTEN_KEEPALIVE int brimble_object_places(const char* name, float* out, int
     return n;
 }
 
-// The benchmark's reading of the last frames' work times (milliseconds, oldest first): writes
-// up to `most` of them and returns how many.
+// The benchmark's reading of the newest frames' work times (milliseconds, oldest first):
+// writes up to `most` of them and returns how many.
 EMSCRIPTEN_KEEPALIVE int brimble_frame_times(float* out, int most) {
     auto* page = brimble::engine::web::WebPage::Current();
-    if (!page) return 0;
-    int n = 0;
-    for (float ms : page->FrameTimes()) {
-        if (n == most) break;
-        out[n++] = ms;
-    }
-    return n;
+    if (!page || most <= 0) return 0;
+    const auto& kept = page->FrameTimes();
+    const std::size_t n = std::min(kept.size(), std::size_t(most));
+    std::copy(kept.end() - std::ptrdiff_t(n), kept.end(), out);
+    return int(n);
 }
 
 // For the page's tests: the loudest the sound has been so far, so that they see the mix reach
@@ -218,5 +221,14 @@ EMSCRIPTEN_KEEPALIVE const char* brimble_label_text(const char* name) {
     if (brimble::engine::SceneObject* object = page ? page->ShownObject(name) : nullptr)
         if (auto* label = object->GetComponent<brimble::engine::Label>()) text = label->Text();
     return text.c_str();
+}
+
+// For the page's tests: every control and label on screen, or with `everyScreen` on every
+// screen (see ShownParts).
+EMSCRIPTEN_KEEPALIVE const char* brimble_shown_parts(int everyScreen) {
+    static std::string parts;
+    auto* page = brimble::engine::web::WebPage::Current();
+    parts = page ? page->ShownParts(everyScreen != 0) : std::string();
+    return parts.c_str();
 }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,7 @@ class WebPage : public Backend {
 
     WebDevice& DeviceServices() override { return _device; }
     AudioOutput& Audio() override { return _window.Audio(); }
+    const ContentSource& Content() const override { return _window.Content(); }
     /// The SQLite store in the browser's save folder (`dataDir` is that folder).
     PreferenceStore* Store(const std::filesystem::path& dataDir) override;
     bool InteractiveAdverts() const override { return true; }
@@ -67,6 +69,8 @@ class WebPage : public Backend {
     float SoundPeak() { return _window.Audio().PeaksSoFar().played; }
     /// The object `name` of the attached engine when it is switched on; null otherwise.
     SceneObject* ShownObject(std::string_view name) const;
+    /// The attached engine's controls and labels (see web::ShownParts); empty without one.
+    std::string ShownParts(bool everyScreen) const;
     /// Every object `name` of the attached engine that is switched on and drawn (its renderer,
     /// when it has one, switched on too), appended to `out` in creation order.
     void DrawnObjects(std::string_view name, std::vector<SceneObject*>& out) const;

@@ -4,6 +4,7 @@ namespace brimble::engine {
 
 class AudioClip;
 class AudioSource;
+class SoundBank;
 
 /// Where audio sources send their sound: the window's mixer, or the headless recorder. One for
 /// the process; the launch installs it with `SetInstance` before the scene is built.
@@ -32,6 +33,9 @@ class AudioOutput {
     virtual bool IsPlaying(const AudioSource& source) const = 0;
     /// The source's volume changed while it may be playing.
     virtual void SetVolume(const AudioSource& /*source*/, float /*volume*/) {}
+    /// The game's sounds (not owned; null for none): what a clip that carries only an id is
+    /// loaded or made from. An output that plays nothing may ignore them.
+    virtual void UseSounds(const SoundBank* /*sounds*/) {}
 };
 
 }  // namespace brimble::engine

@@ -5,6 +5,7 @@
 namespace brimble::engine {
 
 class AudioOutput;
+class ContentSource;
 class ControlBindings;
 class Device;
 class Engine;
@@ -19,12 +20,15 @@ class PreferenceStore;
 /// - drawing: `RenderWorld::CollectVisible` (the world, back to front, through `Camera::Main`)
 ///   and `UIDrawList` (the canvas, scaled to fit the reference size), then its own overlays
 ///   (an advert on screen from `LocalAdvertNetwork::Showing`, a shared-text note);
-/// - pictures: a sprite's or image's picture id is the file `content/art/<id>.svg`, drawn at the
-///   size it takes on screen; a missing picture draws nothing (content is checked by tests);
+/// - pictures: a sprite's or image's picture id is the file `art/<id>.svg` of the backend's
+///   content, drawn at the size it takes on screen; a missing picture draws nothing (content is
+///   checked by tests);
 /// - text: labels and world texts in one rounded sans-serif face, at their size and colour;
-/// - input: pointer presses go to `UIInput` (primary pointer only, a press released to the
-///   control that took it); keys and pad buttons become `InputAction`s that press the controls
-///   the game's `ControlBindings` name.
+/// - input: the backend is the engine's `InputSource` while attached, and delivers what came
+///   since the last frame when the engine asks, first in its frame: pointer presses go to
+///   `UIInput` (primary pointer only, a press released to the control that took it); keys and
+///   pad buttons become `InputAction`s that press the controls the game's `ControlBindings`
+///   name.
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -36,6 +40,14 @@ class Backend {
     /// lives; callable at any time, including before `Attach`. Its calls never throw: a URL
     /// that cannot be opened or a missing vibrator is logged and forgotten.
     virtual Device& DeviceServices() = 0;
+
+    // --- content --------------------------------------------------------------------------
+
+    /// The game's authored records and pictures, wherever this backend's program keeps them
+    /// (a desktop's installed or source-tree folder, BRIMBLE_CONTENT_DIR when set; a page's
+    /// preloaded files). Owned by the backend, valid while it lives; the launch reads the
+    /// records through it.
+    virtual const ContentSource& Content() const = 0;
 
     // --- audio ----------------------------------------------------------------------------
 

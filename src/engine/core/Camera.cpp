@@ -1,32 +1,31 @@
 #include "engine/core/Camera.h"
 
+#include "engine/core/Engine.h"
+
 namespace brimble::engine {
 
 namespace {
-Camera*& MainCamera() {
-    static Camera* main = nullptr;
+// Null by itself once the camera or its engine is gone.
+ComponentRef<Camera>& MainCamera() {
+    static ComponentRef<Camera> main;
     return main;
 }
 }  // namespace
 
 Camera* Camera::Main() {
-    return MainCamera();
+    return MainCamera().Get();
 }
 
 void Camera::SetMain(bool main) {
     _isMain = main;
     if (main)
-        MainCamera() = this;
-    else if (MainCamera() == this)
-        MainCamera() = nullptr;
+        MainCamera() = ComponentRef<Camera>(*this);
+    else if (MainCamera().Is(*this))
+        MainCamera() = {};
 }
 
 void Camera::Awake() {
-    if (_isMain) MainCamera() = this;
-}
-
-void Camera::OnDestroy() {
-    if (MainCamera() == this) MainCamera() = nullptr;
+    if (_isMain) MainCamera() = ComponentRef<Camera>(*this);
 }
 
 }  // namespace brimble::engine

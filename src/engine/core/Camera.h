@@ -27,7 +27,6 @@ class Camera : public Component {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
 
   private:
     float _orthographicSize = 5.0f;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/ComponentRef.h"
 #include "engine/core/Task.h"
 
 namespace brimble::engine {
@@ -36,6 +37,8 @@ class Component {
     /// Own switch on and the object active in the hierarchy.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyed; }
+    /// Its id in its engine, for a `ComponentRef`.
+    ComponentId Id() const { return _id; }
 
     /// Starts a delayed task owned by this component (see Task).
     void StartTask(Task task);
@@ -66,6 +69,7 @@ class Component {
   private:
     friend class SceneObject;
     friend class Engine;
+    friend class HookLists;
 
     // Which of the engine's per-hook lists hold this component, and which hooks it leaves
     // empty (found out on the first call).
@@ -73,6 +77,7 @@ class Component {
     static constexpr std::uint8_t kFixedUpdateHook = 2;
 
     SceneObject* _object = nullptr;
+    ComponentId _id;
     std::uint64_t _order = 0;  // place in the frame order: when it was added
     std::uint8_t _listed = 0;
     std::uint8_t _idleHooks = 0;

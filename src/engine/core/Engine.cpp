@@ -10,11 +10,16 @@ Engine*& CurrentEngine() {
     static Engine* current = nullptr;
     return current;
 }
+// Every live engine, so that a component's id also knows when its engine is gone.
+SlotTable<Engine>& Engines() {
+    static SlotTable<Engine> engines;
+    return engines;
+}
 // Accumulated 1/60 frames must yield exactly 50 fixed steps a second.
 constexpr double kStepEpsilon = 1e-9;
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine() : _self(Engines().Add(*this)) {
     _previousCurrent = CurrentEngine();
     CurrentEngine() = this;
 }
@@ -29,6 +34,7 @@ Engine::~Engine() {
     FreeDestroyed();
     _systems.clear();
     _systemTypes.clear();
+    Engines().Remove(_self);
     if (CurrentEngine() == this) CurrentEngine() = _previousCurrent;
 }
 
@@ -83,6 +89,7 @@ void Engine::EndBuild() {
 }
 
 void Engine::Register(Component& c) {
+    c._id = {_self, _componentSlots.Add(c)};
     c._order = _nextOrder++;
     _all.push_back(&c);
     if (_buildDepth > 0) {
@@ -107,183 +114,6 @@ void Engine::Wake(Component& c) {
         c._startQueued = true;
         _startQueue.push_back(&c);
     }
-}
-
-void Engine::Relist(Component& c) {
-    const bool live = c._started && c.IsActiveAndEnabled();
-    const auto apply = [&](HookList& list, std::uint8_t hook) {
-        const bool want = live && !(c._idleHooks & hook);
-        if (want && !(c._listed & hook))
-            Join(list, c, hook);
-        else if (!want && (c._listed & hook))
-            Leave(list, c, hook);
-    };
-    apply(_updates, Component::kUpdateHook);
-    apply(_fixedUpdates, Component::kFixedUpdateHook);
-}
-
-std::size_t Engine::PlaceIn(const HookList& list, const Component& c) {
-    const auto at = std::lower_bound(
-        list.items.begin(), list.items.end(), c._order,
-        [](const Component* item, std::uint64_t order) { return item->_order < order; });
-    return std::size_t(at - list.items.begin());
-}
-
-void Engine::Join(HookList& list, Component& c, std::uint8_t hook) {
-    const std::size_t index = PlaceIn(list, c);
-    list.items.insert(list.items.begin() + std::ptrdiff_t(index), &c);
-    list.clocks.insert(list.clocks.begin() + std::ptrdiff_t(index),
-                       hook == Component::kUpdateHook ? ClockOf(c) : nullptr);
-    list.batches.insert(list.batches.begin() + std::ptrdiff_t(index),
-                        hook == Component::kFixedUpdateHook ? BatchOf(c) : nullptr);
-    c._listed |= hook;
-    if (list.walking && index <= list.cursor) ++list.cursor;
-}
-
-void Engine::Leave(HookList& list, Component& c, std::uint8_t hook) {
-    if (hook == Component::kUpdateHook && !_parked.empty()) {
-        if (const FrameClock* clock = ClockOf(c); clock && clock->parked) {
-            // Its time runs no further while it is off.
-            Unpark(c);
-            c._listed &= std::uint8_t(~hook);
-            return;
-        }
-    }
-    const std::size_t index = PlaceIn(list, c);
-    assert(index < list.items.size() && list.items[index] == &c);
-    list.items.erase(list.items.begin() + std::ptrdiff_t(index));
-    list.clocks.erase(list.clocks.begin() + std::ptrdiff_t(index));
-    list.batches.erase(list.batches.begin() + std::ptrdiff_t(index));
-    c._listed &= std::uint8_t(~hook);
-    // Wraps below zero when the first one leaves during its own call; the walk's ++ undoes it.
-    if (list.walking && index <= list.cursor) --list.cursor;
-}
-
-template <bool Batched, class Call>
-void Engine::Walk(HookList& list, std::uint8_t hook, float dt, Call call) {
-    list.walking = true;
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        if constexpr (Batched) {
-            if (const FixedUpdateBatch batch = list.batches[i]) {
-                std::size_t end = i + 1;
-                while (end < list.items.size() && list.batches[end] == batch) ++end;
-                [[maybe_unused]] const std::size_t size = list.items.size();
-                batch(list.items.data() + i, end - i);
-                assert(list.items.size() == size && "a batch changed its hook list");
-                i = end - 1;
-                continue;
-            }
-        }
-        // A clock that is not due stands for its component: the component is not touched.
-        if (FrameClock* clock = list.clocks[i]; clock && !clock->Advance(dt)) {
-            if (!Batched && clock->NeverDue()) Park(i--);
-            continue;
-        }
-        // Only calls can change the list: the cursor is kept for them.
-        list.cursor = i;
-        Component& c = *list.items[i];
-        if (!Batched) _walkingOrder = c._order;
-        call(c);
-        if ((c._idleHooks & hook) && (c._listed & hook)) Leave(list, c, hook);
-        i = list.cursor;
-    }
-    list.walking = false;
-    _walkingOrder = ~std::uint64_t(0);
-}
-
-void Engine::Park(std::size_t index) {
-    FrameClock* clock = _updates.clocks[index];
-    clock->parked = true;
-    clock->walk = _walks;
-    _parked.push_back({_updates.items[index], clock});
-    // Still listed: leaving or a change of its clock takes it from the parked ones.
-    _updates.items.erase(_updates.items.begin() + std::ptrdiff_t(index));
-    _updates.clocks.erase(_updates.clocks.begin() + std::ptrdiff_t(index));
-    _updates.batches.erase(_updates.batches.begin() + std::ptrdiff_t(index));
-}
-
-FrameClock& Engine::Unpark(const Component& c) {
-    const auto at = std::find_if(_parked.begin(), _parked.end(),
-                                 [&](const ParkedClock& p) { return p.owner == &c; });
-    assert(at != _parked.end());
-    FrameClock& clock = *at->clock;
-    _parked.erase(at);
-    CatchUp(c, clock);
-    clock.parked = false;
-    return clock;
-}
-
-void Engine::CatchUp(const Component& c, FrameClock& clock) {
-    // Those after the one being called get this walk's time in their turn.
-    const std::uint32_t upTo = _walks - (c._order > _walkingOrder ? 1u : 0u);
-    for (std::uint32_t w = clock.walk + 1; w - 1 != upTo; ++w)
-        clock.Add(_recentWalkDt[w % kRecentWalks]);
-    clock.walk = upTo;
-}
-
-void Engine::CatchUpClock(const Component& c, FrameClock& clock) {
-    assert(ClockOf(c) == &clock);
-    if (clock.parked) CatchUp(c, clock);
-}
-
-void Engine::ResumeClock(Component& c) {
-    const FrameClock* clock = ClockOf(c);
-    if (!clock || !clock->parked) return;
-    Unpark(c);
-    // Listed all along: back in its place in the walk.
-    c._listed &= std::uint8_t(~Component::kUpdateHook);
-    Join(_updates, c, Component::kUpdateHook);
-}
-
-void Engine::SetFixedUpdateBatch(Component& c, FixedUpdateBatch batch) {
-    _batches[&c] = batch;
-    if (!(c._listed & Component::kFixedUpdateHook)) return;
-    const std::size_t index = PlaceIn(_fixedUpdates, c);
-    assert(index < _fixedUpdates.items.size() && _fixedUpdates.items[index] == &c);
-    _fixedUpdates.batches[index] = batch;
-}
-
-FixedUpdateBatch Engine::BatchOf(const Component& c) const {
-    if (_batches.empty()) return nullptr;
-    const auto it = _batches.find(&c);
-    return it == _batches.end() ? nullptr : it->second;
-}
-
-FrameClock& Engine::AttachClock(Component& c) {
-    FrameClock*& clock = _clocks[&c];
-    if (!clock) clock = &_clockPool.Acquire();
-    SetListedClock(c, clock);
-    return *clock;
-}
-
-void Engine::ReleaseClock(Component& c) {
-    const auto it = _clocks.find(&c);
-    if (it == _clocks.end()) return;
-    ResumeClock(c);
-    SetListedClock(c, nullptr);
-    _clockPool.Release(*it->second);
-    _clocks.erase(it);
-}
-
-void Engine::SetFixedUpdateIdle(Component& c, bool idle) {
-    if (idle)
-        c._idleHooks |= Component::kFixedUpdateHook;
-    else
-        c._idleHooks &= std::uint8_t(~Component::kFixedUpdateHook);
-    Relist(c);
-}
-
-FrameClock* Engine::ClockOf(const Component& c) const {
-    if (_clocks.empty()) return nullptr;
-    const auto it = _clocks.find(&c);
-    return it == _clocks.end() ? nullptr : it->second;
-}
-
-void Engine::SetListedClock(Component& c, FrameClock* clock) {
-    if (!(c._listed & Component::kUpdateHook)) return;
-    const std::size_t index = PlaceIn(_updates, c);
-    assert(index < _updates.items.size() && _updates.items[index] == &c);
-    _updates.clocks[index] = clock;
 }
 
 void Engine::ApplyActive(SceneObject& o, bool parentActive) {
@@ -342,8 +172,9 @@ void Engine::DestroyCallbacks(SceneObject& o) {
         if (c._awakened) c.OnDestroy();
         _tasks.CancelOwnedBy(&c);
         c._destroyed = true;
+        Retire(c);
         Relist(c);
-        if (!_batches.empty()) _batches.erase(&c);
+        _hooks.Forget(c);
     }
     auto& children = o._transform._children;
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -367,6 +198,15 @@ void Engine::DoDestroy(SceneObject& o) {
     }
 }
 
+void Engine::Retire(Component& c) {
+    _componentSlots.Remove(c._id.component);
+}
+
+Component* Engine::Resolve(ComponentId id) {
+    const Engine* engine = Engines().Find(id.engine);
+    return engine ? engine->_componentSlots.Find(id.component) : nullptr;
+}
+
 std::size_t Engine::ObjectCount() const {
     return std::size_t(std::count_if(_objects.begin(), _objects.end(),
                                      [](const auto& o) { return !o->_destroyed; }));
@@ -376,6 +216,15 @@ SceneObject* Engine::FindObject(std::string_view name) const {
     for (const auto& o : _objects)
         if (!o->_destroyed && o->_name == name) return o.get();
     return nullptr;
+}
+
+SceneObject* Engine::FindObjectById(std::uint64_t id) const {
+    // Objects are kept in creation order, and ids are handed out in that order.
+    const auto it = std::lower_bound(_objects.begin(), _objects.end(), id,
+                                     [](const std::unique_ptr<SceneObject>& o,
+                                        std::uint64_t wanted) { return o->_id < wanted; });
+    if (it == _objects.end() || (*it)->_id != id || (*it)->_destroyed) return nullptr;
+    return it->get();
 }
 
 void Engine::FindObjects(std::string_view name, std::vector<SceneObject*>& out) const {
@@ -402,6 +251,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::Step(double dt) {
+    if (_input) _input->DispatchInput();
     ++_frame;
     _deltaTime = dt;
     _time += dt;
@@ -415,8 +265,7 @@ void Engine::Step(double dt) {
         ++steps;
         ++_fixedSteps;
         _inFixedStep = true;
-        Walk<true>(_fixedUpdates, Component::kFixedUpdateHook, kFixedDeltaTime,
-                   [](Component& c) { c.FixedUpdate(); });
+        _hooks.WalkFixedUpdates();
         for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep(kFixedDeltaTime);
         _inFixedStep = false;
     }
@@ -424,13 +273,7 @@ void Engine::Step(double dt) {
     if (steps == kMaxFixedStepsPerFrame)
         _fixedAccumulator = std::min(_fixedAccumulator, double(kFixedDeltaTime));
 
-    // Before the ring's oldest entry is overwritten, every parked clock takes its frames.
-    if ((_walks + 1) % kRecentWalks == 0)
-        for (const ParkedClock& p : _parked) CatchUp(*p.owner, *p.clock);
-    ++_walks;
-    _recentWalkDt[_walks % kRecentWalks] = float(_deltaTime);
-    Walk<false>(_updates, Component::kUpdateHook, float(_deltaTime),
-                [](Component& c) { c.Update(); });
+    _hooks.WalkUpdates(float(_deltaTime));
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->AfterUpdate();
 
     _tasks.RunDue(_time, _frame);

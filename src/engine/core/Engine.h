@@ -1,28 +1,22 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FrameClock.h"
+#include "engine/core/HookLists.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/StablePool.h"
 #include "engine/core/TaskScheduler.h"
 
 namespace brimble::engine {
 
 class Engine;
-
-/// Moves `count` components of one kind in one call, in place of their FixedUpdate calls (see
-/// `Engine::SetFixedUpdateBatch`).
-using FixedUpdateBatch = void (*)(Component* const* components, std::size_t count);
 
 /// An object template: a factory that builds an object tree (at the top of the scene) and
 /// returns its root. Instantiate it with `Engine::Instantiate`.
@@ -41,12 +35,24 @@ class EngineSystem {
     virtual void ObjectDestroyed(SceneObject& /*object*/) {}
 };
 
+/// What a backend hands the engine as the player's input (`Engine::SetInputSource`): the
+/// engine has it dispatched as the first phase of each frame, before anything else moves.
+class InputSource {
+  public:
+    virtual ~InputSource() = default;
+    /// Delivers the input gathered since the last frame (to `UIInput` and the like).
+    virtual void DispatchInput() = 0;
+};
+
 /// The main loop and the owner of every scene object. One thread; one Engine at a time is
 /// `Current()` (the most recently created). Each hook (Update, FixedUpdate) walks a list of
 /// the started, active and enabled components that implement it, kept in the order they were
-/// added as they are enabled, disabled and destroyed; nothing else is visited. A component with
-/// a clock (`AttachClock`) costs the Update walk only its clock until the clock is due. The frame
+/// added as they are enabled, disabled and destroyed; nothing else is visited (`HookLists`). A
+/// component with a clock (`AttachClock`) costs the Update walk only its clock until the clock
+/// is due. The frame
 /// (`Step`) runs, in order:
+///   0. the input source's input, still at the last frame's time (a tool that presses controls
+///      between frames, as the simulator's bot does, presses them at this same moment);
 ///   1. Start of components that have not started;
 ///   2. the fixed steps due (each: every FixedUpdate, then each system's FixedStep, which is
 ///      where physics steps and delivers trigger callbacks), at most `kMaxFixedStepsPerFrame`;
@@ -98,6 +104,8 @@ class Engine {
 
     /// First live object with this name, in creation order.
     SceneObject* FindObject(std::string_view name) const;
+    /// The live object with this id, or null once it is destroyed.
+    SceneObject* FindObjectById(std::uint64_t id) const;
     /// Every live object with this name, in creation order, appended to `out`.
     void FindObjects(std::string_view name, std::vector<SceneObject*>& out) const;
     /// First live component of type T (creation order), on an active object unless asked.
@@ -116,11 +124,14 @@ class Engine {
                 t && !c->IsDestroyed() && (includeInactive || c->Object().ActiveInHierarchy()))
                 out.push_back(t);
     }
+    /// The live component `id` names, in whichever engine, or null once it or its engine is
+    /// destroyed (see ComponentRef).
+    static Component* Resolve(ComponentId id);
     std::size_t ObjectCount() const;
     /// Live components, and how many of them the Update and FixedUpdate walks visit now.
     std::size_t ComponentCount() const { return _all.size(); }
-    std::size_t UpdateWalkSize() const { return _updates.items.size(); }
-    std::size_t FixedUpdateWalkSize() const { return _fixedUpdates.items.size(); }
+    std::size_t UpdateWalkSize() const { return _hooks.UpdateWalkSize(); }
+    std::size_t FixedUpdateWalkSize() const { return _hooks.FixedUpdateWalkSize(); }
 
     /// Gives `c` a clock that the Update walk advances in `c`'s turn, calling `c`'s Update only
     /// on the frames the clock is due (see FrameClock). It lasts until `ReleaseClock(c)`, which
@@ -128,25 +139,33 @@ class Engine {
     /// A clock that is never due (see FrameClock::NeverDue) leaves the walk and is parked: its
     /// owner must call `CatchUpClock` before it reads the time and `ResumeClock` before it
     /// changes the clock (time, speed, marks), whenever `parked` is set.
-    FrameClock& AttachClock(Component& c);
-    void ReleaseClock(Component& c);
+    FrameClock& AttachClock(Component& c) { return _hooks.AttachClock(c); }
+    void ReleaseClock(Component& c) { _hooks.ReleaseClock(c); }
     /// Brings `clock`, the one `c` was given, up to now if it is parked, as if the walk had
     /// advanced it every frame (the owner passes its clock: this is on the drawing path).
-    void CatchUpClock(const Component& c, FrameClock& clock);
+    void CatchUpClock(const Component& c, FrameClock& clock) { _hooks.CatchUpClock(c, clock); }
     /// Brings the parked clock of `c` up to now and puts it back in the walk.
-    void ResumeClock(Component& c);
+    void ResumeClock(Component& c) { _hooks.ResumeClock(c); }
     /// Takes `c` off the FixedUpdate walk while `idle` (for a component whose FixedUpdate has
     /// nothing to do for a while) and puts it back in its place in the frame order when not.
-    void SetFixedUpdateIdle(Component& c, bool idle);
+    void SetFixedUpdateIdle(Component& c, bool idle) {
+        _hooks.SetFixedUpdateIdle(c, idle);
+        Relist(c);
+    }
     /// From now on `c`'s turns in the FixedUpdate walk are taken by `batch`: each run of
     /// components next to each other in the frame order with the same batch is handed to it in
     /// one call, in that order, instead of calling their FixedUpdate. The batch must not change
     /// who is listed (no enabling, idling, creating or destroying). Lasts while `c` lives.
-    void SetFixedUpdateBatch(Component& c, FixedUpdateBatch batch);
+    void SetFixedUpdateBatch(Component& c, FixedUpdateBatch batch) {
+        _hooks.SetFixedUpdateBatch(c, batch);
+    }
 
     // --- the frame -----------------------------------------------------------------------
     /// Runs one frame of `dt` seconds (headless: exactly 1/60).
     void Step(double dt);
+    /// Where the frame's input comes from (not owned; null: none). The backend sets it when it
+    /// attaches and clears it when it detaches.
+    void SetInputSource(InputSource* source) { _input = source; }
     /// Tells every active component that the application is paused (true) or resumed.
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return _paused; }
@@ -201,36 +220,12 @@ class Engine {
     friend class Component;
     friend class Transform;
 
-    // The components one hook visits, in frame order, and beside each its clock (if any: only
-    // on the Update list) and its batch (only on the FixedUpdate list). While it is walked,
-    // `cursor` is the one being called; joining or leaving before it moves it, so nobody is called
-    // twice.
-    struct HookList {
-        std::vector<Component*> items;
-        std::vector<FrameClock*> clocks;
-        std::vector<FixedUpdateBatch> batches;
-        std::size_t cursor = 0;
-        bool walking = false;
-    };
-
     void Register(Component& c);
+    /// `c` is destroyed: its slot takes a new generation and is free for another.
+    void Retire(Component& c);
     void Wake(Component& c);
     /// Puts `c` in or takes it out of the hook lists, after any change of its state.
-    void Relist(Component& c);
-    /// Where `c` is or would be in `list`, by its place in the frame order.
-    static std::size_t PlaceIn(const HookList& list, const Component& c);
-    void Join(HookList& list, Component& c, std::uint8_t hook);
-    void Leave(HookList& list, Component& c, std::uint8_t hook);
-    template <bool Batched, class Call>
-    void Walk(HookList& list, std::uint8_t hook, float dt, Call call);
-    FrameClock* ClockOf(const Component& c) const;
-    /// Takes entry `index` of the Update list out of the walk: its clock is never due.
-    void Park(std::size_t index);
-    /// Removes `c` from the parked clocks, its time brought up to now.
-    FrameClock& Unpark(const Component& c);
-    void CatchUp(const Component& c, FrameClock& clock);
-    FixedUpdateBatch BatchOf(const Component& c) const;
-    void SetListedClock(Component& c, FrameClock* clock);
+    void Relist(Component& c) { _hooks.Relist(c, c._started && c.IsActiveAndEnabled()); }
     void ApplyActive(SceneObject& o, bool parentActive);
     void DoDestroy(SceneObject& o);
     void DestroyCallbacks(SceneObject& o);
@@ -239,26 +234,12 @@ class Engine {
     void EndBuild();
 
     // Before the objects: their clocks go back to the pool as they go.
-    StablePool<FrameClock> _clockPool;
-    std::unordered_map<const Component*, FrameClock*> _clocks;
-    std::unordered_map<const Component*, FixedUpdateBatch> _batches;
-    // The parked clocks, and the recent Update walks' frame times to bring them up to date; every
-    // kRecentWalks walks they are all brought up to date, before the ring is overwritten.
-    static constexpr std::uint32_t kRecentWalks = 64;
-    struct ParkedClock {
-        const Component* owner;
-        FrameClock* clock;
-    };
-    std::vector<ParkedClock> _parked;
-    std::array<float, kRecentWalks> _recentWalkDt{};
-    std::uint32_t _walks = 0;
-    // In the Update walk, the place of the one being called: those after it have not yet had
-    // this walk's time.
-    std::uint64_t _walkingOrder = ~std::uint64_t(0);
+    HookLists _hooks;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _all;
-    HookList _updates;
-    HookList _fixedUpdates;
+    // Every live component's slot, for ids.
+    SlotTable<Component> _componentSlots;
+    SlotId _self;  // among the engines
     std::uint64_t _nextOrder = 1;
     std::vector<Component*> _startQueue;
     std::vector<Component*> _deferred;
@@ -285,7 +266,22 @@ class Engine {
     int _targetFrameRate = -1;
     bool _screenNeverSleeps = false;
     Engine* _previousCurrent = nullptr;
+    InputSource* _input = nullptr;
 };
+
+template <class T>
+ComponentRef<T>::ComponentRef(const T& component) : _id(component.Id()) {}
+
+template <class T>
+T* ComponentRef<T>::Get() const {
+    // A static cast: the id was taken from a T, and a slot's new generation never matches it.
+    return static_cast<T*>(Engine::Resolve(_id));
+}
+
+template <class T>
+bool ComponentRef<T>::Is(const T& component) const {
+    return _id == component.Id();
+}
 
 /// Static access to the current engine's clock, as the game's components read it.
 class Time {

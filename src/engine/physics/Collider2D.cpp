@@ -22,7 +22,9 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::AttachFixture() {
-    _body = &GetEngine().GetSystem<PhysicsWorld>().BodyFor(Object());
+    auto& world = GetEngine().GetSystem<PhysicsWorld>();
+    if (_serial == 0) _serial = world._nextColliderSerial++;
+    _body = &world.BodyFor(Object());
     _fixture = CreateFixture(*_body->body);
     _fixture->SetSensor(_trigger);
     b2Filter filter;

@@ -33,6 +33,9 @@ class Collider2D : public Component {
     void SetCollisionFilter(std::uint16_t category, std::uint16_t mask);
     std::uint16_t CollisionCategory() const { return _category; }
     std::uint16_t CollisionMask() const { return _mask; }
+    /// Numbered as colliders first enter the world (0 before), kept while it leaves and comes
+    /// back: the order of a step's contacts follows it.
+    std::uint64_t Serial() const { return _serial; }
 
   protected:
     Collider2D() = default;
@@ -53,6 +56,7 @@ class Collider2D : public Component {
 
     PhysicsBody* _body = nullptr;
     b2Fixture* _fixture = nullptr;
+    std::uint64_t _serial = 0;
     Vec2 _offset;
     std::uint16_t _category = 0xFFFF;
     std::uint16_t _mask = 0xFFFF;

@@ -18,8 +18,9 @@ struct PhysicsBody {
     b2Body* body = nullptr;
     Rigidbody2D* rigidbody = nullptr;  // null: a hidden kinematic body that follows the transform
     int fixtureCount = 0;
-    bool dynamic = false;  // as last configured: counted by the world
-    Vec2 synced;           // the transform's world position when physics last read or wrote it
+    bool dynamic = false;      // as last configured: counted by the world
+    bool inBroadphase = true;  // false: parked (disabled in Box2D) while nothing can touch it
+    Vec2 synced;               // the transform's world position when physics last read or wrote it
 };
 
 }  // namespace brimble::engine

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/StablePool.h"
@@ -20,11 +22,50 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
+// Where a collider is among its object's components: components are only ever added, so the
+// place stays the collider's for the object's life.
+std::uint32_t PlaceOf(const Collider2D& collider) {
+    const auto& components = collider.Object().Components();
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == &collider) return std::uint32_t(i);
+    assert(false && "a collider not on its object");
+    return 0;
+}
+
+// A trigger contact waiting for delivery, by object id: an object destroyed meanwhile is
+// simply not found again. Side a is the older collider (lower serial), so the order the game
+// sees never depends on how Box2D paired the shapes. The order comes from the colliders'
+// serials, not the object ids, so that objects with none (effects, labels) change nothing.
 struct PendingContact {
-    Collider2D* a;
-    Collider2D* b;
+    std::uint64_t objectA;
+    std::uint64_t objectB;
+    std::uint64_t serialA;
+    std::uint64_t serialB;
+    std::uint32_t placeA;
+    std::uint32_t placeB;
+    std::uint32_t sequence;  // when it was recorded: keeps one pair's begin and end in order
     bool begin;
 };
+
+// A pair's place in the order: a mix of both serials, so that neither the older nor the newer
+// collider wins when a drop meets several at once (the crowd is made kind by kind, so creation
+// order alone would favour one kind of pedestrian over another).
+std::uint64_t PairRank(const PendingContact& e) {
+    std::uint64_t x = e.serialA * 0x9E3779B97F4A7C15ull ^ e.serialB;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+bool DeliveredBefore(const PendingContact& x, const PendingContact& y) {
+    const std::uint64_t rx = PairRank(x), ry = PairRank(y);
+    if (rx != ry) return rx < ry;
+    if (x.serialA != y.serialA) return x.serialA < y.serialA;
+    if (x.serialB != y.serialB) return x.serialB < y.serialB;
+    if (x.placeA != y.placeA) return x.placeA < y.placeA;
+    if (x.placeB != y.placeB) return x.placeB < y.placeB;
+    return x.sequence < y.sequence;
+}
 
 // Box2D calls this from inside its step (and when contacts are destroyed); it only records.
 class ContactRecorder : public b2ContactListener {
@@ -36,12 +77,25 @@ class ContactRecorder : public b2ContactListener {
 
   private:
     void Record(b2Contact* contact, bool begin) {
-        Collider2D* a = ColliderOf(contact->GetFixtureA());
-        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        const Collider2D* a = ColliderOf(contact->GetFixtureA());
+        const Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b || (!a->IsTrigger() && !b->IsTrigger())) return;
         // A destroyed object's contacts go with it, silently.
         if (a->Object().IsDestroyed() || b->Object().IsDestroyed()) return;
-        _pending.push_back({a, b, begin});
+        PendingContact e{a->Object().Id(),
+                         b->Object().Id(),
+                         a->Serial(),
+                         b->Serial(),
+                         PlaceOf(*a),
+                         PlaceOf(*b),
+                         std::uint32_t(_pending.size()),
+                         begin};
+        if (e.serialA > e.serialB || (e.serialA == e.serialB && e.placeA > e.placeB)) {
+            std::swap(e.objectA, e.objectB);
+            std::swap(e.serialA, e.serialB);
+            std::swap(e.placeA, e.placeB);
+        }
+        _pending.push_back(e);
     }
     std::vector<PendingContact>& _pending;
 };
@@ -60,7 +114,8 @@ struct PhysicsWorldImpl {
     int dynamicBodies = 0;
 };
 
-PhysicsWorld::PhysicsWorld(Engine& /*engine*/) : _impl(std::make_unique<PhysicsWorldImpl>()) {
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : _engine(engine), _impl(std::make_unique<PhysicsWorldImpl>()) {
     _impl->world.SetContactListener(&_impl->recorder);
     _impl->pending.reserve(64);
     _impl->bodies.reserve(64);
@@ -179,10 +234,12 @@ void PhysicsWorld::FixedStep(float dt) {
     // A step with no time only re-tests contacts, so the callbacks below see where the bodies
     // are after the step rather than where they were before it. Every contact has a dynamic
     // body: without one there is nothing to re-test.
-    if (AnyDynamicBody()) {
+    const bool zeroStep = AnyDynamicBody();
+    if (zeroStep) {
         _impl->world.Step(0.0f, kVelocityIterations, kPositionIterations);
         ++_calls.zeroSteps;
     }
+    if (_observer) _observer->Stepped(_impl->world, zeroStep);
     SyncAfterStep();
     Deliver();
 }
@@ -193,14 +250,25 @@ bool PhysicsWorld::AnyDynamicBody() const {
 }
 
 void PhysicsWorld::SyncBeforeStep() {
+    // Without a dynamic body nothing can touch anything, so the hidden bodies (the crowd,
+    // teleported every step) wait outside the broadphase, where a teleport costs nothing.
+    // They come back before the step in which a dynamic body appears.
+    const bool parkHidden = !AnyDynamicBody();
     for (PhysicsBody* each : _impl->bodies) {
         PhysicsBody& body = *each;
         const Vec2 at = body.object->GetTransform().Position().XY();
-        if (at == body.synced) continue;
-        // Code moved the object: teleport the body, keeping its velocity.
-        body.body->SetTransform(b2Vec2(at.x, at.y), 0.0f);
-        ++_calls.teleports;
-        body.synced = at;
+        if (at != body.synced) {
+            // Code moved the object: teleport the body, keeping its velocity.
+            body.body->SetTransform(b2Vec2(at.x, at.y), 0.0f);
+            ++_calls.teleports;
+            body.synced = at;
+            if (_observer) _observer->Teleported(*body.body, at.x, at.y);
+        }
+        const bool inBroadphase = body.rigidbody != nullptr || !parkHidden;
+        if (body.inBroadphase != inBroadphase) {
+            body.body->SetEnabled(inBroadphase);
+            body.inBroadphase = inBroadphase;
+        }
     }
 }
 
@@ -232,28 +300,35 @@ bool DeliverTo(SceneObject& receiver, Collider2D& other, bool begin) {
 }
 }  // namespace
 
-void PhysicsWorld::Deliver() {
-    auto& pending = _impl->pending;
-    // Index loop: callbacks may end contacts (switching objects off, changing bodies), which
-    // appends to the list; those are delivered in this same pass.
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        const PendingContact e = pending[i];
-        if (!e.a || !e.b) continue;
-        DeliverTo(e.a->Object(), *e.b, e.begin);
-        const PendingContact& now = pending[i];  // a destroyed object clears its entries
-        if (!now.a || !now.b) continue;
-        DeliverTo(now.b->Object(), *now.a, now.begin);
-    }
-    pending.clear();
+Collider2D* PhysicsWorld::Find(std::uint64_t objectId, std::uint32_t place) const {
+    SceneObject* object = _engine.FindObjectById(objectId);
+    if (!object) return nullptr;
+    return dynamic_cast<Collider2D*>(object->Components()[place].get());
 }
 
-void PhysicsWorld::ObjectDestroyed(SceneObject& object) {
-    for (PendingContact& e : _impl->pending) {
-        if ((e.a && &e.a->Object() == &object) || (e.b && &e.b->Object() == &object)) {
-            e.a = nullptr;
-            e.b = nullptr;
+void PhysicsWorld::Deliver() {
+    auto& pending = _impl->pending;
+    // In rounds: what the step recorded, sorted, then what the callbacks ended (switching
+    // objects off, changing bodies), sorted, and so on until nothing is left.
+    std::size_t from = 0;
+    while (from < pending.size()) {
+        const std::size_t to = pending.size();
+        std::sort(pending.begin() + std::ptrdiff_t(from), pending.begin() + std::ptrdiff_t(to),
+                  DeliveredBefore);
+        for (std::size_t i = from; i < to; ++i) {
+            const PendingContact e = pending[i];  // callbacks may append and move the list
+            Collider2D* a = Find(e.objectA, e.placeA);
+            Collider2D* b = Find(e.objectB, e.placeB);
+            if (!a || !b) continue;
+            DeliverTo(a->Object(), *b, e.begin);
+            a = Find(e.objectA, e.placeA);
+            b = Find(e.objectB, e.placeB);
+            if (!a || !b) continue;
+            DeliverTo(b->Object(), *a, e.begin);
         }
+        from = to;
     }
+    pending.clear();
 }
 
 }  // namespace brimble::engine

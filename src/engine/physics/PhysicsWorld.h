@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
+class b2Body;
 class b2World;
 
 namespace brimble::engine {
@@ -26,14 +27,19 @@ struct PhysicsWorldImpl;
 ///   2. one simulation step of `dt`, then one of no time (contacts re-tested where the bodies
 ///      ended, so callbacks see the bodies where they are);
 ///   3. dynamic and kinematic Rigidbody2D bodies write their new position to their transform;
-///   4. trigger begin / end contacts collected during the step are delivered, in the order
-///      they happened, to every active and enabled component of both objects
-///      (`Component::SendTriggerEnter` / `SendTriggerExit`). Callbacks may create, switch off
-///      or destroy objects.
+///   4. trigger begin / end contacts collected during the step are delivered to every active
+///      and enabled component of both objects (`Component::SendTriggerEnter` /
+///      `SendTriggerExit`), the older collider first. They come in an order of the two
+///      colliders' serials alone (numbered as each first enters the world and kept for its
+///      life, so objects without one, such as effects, change nothing; a mix of both, so neither
+///      the older nor the newer is favoured), then as they happened; never in Box2D's own order.
+///      Callbacks may create, switch off or destroy objects; the contacts that ends come after,
+///      ordered the same way.
 /// A destroyed object's contacts vanish with it: neither side hears an exit. An object switched
 /// off leaves the simulation; the other side of each of its contacts hears an exit.
 /// Contacts need one dynamic body: a kinematic body never touches another kinematic one; while
-/// no dynamic body exists the zero-length step is left out, as there is nothing to re-test.
+/// no dynamic body exists the zero-length step is left out, as there is nothing to re-test,
+/// and the hidden bodies stay out of Box2D's broadphase.
 class PhysicsWorld : public EngineSystem {
   public:
     /// Box2D's solver iterations for every step.
@@ -63,12 +69,22 @@ class PhysicsWorld : public EngineSystem {
     /// Number of trigger contacts touching now.
     int ContactCount() const;
 
+    /// Hears each teleport and the end of each fixed step's simulation (after Step(0), before
+    /// positions are written back): benchmarks record the game's motion with it to replay it.
+    class StepObserver {
+      public:
+        virtual ~StepObserver() = default;
+        virtual void Teleported(const b2Body& body, float x, float y) = 0;
+        virtual void Stepped(const b2World& world, bool zeroStep) = 0;
+    };
+    /// Null (the default) for none.
+    void SetStepObserver(StepObserver* observer) { _observer = observer; }
+
     const Calls& CallCounts() const { return _calls; }
     /// The Box2D world underneath, read-only: for benchmarks that copy its bodies and shapes.
     const b2World& Box2dWorld() const;
 
     void FixedStep(float dt) override;
-    void ObjectDestroyed(SceneObject& object) override;
 
   private:
     friend class Rigidbody2D;
@@ -85,9 +101,14 @@ class PhysicsWorld : public EngineSystem {
     void SyncBeforeStep();
     void SyncAfterStep();
     void Deliver();
+    /// The collider at `place` among the components of the live object `objectId`, or null.
+    Collider2D* Find(std::uint64_t objectId, std::uint32_t place) const;
 
+    Engine& _engine;
+    std::uint64_t _nextColliderSerial = 1;
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
     Calls _calls;
+    StepObserver* _observer = nullptr;
     std::unique_ptr<PhysicsWorldImpl> _impl;
 };
 

@@ -1,29 +1,27 @@
 #include "engine/render/PictureHandle.h"
 
-#include <functional>
-#include <set>
+#include "engine/core/ServiceSlot.h"
 
 namespace brimble::engine {
 
-namespace {
-// Nodes of a set never move, so the handles' pointers stay valid for the process.
-std::set<std::string, std::less<>>& Interned() {
-    static std::set<std::string, std::less<>> ids;
-    return ids;
-}
-}  // namespace
-
 PictureHandle PictureHandle::Of(std::string_view id) {
     if (id.empty()) return {};
-    auto& ids = Interned();
-    auto it = ids.find(id);
-    if (it == ids.end()) it = ids.emplace(id).first;
-    return PictureHandle(&*it);
+    return PictureHandle(PictureTable::Instance().Intern(id));
 }
 
 const std::string& PictureHandle::Id() const {
     static const std::string empty;
     return _id ? *_id : empty;
+}
+
+PictureTable& PictureTable::Instance() {
+    return ServiceSlot<PictureTable>::Get("picture table");
+}
+
+const std::string* PictureTable::Intern(std::string_view id) {
+    auto it = _ids.find(id);
+    if (it == _ids.end()) it = _ids.emplace(id).first;
+    return &*it;
 }
 
 }  // namespace brimble::engine

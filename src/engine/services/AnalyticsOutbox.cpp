@@ -2,18 +2,25 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace brimble::engine {
 
 namespace {
+// The saved game shares the disk: the outbox never takes its last bytes, which a save needs.
+constexpr std::uint64_t kRoomKeptForSaves = 256 * 1024;
+
 bool Dropped(const std::filesystem::path& path, const std::string& reason) {
     Log::Warning("Analytics outbox " + path.string() + " not written (" + reason +
                  "); event dropped");
@@ -35,8 +42,18 @@ bool AnalyticsOutbox::Append(const std::vector<std::string>& objects) const {
     std::string text;
     for (const auto& object : objects) text += object + '\n';
 
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return Dropped(path, std::strerror(errno));
+    std::string why;
+    const int fd = RegularFile::Open(path, O_WRONLY | O_APPEND | O_CREAT, why);
+    if (fd < 0) return Dropped(path, why);
+    struct statvfs disk {};
+    if (::fstatvfs(fd, &disk) == 0 &&
+        std::uint64_t(disk.f_bavail) * disk.f_frsize < kRoomKeptForSaves + text.size()) {
+        ::close(fd);
+        // Said once while it lasts: a long session would else log every event.
+        if (std::exchange(_saidNearlyFull, true)) return false;
+        return Dropped(path, "the disk is nearly full; its room is kept for the saved game");
+    }
+    _saidNearlyFull = false;
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
     const ssize_t written = ::write(fd, text.data(), text.size());

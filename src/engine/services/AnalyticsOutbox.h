@@ -10,7 +10,9 @@ namespace brimble::engine {
 /// clients leave what they would send. Other programs read it, so each call lands whole: its
 /// lines go out in one write, straight to the file (no buffer to lose), or not at all.
 /// A file that cannot be written never stops the game: one log line, the lines are dropped,
-/// and the next call tries again.
+/// and the next call tries again. Only a regular file is written (a pipe in its place is
+/// refused, never waited on), and never the last 256 KiB of its disk, which the saved game
+/// needs to save (that drop is logged once until an append lands again).
 class AnalyticsOutbox {
   public:
     /// `fileName` such as "metrics.jsonl".
@@ -25,6 +27,7 @@ class AnalyticsOutbox {
 
   private:
     std::string _fileName;
+    mutable bool _saidNearlyFull = false;
 };
 
 }  // namespace brimble::engine

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/services/AnalyticsJson.h"
 
 // The build's key comes from the CMake cache; a build without one starts with none.
@@ -15,8 +16,7 @@
 namespace brimble::engine {
 
 AttributionClient& AttributionClient::Instance() {
-    static AttributionClient client;
-    return client;
+    return ServiceSlot<AttributionClient>::Get("attribution client");
 }
 
 std::string AttributionClient::DeveloperKey() {
@@ -30,6 +30,7 @@ void AttributionClient::SetDebugLog(bool on) {
 }
 
 void AttributionClient::Init(std::string_view developerKey) {
+    _started = true;
     if (!developerKey.empty()) _developerKey = developerKey;
     if (_developerKey.empty()) Log::Warning("Attribution: started without a developer key");
     nlohmann::ordered_json line;

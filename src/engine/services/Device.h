@@ -76,6 +76,8 @@ class Device {
     virtual std::string AppIdentifier() const { return BRIMBLE_APP_ID; }
     /// True inside an editor build; the game's builds never are.
     virtual bool IsEditor() const { return false; }
+    /// A keyboard is at hand (a desktop window): controls may show their keys.
+    virtual bool HasKeyboard() const { return false; }
     /// Opens `url` in the system's browser or store; fire and forget.
     virtual void OpenUrl(const std::string& url) = 0;
     /// One-shot vibration of `milliseconds` at `amplitude` (1..255).

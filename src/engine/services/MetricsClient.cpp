@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ServiceSlot.h"
 #include "engine/services/AnalyticsJson.h"
 
 namespace brimble::engine {
@@ -26,8 +27,7 @@ ProfileValue Of(bool v) {
 }  // namespace
 
 MetricsClient& MetricsClient::Instance() {
-    static MetricsClient client;
-    return client;
+    return ServiceSlot<MetricsClient>::Get("metrics client");
 }
 
 void MetricsClient::ReportEvent(std::string_view name, const AnalyticsParams& params) {

@@ -8,11 +8,12 @@
 
 namespace brimble::engine {
 
-/// The app-metrics service's client, one shared instance for the process. Locally it appends
-/// to `<data dir>/analytics/metrics.jsonl`; it accepts calls at any time and never fails
+/// The app-metrics service's client; the service context owns the one of a launch. Locally it
+/// appends to `<data dir>/analytics/metrics.jsonl`; it accepts calls at any time and never fails
 /// into the caller.
 class MetricsClient {
   public:
+    /// The launch's client; throws `ServiceNotInstalledError` outside a service context.
     static MetricsClient& Instance();
 
     /// Writes `{"type":"event","name":...,"params":{...}}`, params in insertion order.

@@ -1,14 +1,14 @@
 #include "engine/services/RemoteSettings.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace brimble::engine {
 
@@ -16,6 +16,8 @@ namespace {
 // The response codes a real server would give for these answers.
 constexpr int kResponseOk = 200;
 constexpr int kResponseBroken = 500;
+// An answer is a handful of settings; anything much larger is not one.
+constexpr std::size_t kMaxAnswerBytes = 16 * 1024;
 
 std::filesystem::path& AnswerFile() {
     static std::filesystem::path file;
@@ -24,8 +26,7 @@ std::filesystem::path& AnswerFile() {
 }  // namespace
 
 RemoteSettings& RemoteSettings::Instance() {
-    static RemoteSettings instance;
-    return instance;
+    return ServiceSlot<RemoteSettings>::Get("remote settings");
 }
 
 std::filesystem::path RemoteSettings::DefaultFile() {
@@ -50,17 +51,16 @@ void RemoteSettings::ApplyAnswer() {
     std::map<std::string, int, std::less<>> values;
     bool fromServer = true;
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        const auto size = std::filesystem::file_size(file, ec);
-        const bool tooBig = !ec && size > kMaxAnswerBytes;
-        nlohmann::json answer;
-        if (!ec && !tooBig) {
-            std::ifstream in(file, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            answer = nlohmann::json::parse(text.str(), nullptr, false);
-        }
-        if (answer.is_object()) {
+    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
+        std::string why;
+        const std::optional<std::string> text = RegularFile::ReadAtMost(file, kMaxAnswerBytes, why);
+        const nlohmann::json answer =
+            text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (!text) {
+            fromServer = false;
+            Log::Warning("Remote settings: " + file.string() + " not read (" + why +
+                         "); no overrides applied");
+        } else if (answer.is_object()) {
             for (const auto& [key, value] : answer.items()) {
                 if (!value.is_number_integer()) continue;
                 // Unsigned first: a number above 2^63 read as signed would wrap negative.
@@ -79,9 +79,7 @@ void RemoteSettings::ApplyAnswer() {
         } else {
             fromServer = false;
             Log::Warning("Remote settings: " + file.string() +
-                         (tooBig ? " is larger than " + std::to_string(kMaxAnswerBytes) + " bytes"
-                                 : std::string(" is not a JSON object of settings")) +
-                         "; no overrides applied");
+                         " is not a JSON object of settings; no overrides applied");
         }
     }
     const bool changed = values != _values;

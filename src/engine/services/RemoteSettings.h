@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,7 +13,7 @@ class Engine;
 
 /// The remote-settings service, served locally: the file `<data dir>/remote-settings.json`, an
 /// object of settings, stands for the server's answer. No file means the server answered with
-/// no overrides; a broken file (not an object of settings, or over `kMaxAnswerBytes`) is logged
+/// no overrides; a broken file, one that is not a regular file or one over 16 KiB is logged
 /// once and also means no overrides. Only integer settings are read.
 class RemoteSettings {
   public:
@@ -22,11 +21,9 @@ class RemoteSettings {
     /// fetch, once the answer has been applied.
     using CompletedEvent = Event<bool, bool, int>;
 
-    /// The service of the process.
+    /// The launch's service (the service context owns it); throws `ServiceNotInstalledError`
+    /// outside one.
     static RemoteSettings& Instance();
-    /// A bigger answer is broken: no real answer is near this size.
-    static constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
-
     /// The answer file: `AppPaths::DataDir() / "remote-settings.json"`, unless `SetAnswerFile`
     /// named another.
     static std::filesystem::path DefaultFile();
@@ -44,9 +41,6 @@ class RemoteSettings {
     int GetInt(std::string_view key, int fallback) const;
     bool HasKey(std::string_view key) const { return _values.contains(key); }
     CompletedEvent& Completed() { return _completed; }
-
-    /// Drops the last answer: a new launch starts as the process did.
-    void ForgetAnswer() { _values.clear(); }
 
   private:
     void ApplyAnswer();

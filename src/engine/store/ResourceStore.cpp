@@ -3,33 +3,32 @@
 #include <nlohmann/json.hpp>
 
 #include <cassert>
-#include <fstream>
-#include <sstream>
 
-#include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
+#include "engine/store/ContentSource.h"
 
 namespace brimble::engine {
 
-std::filesystem::path ResourceStore::FileOf(std::string_view path) {
-    assert(!path.empty() && path.front() != '/' && "resource paths are relative to content/");
-    std::filesystem::path file = AppPaths::ContentDir() / std::filesystem::path(path);
-    file += ".json";
-    return file;
+namespace {
+std::string FileOf(std::string_view path) {
+    assert(!path.empty() && path.front() != '/' && "resource paths are relative to the content");
+    return std::string(path) + ".json";
+}
+}  // namespace
+
+std::string ResourceStore::NameOf(std::string_view path) {
+    return ContentSource::Installed().NameOf(FileOf(path));
 }
 
 std::optional<nlohmann::json> ResourceStore::Load(std::string_view path) {
-    const std::filesystem::path file = FileOf(path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) throw ContentError(file.string(), "", "the file cannot be read");
+    const ContentSource& content = ContentSource::Installed();
+    const std::string file = FileOf(path);
+    std::optional<std::string> text = content.Read(file);
+    if (!text) return std::nullopt;
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {  // also a number too large for a double
-        throw ContentError(file.string(), "", std::string("not valid JSON: ") + e.what());
+        throw ContentError(content.NameOf(file), "", std::string("not valid JSON: ") + e.what());
     }
 }
 

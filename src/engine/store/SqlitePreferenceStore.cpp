@@ -18,6 +18,11 @@ namespace {
 
 // Long enough to ride out another process's short write, short enough not to freeze a save.
 constexpr int kBusyTimeoutMs = 200;
+// At launch the progress is worth a longer wait: a backup or another tool may be reading it.
+constexpr int kOpenBusyTimeoutMs = 2000;
+// Once its frames are in the database the write-ahead log starts again from its beginning and
+// is cut to this size: a few saves' worth, kept so that a save on a full disk still has room.
+constexpr const char* kJournalLimit = "PRAGMA journal_size_limit=65536";
 
 std::string UtcStamp() {
     const std::time_t now = std::time(nullptr);
@@ -50,6 +55,14 @@ int Query(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>
         if (row) row(stmt);
     sqlite3_finalize(stmt);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// False only when `path` is known not to exist: a folder that cannot be searched or a loop of
+// links may hide the player's file, which must then never be created over.
+bool MayExist(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ec);
+    return status.type() != std::filesystem::file_type::not_found;
 }
 
 // The file as a read-only "immutable" URI, every byte that is not plainly safe %-escaped.
@@ -96,6 +109,12 @@ std::filesystem::path SqlitePreferenceStore::DefaultFile() {
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
     std::error_code ec;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ec);
+    [[maybe_unused]] const auto status = std::filesystem::status(_file, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        Log::Error("Preferences: cannot reach " + _file.string() + " (" + ec.message() +
+                   "); settings and progress are kept in memory only for now");
+        return;
+    }
     OpenResult result = Open(true);
     if (result == OpenResult::Unreadable) {
         Close();
@@ -110,6 +129,13 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : _file
             return;
         }
     }
+    if (result == OpenResult::InUse) {
+        Close();
+        _inUse = true;
+        Log::Error("Preferences: " + _file.string() +
+                   " is in use by another program; it is left untouched");
+        return;
+    }
     if (result != OpenResult::Opened) {
         Close();
         Log::Error("Preferences: cannot open " + _file.string() +
@@ -122,11 +148,11 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(bool loadRows) {
-    const bool existed = std::filesystem::exists(_file);
+    const bool existed = MayExist(_file);
     int rc =
         sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return existed ? OpenResult::Unreadable : OpenResult::Failed;
-    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(_db, loadRows ? kOpenBusyTimeoutMs : kBusyTimeoutMs);
 
     std::string check;
     rc = QuickCheck(_db, check);
@@ -138,6 +164,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(bool loadRows) {
     // the rollback journal, which is still atomic.
     rc = Query(_db, "PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK) rc = Query(_db, "PRAGMA synchronous=FULL");
+    if (rc == SQLITE_OK) rc = Query(_db, kJournalLimit);
     if (rc == SQLITE_OK)
         rc = Query(_db,
                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type "
@@ -145,6 +172,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(bool loadRows) {
     if (rc != SQLITE_OK) return Failure(rc);
     if (loadRows && !LoadRows()) return OpenResult::Unreadable;
     if (!Prepare()) return OpenResult::Failed;
+    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+    // A log left large by an older build is cut back at the first save.
+    EmptyJournal();
     _fileRead = true;
     return OpenResult::Opened;
 }
@@ -153,7 +183,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Failure(int rc) {
     if (MeansUnreadable(rc)) return OpenResult::Unreadable;
     // Anything else (a read-only folder or disk, a full disk) may still let the file be read
     // without the log's side files.
-    return MeansLocked(rc) ? OpenResult::Failed : OpenResult::CannotWrite;
+    return MeansLocked(rc) ? OpenResult::InUse : OpenResult::CannotWrite;
 }
 
 bool SqlitePreferenceStore::LoadReadOnly() {
@@ -235,7 +265,7 @@ void SqlitePreferenceStore::Close() {
 void SqlitePreferenceStore::MoveAside() {
     std::filesystem::path target = _file;
     target += ".unreadable-" + UtcStamp();
-    for (int n = 2; std::filesystem::exists(target); ++n) {
+    for (int n = 2; MayExist(target); ++n) {
         target = _file;
         target += ".unreadable-" + UtcStamp() + "-" + std::to_string(n);
     }
@@ -251,7 +281,7 @@ void SqlitePreferenceStore::MoveAside() {
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         std::filesystem::path side = _file;
         side += suffix;
-        if (!std::filesystem::exists(side)) continue;
+        if (!MayExist(side)) continue;
         std::filesystem::path sideTarget = target;
         sideTarget += suffix;
         std::filesystem::rename(side, sideTarget, ec);
@@ -263,24 +293,37 @@ void SqlitePreferenceStore::MoveAside() {
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int value) {
-    _deleted.erase(std::string(key));
+    if (TypeOf(key) == PreferenceType::Int && GetInt(key) == value) return;
+    MarkChanged(key, false);
     MemoryPreferenceStore::SetInt(key, value);
 }
 
 void SqlitePreferenceStore::SetText(std::string_view key, std::string_view value) {
-    _deleted.erase(std::string(key));
+    if (TypeOf(key) == PreferenceType::Text && GetText(key) == value) return;
+    MarkChanged(key, false);
     MemoryPreferenceStore::SetText(key, value);
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-    _deleted.insert(std::string(key));
+    if (!HasKey(key)) return;
+    MarkChanged(key, true);
     MemoryPreferenceStore::DeleteKey(key);
+}
+
+void SqlitePreferenceStore::MarkChanged(std::string_view key, bool deleted) {
+    std::string name(key);
+    if (deleted) {
+        _written.erase(name);
+        _deleted.insert(std::move(name));
+    } else {
+        _deleted.erase(name);
+        _written.insert(std::move(name));
+    }
 }
 
 bool SqlitePreferenceStore::Flush() {
     // A file we could not read at start may still hold the player's progress: never write over it.
-    if (!_db && (_fileRead || !std::filesystem::exists(_file)) && Open(false) != OpenResult::Opened)
-        Close();
+    if (!_db && (_fileRead || !MayExist(_file)) && Open(false) != OpenResult::Opened) Close();
     if (!_db) {
         Log::Error("Preferences not saved: " + _file.string() +
                    (_fileRead ? " cannot be opened for writing; they stay in memory and the next "
@@ -290,6 +333,8 @@ bool SqlitePreferenceStore::Flush() {
     }
     if (WriteAll()) {
         _deleted.clear();
+        _written.clear();
+        EmptyJournal();
         return true;
     }
     const std::string reason = sqlite3_errmsg(_db);
@@ -315,7 +360,11 @@ bool SqlitePreferenceStore::WriteAll() {
         sqlite3_bind_text(_delete, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
         if (!run(_delete)) return false;
     }
-    for (const auto& [key, value] : All()) {
+    // Only what changed: rows of other programs, and the game's unchanged ones, stay as they are.
+    for (const std::string& key : _written) {
+        const auto found = All().find(key);
+        if (found == All().end()) continue;
+        const Value& value = found->second;
         sqlite3_bind_text(_upsert, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
         if (const int* number = std::get_if<int>(&value)) {
             sqlite3_bind_text(_upsert, 2, "int", 3, SQLITE_STATIC);
@@ -328,6 +377,13 @@ bool SqlitePreferenceStore::WriteAll() {
         if (!run(_upsert)) return false;
     }
     return sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqlitePreferenceStore::EmptyJournal() {
+    // The save is durable once committed; this copies it into the database so that the next
+    // save starts the log afresh (and cuts it to the limit). Passive: it never waits for
+    // another program's reader, and what it cannot copy now goes after a later save.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace brimble::engine

@@ -15,8 +15,11 @@ namespace brimble::engine {
 /// `<data dir>/prefs.sqlite`, with the table
 /// `prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN ('int','text')), value NOT NULL)`
 /// in WAL mode with synchronous FULL. Every row is read when the store opens; `Set...` and
-/// `DeleteKey` change memory; `Flush` writes all values (and removes deleted keys) in one
-/// transaction, so a crash never leaves half a save.
+/// `DeleteKey` change memory; `Flush` writes the values that changed since the last flush (and
+/// removes deleted keys) in one transaction, so a crash never leaves half a save, and then
+/// checkpoints the write-ahead log, which the next save starts afresh and cuts to 64 KiB: a
+/// save needs a few KB of the disk, not the 4 MB a log left to grow took. Rows the game never
+/// sets are left as they are on disk.
 ///
 /// A file that is not a readable SQLite database of this schema is moved aside (same folder,
 /// its name + ".unreadable-" + the UTC time, e.g. prefs.sqlite.unreadable-20261223T071500Z)
@@ -24,7 +27,8 @@ namespace brimble::engine {
 /// disk full, locked) logs one line, keeps the values in memory and is retried next flush.
 /// A file on a read-only folder or a read-only or full disk is still loaded, and every flush
 /// tries to write it again; a file whose rows could not be read at all (locked by another
-/// program at open) is never written over.
+/// program for two seconds at open: `InUse`, or in a folder that cannot be searched) is never
+/// written over.
 class SqlitePreferenceStore : public MemoryPreferenceStore {
   public:
     /// The store's file in the data folder `dataDir`: `dataDir / "prefs.sqlite"`.
@@ -49,9 +53,12 @@ class SqlitePreferenceStore : public MemoryPreferenceStore {
     const std::filesystem::path& MovedAsideTo() const { return _movedAsideTo; }
     /// True while a database connection is open (false only when even a fresh file failed).
     bool IsOpen() const { return _db != nullptr; }
+    /// True when another program held the file locked all the while the store tried to read it
+    /// at open: the progress is unknown, so the launch must not play on as a first start.
+    bool InUse() const { return _inUse; }
 
   private:
-    enum class OpenResult { Opened, Unreadable, CannotWrite, Failed };
+    enum class OpenResult { Opened, Unreadable, CannotWrite, InUse, Failed };
 
     OpenResult Open(bool loadRows);
     static OpenResult Failure(int rc);
@@ -62,12 +69,17 @@ class SqlitePreferenceStore : public MemoryPreferenceStore {
     void Close();
     void MoveAside();
     bool WriteAll();
+    void EmptyJournal();
+    void MarkChanged(std::string_view key, bool deleted);
 
     std::filesystem::path _file;
     std::filesystem::path _movedAsideTo;
+    // Keys changed since the last flush that landed: to write, and to remove.
+    std::set<std::string, std::less<>> _written;
     std::set<std::string, std::less<>> _deleted;
     // Memory holds what the file held, so writing it back loses nothing of the player's.
     bool _fileRead = false;
+    bool _inUse = false;
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UIInput.h"
 #include "engine/ui/UIRect.h"
 
 namespace brimble::engine {
@@ -17,12 +16,12 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 Image* Selectable::TargetImage() const {
-    return _targetSet ? _targetImage : Object().GetComponent<Image>();
+    return _targetSet ? _targetImage.Get() : Object().GetComponent<Image>();
 }
 
 void Selectable::SetTargetImage(Image* image) {
     if (Image* old = TargetImage(); old && old != image) old->SetStateTint(Color::White());
-    _targetImage = image;
+    _targetImage = image ? ComponentRef<Image>(*image) : ComponentRef<Image>();
     _targetSet = true;
     ApplyLook();
 }
@@ -46,7 +45,11 @@ PixelRect Selectable::ScreenRect() const {
 }
 
 void Selectable::OnPointerDown(const PointerEvent& event) {
-    if (!event.primary || !_interactable || !IsActiveAndEnabled()) return;
+    if (!event.primary || !IsActiveAndEnabled()) return;
+    if (!_interactable) {
+        _onRefusedPress.Raise();
+        return;
+    }
     if (!IsPressedBy(event.pointerId)) _pressedBy.push_back(event.pointerId);
     ApplyLook();
 }
@@ -68,13 +71,6 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     ReleasePresses();
     ApplyLook();
-}
-
-void Selectable::OnDestroy() {
-    // The target may be going too: leave it alone.
-    _targetImage = nullptr;
-    _targetSet = true;
-    if (auto* input = GetEngine().FindSystem<UIInput>()) input->Forget(*this);
 }
 
 void Selectable::ApplyLook() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/ui/PixelRect.h"
 #include "engine/ui/PointerEvent.h"
@@ -57,6 +58,10 @@ class Selectable : public Component {
     /// hide the control may call it first, while its handlers still listen.
     void ReleasePresses();
 
+    /// A primary press landed on the control while it is enabled but not interactable: a
+    /// control may say why it does not react.
+    Event<>& OnRefusedPress() { return _onRefusedPress; }
+
     /// Called by UIInput; see the class comment.
     virtual void OnPointerDown(const PointerEvent& event);
     virtual void OnPointerUp(const PointerEvent& event);
@@ -65,16 +70,16 @@ class Selectable : public Component {
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
   private:
     void ApplyLook();
 
     bool _interactable = true;
-    Image* _targetImage = nullptr;
+    ComponentRef<Image> _targetImage;  // when set: it may be on another object, and go first
     bool _targetSet = false;
     SelectableColors _colors;
     std::vector<int> _pressedBy;
+    Event<> _onRefusedPress;
 };
 
 }  // namespace brimble::engine

@@ -61,7 +61,8 @@ void UIInput::PointerDown(int pointerId, PointerButton button, Vec2 screen) {
             break;
         }
     Selectable* target = HitTest(screen);
-    _pointers.push_back({pointerId, button, screen, target});
+    _pointers.push_back({pointerId, button, screen, ComponentRef<Selectable>()});
+    if (target != nullptr) _pointers.back().control = ComponentRef<Selectable>(*target);
     if (target == nullptr) return;
     PointerEvent event;
     event.pointerId = pointerId;
@@ -94,14 +95,15 @@ void UIInput::Release(std::size_t index, Vec2 screen) {
     const Pointer pointer = _pointers[index];
     _pointers.erase(_pointers.begin() + std::ptrdiff_t(index));
     std::erase_if(_held, [&](const HeldControl& h) { return h.pointerId == pointer.id; });
-    if (pointer.control == nullptr) return;
+    Selectable* control = pointer.control.Get();
+    if (control == nullptr) return;
     PointerEvent event;
     event.pointerId = pointer.id;
     event.button = pointer.button;
     event.primary = PointerEvent::IsPrimary(pointer.button);
     event.screenPosition = screen;
     event.underPointer = HitTest(screen);
-    pointer.control->OnPointerUp(event);
+    control->OnPointerUp(event);
 }
 
 bool UIInput::Press(Button& button) {
@@ -117,13 +119,13 @@ bool UIInput::Press(Button& button) {
 
 bool UIInput::Hold(Selectable& control, bool down) {
     auto held = std::find_if(_held.begin(), _held.end(),
-                             [&](const HeldControl& h) { return h.control == &control; });
+                             [&](const HeldControl& h) { return h.control.Is(control); });
     if (down) {
         if (held != _held.end()) return true;
         const Vec2 center = CenterOf(control);
         if (HitTest(center) != &control) return false;
         const int id = NextHelperId();
-        _held.push_back({&control, id});
+        _held.push_back({ComponentRef<Selectable>(control), id});
         PointerDown(id, PointerButton::Left, center);
         return true;
     }
@@ -143,7 +145,7 @@ Selectable* UIInput::HitTest(Vec2 screen) const {
 
 Selectable* UIInput::PressedControl(int pointerId) const {
     for (const Pointer& p : _pointers)
-        if (p.id == pointerId) return p.control;
+        if (p.id == pointerId) return p.control.Get();
     return nullptr;
 }
 
@@ -165,12 +167,6 @@ bool UIInput::IsVisible(const Selectable& control) const {
 
 bool UIInput::CanPress(const Selectable& control) const {
     return IsVisible(control) && control.Interactable() && HitTest(CenterOf(control)) == &control;
-}
-
-void UIInput::Forget(const Selectable& control) {
-    for (Pointer& p : _pointers)
-        if (p.control == &control) p.control = nullptr;
-    std::erase_if(_held, [&](const HeldControl& h) { return h.control == &control; });
 }
 
 UIInput::Pointer* UIInput::FindPointer(int id) {

@@ -20,8 +20,9 @@ class Selectable;
 /// later siblings over earlier, children over parents; inactive objects, disabled components
 /// and hidden canvases are skipped. A raycast image (see Graphic) on top hands the press to
 /// the nearest enabled Selectable on its object or its ancestors, or swallows it. A release
-/// goes to the control that took that pointer's press, even when the pointer left it. Any
-/// number of pointers may be down at once. Nothing here allocates once its buffers have grown.
+/// goes to the control that took that pointer's press, even when the pointer left it; a
+/// control destroyed while pressed gets no release. Any number of pointers may be down at once.
+/// Nothing here allocates once its buffers have grown.
 class UIInput : public EngineSystem {
   public:
     explicit UIInput(Engine& engine);
@@ -62,18 +63,15 @@ class UIInput : public EngineSystem {
     /// A tap at its centre would reach it and it is interactable.
     bool CanPress(const Selectable& control) const;
 
-    /// Called by Selectable when it is destroyed: its presses are dropped without a release.
-    void Forget(const Selectable& control);
-
   private:
     struct Pointer {
         int id;
         PointerButton button;
         Vec2 position;
-        Selectable* control;
+        ComponentRef<Selectable> control;
     };
     struct HeldControl {
-        const Selectable* control;
+        ComponentRef<Selectable> control;
         int pointerId;
     };
     Pointer* FindPointer(int id);

@@ -7,12 +7,16 @@
 #include "data/SpriteSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/services/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "scene/ControlNames.h"
 #include "scene/ui/SpriteSources.h"
 #include "scene/ui/UiKit.h"
+#include "ui/fx/Pop.h"
+#include "ui/fx/Wobble.h"
+#include "ui/screens/DropCoach.h"
 #include "ui/screens/GameScreenController.h"
 #include "ui/screens/GoalScreenController.h"
 #include "ui/screens/LobbyScreenController.h"
@@ -66,6 +70,18 @@ ui::TapHintController& TapHint(engine::Engine& engine, engine::SceneObject& pare
     return controller;
 }
 
+// A figure the goal card warns of, with its red badge at its top right.
+engine::SceneObject& GoalFigure(engine::Engine& engine, const std::string& name,
+                                engine::SceneObject& panel, const std::string& picture,
+                                engine::Vec2 position, const std::string& badge) {
+    constexpr engine::Color kBadgeRed{0.93f, 0.2f, 0.22f, 1.0f};
+    engine::Image& figure = UiKit::Picture(engine, name, panel, picture, position, {130, 130});
+    engine::Label& mark = UiKit::Text(engine, name + "Badge", figure.Object(), badge,
+                                      UiKit::TextSize + 8, {58, 48}, {100, 80});
+    mark.SetColor(kBadgeRed);
+    return figure.Object();
+}
+
 }  // namespace
 
 void PlayScreensBuilder::BuildLobby(engine::Engine& engine, engine::SceneObject& root) {
@@ -101,8 +117,12 @@ void PlayScreensBuilder::BuildGoal(engine::Engine& engine, engine::SceneObject& 
     parts.goalText = &UiKit::Text(engine, controls::GoalText, panel, "x0", 110.0f, {175, 25},
                                   {280, 200}, engine::TextAlignment::Left);
     // Up to three short lines: what would surprise a new player in this level.
-    parts.hintText = &UiKit::Print(engine, controls::GoalHintText, panel, "", UiKit::SmallSize + 6,
+    parts.hintText = &UiKit::Print(engine, controls::GoalHintText, panel, "", UiKit::SmallSize + 4,
                                    {0, -220}, {820, 190});
+    parts.policeFigure =
+        &GoalFigure(engine, controls::GoalPoliceFigure, panel, "goal_policeman", {-330, 25}, "-1");
+    parts.swatFigure =
+        &GoalFigure(engine, controls::GoalSwatFigure, panel, "goal_swat", {360, 25}, "X");
     screen.AddComponent<ui::GoalScreenController>(std::move(parts));
 }
 
@@ -117,6 +137,8 @@ void PlayScreensBuilder::BuildGameScreen(engine::Engine& engine, engine::SceneOb
         &UiKit::Picture(engine, controls::GameGoalImage, goal, "", {-110, 0}, {130, 130});
     parts.goalText = &UiKit::Text(engine, controls::GameGoalText, goal, "0/0", UiKit::TextSize + 8,
                                   {60, 0}, {200, 120}, engine::TextAlignment::Left);
+    parts.goalPop = &goal.AddComponent<ui::Pop>(0.12f);
+    parts.goalFacePop = &parts.goalImage->Object().AddComponent<ui::Pop>(0.35f);
 
     engine::SceneObject& ammo =
         UiKit::Pill(engine, "GameAmmoPanel", screen, {-360, 440}, {300, 150});
@@ -124,6 +146,7 @@ void PlayScreensBuilder::BuildGameScreen(engine::Engine& engine, engine::SceneOb
     parts.ammoCountText =
         &UiKit::Text(engine, controls::GameAmmoText, ammo, "0", UiKit::TextSize + 8, {50, 0},
                      {160, 120}, engine::TextAlignment::Left);
+    parts.ammoPop = &ammo.AddComponent<ui::Pop>(0.15f);
 
     parts.settingsButton =
         &UiKit::PushButton(engine, controls::GameSettingsButton, screen, "ui_button_round",
@@ -132,12 +155,30 @@ void PlayScreensBuilder::BuildGameScreen(engine::Engine& engine, engine::SceneOb
                                           "ui_button_round", {-780, -360}, {220, 220}, "icon_turn");
     parts.boostButton =
         &HoldButton(engine, controls::GameBoostButton, screen, {-520, -360}, 220.0f, "icon_boost");
+    // Boosting lasts as long as the press: say so, under the button; at a keyboard each
+    // button also names its key.
+    const bool keys = engine::Device::Instance().HasKeyboard();
+    UiKit::Text(engine, "GameBoostHoldText", parts.boostButton->Object(),
+                keys ? "Shift (hold)" : "Hold", UiKit::SmallSize, {0, -135}, {300, 50});
+    if (keys)
+        UiKit::Text(engine, "GameTurnKeyText", parts.turnButton->Object(), "Arrows",
+                    UiKit::SmallSize, {0, -135}, {260, 50});
+    // A turn has its own sound (a swoop).
+    parts.turnButton->Object().GetComponent<ui::ClickSound>()->SetEnabled(false);
     parts.shootButton = &UiKit::PushButton(engine, controls::GameShootButton, screen,
                                            "ui_button_round", {730, -330}, {300, 300}, "icon_drop");
     // A drop has its own sound.
     parts.shootButton->Object().GetComponent<ui::ClickSound>()->SetEnabled(false);
     parts.shootCooldown = &ShootCooldown(engine, *parts.shootButton);
+    parts.shootWobble = &parts.shootButton->Object().AddComponent<ui::Wobble>();
     parts.tapHint = &TapHint(engine, screen, {730, -330});
+    engine::Label& dropNow =
+        UiKit::Text(engine, controls::GameDropNowText, screen, ui::DropCoach::Words,
+                    UiKit::TextSize, {730, -130}, {420, 80});
+    screen.AddComponent<ui::DropCoach>(&dropNow.Object());
+    if (keys)
+        UiKit::Text(engine, "GameShootKeyText", parts.shootButton->Object(), "Space",
+                    UiKit::SmallSize, {0, -175}, {300, 50});
     screen.AddComponent<ui::GameScreenController>(std::move(parts));
 }
 

@@ -8,10 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UIRect.h"
 #include "scene/ControlNames.h"
 #include "scene/ui/UiKit.h"
+#include "ui/fx/DropIn.h"
 #include "ui/screens/LoseScreenController.h"
 #include "ui/screens/RateScreenController.h"
+#include "ui/screens/WinCelebration.h"
 #include "ui/screens/WinScreenController.h"
 #include "ui/screens/WinStars.h"
 
@@ -21,6 +24,9 @@ namespace {
 
 constexpr engine::Vec2 kPanelSize{1000, 820};
 constexpr engine::Vec2 kPillSize{460, 140};
+constexpr engine::Vec2 kWinCoinsAt{-740, 460};
+constexpr int kFlyingCoins = 6;
+constexpr int kConfettiPieces = 48;
 
 // A shaded screen with its panel; returns the panel.
 engine::SceneObject& PanelScreen(engine::Engine& engine, engine::SceneObject& screen,
@@ -50,7 +56,7 @@ void ResultScreensBuilder::BuildWin(engine::Engine& engine, engine::SceneObject&
     engine::SceneObject& screen = engine.CreateObject("WinScreen", &root.GetTransform());
     engine::SceneObject& panel = PanelScreen(engine, screen, "Win");
     ui::WinScreenController::Parts parts;
-    parts.coinsText = &UiKit::CoinCounter(engine, controls::WinCoinsText, screen, {-740, 460});
+    parts.coinsText = &UiKit::CoinCounter(engine, controls::WinCoinsText, screen, kWinCoinsAt);
     parts.titleText = &UiKit::Text(engine, controls::WinTitleText, panel, "Level 1 Complete!",
                                    UiKit::TitleSize, {0, 310}, {920, 110});
     std::vector<engine::Image*> stars;
@@ -58,9 +64,12 @@ void ResultScreensBuilder::BuildWin(engine::Engine& engine, engine::SceneObject&
         stars.push_back(&UiKit::Picture(engine, controls::WinStar(i), panel, "icon_star",
                                         {float(i - 1) * 130.0f, 195.0f + (i == 1 ? 20.0f : 0.0f)},
                                         {i == 1 ? 130.0f : 110.0f, i == 1 ? 130.0f : 110.0f}));
-    panel.AddComponent<ui::WinStars>(std::move(stars));
+    ui::WinCelebration::Parts celebration;
+    celebration.starImages = stars;
+    celebration.stars = &panel.AddComponent<ui::WinStars>(std::move(stars));
     UiKit::Print(engine, "WinRewardCaption", panel, "Reward", UiKit::SmallSize, {0, 95}, {400, 50});
-    UiKit::Picture(engine, "WinRewardIcon", panel, "icon_coin", {-80, 20}, {90, 90});
+    constexpr engine::Vec2 kRewardIconAt{-80, 20};
+    UiKit::Picture(engine, "WinRewardIcon", panel, "icon_coin", kRewardIconAt, {90, 90});
     parts.rewardText = &UiKit::Text(engine, controls::WinRewardText, panel, "0", UiKit::TitleSize,
                                     {115, 20}, {250, 100}, engine::TextAlignment::Left);
     parts.doubleRewardButton =
@@ -75,11 +84,28 @@ void ResultScreensBuilder::BuildWin(engine::Engine& engine, engine::SceneObject&
         &UiKit::PushButton(engine, controls::WinShopButton, panel, "ui_button_round", {360, -300},
                            {150, 150}, "icon_shop");
     screen.AddComponent<ui::WinScreenController>(parts);
+
+    // Over everything, catching no presses: the panel sits at the screen's centre, so its
+    // places are the screen's.
+    celebration.rewardText = parts.rewardText;
+    celebration.balance =
+        parts.coinsText->Object().GetTransform().Parent()->Object().GetComponent<engine::UIRect>();
+    celebration.coinsFrom = kRewardIconAt;
+    celebration.coinsTo = kWinCoinsAt + UiKit::CoinCounterIconAt;
+    for (int i = 0; i < kFlyingCoins; ++i)
+        celebration.coins.push_back(&UiKit::Picture(engine, "WinFlyingCoin" + std::to_string(i),
+                                                    screen, "icon_coin", kRewardIconAt, {80, 80}));
+    for (int i = 0; i < kConfettiPieces; ++i)
+        celebration.confetti.push_back(&UiKit::Picture(engine, "WinConfetti" + std::to_string(i),
+                                                       screen, "", {0, 0}, {30, 16}));
+    screen.AddComponent<ui::WinCelebration>(std::move(celebration));
 }
 
 void ResultScreensBuilder::BuildLose(engine::Engine& engine, engine::SceneObject& root) {
     engine::SceneObject& screen = engine.CreateObject("LoseScreen", &root.GetTransform());
     engine::SceneObject& panel = PanelScreen(engine, screen, "Lose");
+    // A lost level arrives with a thud, not a party.
+    panel.AddComponent<ui::DropIn>();
     ui::LoseScreenController::Parts parts;
     parts.titleText = &UiKit::Text(engine, controls::LoseTitleText, panel, "Level 1 Failed",
                                    UiKit::TitleSize, {0, 320}, {920, 110});
@@ -108,13 +134,13 @@ void ResultScreensBuilder::BuildRate(engine::Engine& engine, engine::SceneObject
     UiKit::Text(engine, "RateTitleText", panel, "Enjoying Brimble?", UiKit::TitleSize, {0, 300},
                 {920, 110});
     ui::RateScreenController::Parts parts;
-    // Any star rates, as the rate button does.
+    // Any star rates, as the rate button does; each is a thumb's tap on the smallest phone.
     for (int i = 0; i < controls::RateStars; ++i)
         parts.starButtons.push_back(&UiKit::PushButton(engine, controls::RateStar(i), panel,
-                                                       "icon_star", {float(i - 2) * 140.0f, 150.0f},
-                                                       {120, 120}, ""));
+                                                       "icon_star", {float(i - 2) * 150.0f, 150.0f},
+                                                       {130, 130}, ""));
     UiKit::Print(engine, "RateText", panel, "A few stars help us make more levels!",
-                 UiKit::SmallSize + 4, {0, 20}, {900, 80});
+                 UiKit::SmallSize + 2, {0, 20}, {900, 80});
     parts.rateButton = &UiKit::PushButton(engine, controls::RateButton, panel, "ui_button_green",
                                           {0, -140}, kPillSize, "icon_star", "Rate");
     parts.closeButton = &UiKit::PushButton(engine, controls::RateCloseButton, panel,

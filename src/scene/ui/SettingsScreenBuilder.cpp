@@ -55,10 +55,10 @@ void SettingsScreenBuilder::Build(engine::Engine& engine, engine::SceneObject& r
     parts.shareButton =
         &UiKit::PushButton(engine, controls::SettingsShareButton, panel, "ui_button_blue",
                            {0, -190}, {460, 140}, "icon_share", "Share");
-    UiKit::Print(engine, "SettingsVersionCaption", panel, "Version", UiKit::SmallSize - 4,
-                 {-110, -310}, {200, 50}, engine::TextAlignment::Right);
+    UiKit::Print(engine, "SettingsVersionCaption", panel, "Version", UiKit::SmallSize, {-110, -310},
+                 {200, 50}, engine::TextAlignment::Right);
     parts.versionText =
-        &UiKit::Print(engine, controls::SettingsVersionText, panel, "", UiKit::SmallSize - 4,
+        &UiKit::Print(engine, controls::SettingsVersionText, panel, "", UiKit::SmallSize,
                       {130, -310}, {240, 50}, engine::TextAlignment::Left);
     screen.AddComponent<ui::SettingsScreenController>(parts);
 }

@@ -11,7 +11,7 @@ namespace brimble::scene {
 /// `RowWidth` of the 1920-pixel canvas whatever the number of birds.
 class ShopCardRow {
   public:
-    static constexpr engine::Vec2 CardSize{320, 560};
+    static constexpr engine::Vec2 CardSize{320, 600};
     static constexpr float Gap = 40.0f;
     /// Five full-size cards and their gaps: 80 pixels stay free at either side.
     static constexpr float RowWidth = 5 * CardSize.x + 4 * Gap;

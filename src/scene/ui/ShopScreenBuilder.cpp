@@ -15,6 +15,7 @@
 #include "scene/ui/UiKit.h"
 #include "ui/screens/BirdShopController.h"
 #include "ui/shop/BirdShopItemView.h"
+#include "ui/shop/CageRelease.h"
 
 namespace brimble::scene {
 
@@ -30,17 +31,19 @@ struct CardScale {
     float operator()(float v) const { return v * s; }
 };
 
-// One stat in a row of the card's art, between `left` and `right`: its name at the left,
-// the value the card fills in at the right.
+// The middle of stat row `row` of the card's art (0 is the top one).
+constexpr float StatY(int row) {
+    return -20.0f - 48.0f * float(row);
+}
+
+// One stat in a row of the card's art: its name at the left, the value the card fills in at
+// the right.
 engine::Label& Stat(engine::Engine& engine, engine::SceneObject& card, CardScale k,
-                    const std::string& name, const std::string& caption, float y,
-                    float left = -124.0f, float right = 124.0f) {
-    constexpr float kSize = 27.0f;
-    const float width = right - left - 20.0f;
-    const float centre = (left + right) / 2.0f;
-    UiKit::Print(engine, name + "Caption", card, caption, k(kSize), k({centre, y}), k({width, 34}),
-                 engine::TextAlignment::Left);
-    return UiKit::Print(engine, name, card, "", k(kSize), k({centre, y}), k({width, 34}),
+                    const std::string& name, const std::string& caption, int row) {
+    constexpr engine::Vec2 kSize{248, 40};
+    UiKit::Print(engine, name + "Caption", card, caption, k(UiKit::SmallSize), k({0, StatY(row)}),
+                 k(kSize), engine::TextAlignment::Left);
+    return UiKit::Print(engine, name, card, "", k(UiKit::SmallSize), k({0, StatY(row)}), k(kSize),
                         engine::TextAlignment::Right);
 }
 
@@ -56,15 +59,15 @@ void Card(engine::Engine& engine, engine::SceneObject& screen, data::Bird bird,
     parts.panel = "card_panel";
     parts.selectedPanel = "card_panel_selected";
     parts.panelImage = &card.AddComponent<engine::Image>("card_panel");
-    UiKit::Text(engine, "ShopName" + name, card, name, k(UiKit::SmallSize + 2), k({0, 235}),
+    UiKit::Text(engine, "ShopName" + name, card, name, k(UiKit::SmallSize + 2), k({0, 255}),
                 k({280, 56}));
 
     // The bird behind bars with its price until it is bought, then free.
     parts.availablePanel = &UiKit::Fill(engine, "ShopAvailable" + name, card);
     parts.cagedImage = &UiKit::Picture(engine, "ShopCaged" + name, *parts.availablePanel, "",
-                                       k({0, 122}), k({230, 170}));
-    engine::SceneObject& price =
-        UiKit::Box(engine, "ShopPricePanel" + name, *parts.availablePanel, k({0, 4}), k({200, 54}));
+                                       k({0, 142}), k({230, 170}));
+    engine::SceneObject& price = UiKit::Box(engine, "ShopPricePanel" + name, *parts.availablePanel,
+                                            k({0, 24}), k({200, 54}));
     price.AddComponent<engine::Image>("ui_button_grey").SetColor(kPricePill);
     UiKit::Picture(engine, "ShopPriceIcon" + name, price, "icon_coin", k({-62, 0}), k({42, 42}));
     parts.priceText =
@@ -72,25 +75,34 @@ void Card(engine::Engine& engine, engine::SceneObject& screen, data::Bird bird,
                      k({120, 50}), engine::TextAlignment::Left);
     parts.purchasedPanel = &UiKit::Fill(engine, "ShopPurchased" + name, card);
     parts.birdImage = &UiKit::Picture(engine, "ShopBird" + name, *parts.purchasedPanel, "",
-                                      k({0, 122}), k({230, 170}));
+                                      k({0, 142}), k({230, 170}));
     UiKit::Text(engine, "ShopOwned" + name, *parts.purchasedPanel, "Owned", k(UiKit::SmallSize),
-                k({0, 4}), k({220, 54}));
+                k({0, 24}), k({220, 54}));
 
-    parts.hitPointsText = &Stat(engine, card, k, "ShopHitPoints" + name, "Hit points", -38);
-    parts.ammoText = &Stat(engine, card, k, "ShopAmmo" + name, "Droppings", -84);
-    parts.reloadText = &Stat(engine, card, k, "ShopReload" + name, "Reload (s)", -130);
-    parts.fanAttackText = &Stat(engine, card, k, "ShopFanAttack" + name, "Fan", -176, -124, -4);
-    parts.coinsMultiplierText =
-        &Stat(engine, card, k, "ShopCoinsMultiplier" + name, "Coins x", -176, 4, 124);
+    // Only what tells the birds apart. Hit points, fan and the coins factor are the same for
+    // every bird (1, 0, 1): the card keeps them, unshown, and the space goes to the others.
+    parts.ammoText = &Stat(engine, card, k, "ShopAmmo" + name, "Droppings", 0);
+    parts.reloadText = &Stat(engine, card, k, "ShopReload" + name, "Reload (s)", 1);
+    engine::SceneObject& same = UiKit::Fill(engine, "ShopSameForEveryBird" + name, card);
+    parts.hitPointsText = &Stat(engine, same, k, "ShopHitPoints" + name, "Hit points", 2);
+    parts.fanAttackText = &Stat(engine, same, k, "ShopFanAttack" + name, "Fan", 3);
+    parts.coinsMultiplierText = &Stat(engine, same, k, "ShopCoinsMultiplier" + name, "Coins x", 4);
+    same.SetActive(false);
 
+    // A thumb's height on the smallest phone.
+    constexpr engine::Vec2 kButton{230, 128};
     parts.buyButton = &UiKit::PushButton(engine, controls::ShopBuyButton(bird), card,
-                                         "ui_button_green", k({0, -228}), k({230, 62}), "", "Buy");
+                                         "ui_button_green", k({0, -176}), k(kButton), "", "Buy");
     parts.useButton = &UiKit::PushButton(engine, controls::ShopUseButton(bird), card,
-                                         "ui_button_blue", k({0, -228}), k({230, 62}), "", "Use");
+                                         "ui_button_blue", k({0, -176}), k(kButton), "", "Use");
     // Over everything else on the card, catching no presses.
     parts.selectedImage = &UiKit::Picture(engine, "ShopSelected" + name, card,
                                           "card_selected_marker", {0, 0}, row.Size());
-    card.AddComponent<ui::BirdShopItemView>(bird, std::move(parts));
+    ui::CageRelease::Parts release{
+        nullptr, parts.cagedImage, parts.birdImage,
+        &UiKit::Picture(engine, "ShopOpenedCage" + name, card, "", k({0, 142}), k({230, 170}))};
+    release.view = &card.AddComponent<ui::BirdShopItemView>(bird, std::move(parts));
+    card.AddComponent<ui::CageRelease>(release);
 }
 
 }  // namespace

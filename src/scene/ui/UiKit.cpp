@@ -95,7 +95,7 @@ engine::Button& UiKit::PushButton(engine::Engine& engine, const std::string& nam
 engine::Label& UiKit::CoinCounter(engine::Engine& engine, const std::string& labelName,
                                   engine::SceneObject& parent, Vec2 position) {
     engine::SceneObject& pill = Pill(engine, labelName + "Panel", parent, position, {340, 110});
-    Picture(engine, labelName + "Icon", pill, "icon_coin", {-110, 0}, {84, 84});
+    Picture(engine, labelName + "Icon", pill, "icon_coin", CoinCounterIconAt, {84, 84});
     return Text(engine, labelName, pill, "0", TextSize, {40, 0}, {210, 100},
                 engine::TextAlignment::Left);
 }

@@ -26,7 +26,10 @@ class UiKit {
 
     static constexpr float TitleSize = 76.0f;
     static constexpr float TextSize = 52.0f;
-    static constexpr float SmallSize = 34.0f;
+    /// The smallest text: 12 CSS pixels where the canvas is smallest, a 375-pixel-high phone.
+    static constexpr float SmallSize = 36.0f;
+    /// Where a coin counter's icon sits from its centre.
+    static constexpr engine::Vec2 CoinCounterIconAt{-110, 0};
 
     /// An empty object of `size`, centred `position` from its parent's centre.
     static engine::SceneObject& Box(engine::Engine& engine, const std::string& name,

@@ -12,24 +12,32 @@ const std::string& AttributionAnalyticsProvider::AttributionDeveloperKey() {
 }
 
 AttributionAnalyticsProvider::AttributionAnalyticsProvider() {
+    Client();
+}
+
+AttributionClient& AttributionAnalyticsProvider::Client() {
+    // The provider lives for the process, each client for one launch: a later launch's client
+    // is started on its first use.
     AttributionClient& client = AttributionClient::Instance();
-    client.SetDeveloperKey(AttributionDeveloperKey());
-    client.SetDebugLog(true);
-    client.Init(AttributionDeveloperKey());
+    if (!client.Started()) {
+        client.SetDeveloperKey(AttributionDeveloperKey());
+        client.SetDebugLog(true);
+        client.Init(AttributionDeveloperKey());
+    }
+    return client;
 }
 
 void AttributionAnalyticsProvider::LevelCompleted(int levelNumber, float /*time*/,
                                                   bool /*isReplay*/) {
     // The milestone is "level 5 reached", which finishing level 4 means.
-    if (levelNumber == 4)
-        AttributionClient::Instance().TrackRichEvent("af_level_achieved", {{"af_level", "5"}});
+    if (levelNumber == 4) Client().TrackRichEvent("af_level_achieved", {{"af_level", "5"}});
 }
 
 void AttributionAnalyticsProvider::Share(int /*levelNumber*/, AnalyticsUtil::ShareResult result,
                                          bool /*isReplay*/) {
     if (result != AnalyticsUtil::ShareResult::share) return;
-    AttributionClient::Instance().TrackRichEvent(
-        "af_share", {{"af_description", std::string(AnalyticsUtil::Name(result))}});
+    Client().TrackRichEvent("af_share",
+                            {{"af_description", std::string(AnalyticsUtil::Name(result))}});
 }
 
 }  // namespace brimble::services

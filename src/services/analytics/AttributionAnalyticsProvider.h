@@ -4,10 +4,14 @@
 
 #include "services/analytics/IAnalyticsProvider.h"
 
+namespace brimble::engine {
+class AttributionClient;
+}
+
 namespace brimble::services {
 
 /// The install-attribution backend: the level-4 milestone and shares. Creating it starts the
-/// attribution client with this build's developer key.
+/// launch's attribution client with this build's developer key.
 class AttributionAnalyticsProvider : public IAnalyticsProvider {
   public:
     AttributionAnalyticsProvider();
@@ -24,6 +28,8 @@ class AttributionAnalyticsProvider : public IAnalyticsProvider {
     void Rate(int, AnalyticsUtil::RateResult, bool) override {}
 
   private:
+    /// The launch's client, started with the key if it is not yet.
+    static engine::AttributionClient& Client();
     /// A build setting, read once when the type is first used; never logged.
     static const std::string& AttributionDeveloperKey();
 };

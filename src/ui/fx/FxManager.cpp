@@ -10,8 +10,13 @@
 namespace brimble::ui {
 
 FxManager::FxManager(engine::Transform* root, engine::ObjectTemplate coinFx,
-                     engine::ObjectTemplate textFx, CameraShake* shake)
-    : _root(root), _coinFx(std::move(coinFx)), _textFx(std::move(textFx)), _shake(shake) {
+                     engine::ObjectTemplate textFx, CameraShake* shake,
+                     engine::ObjectTemplate zombieFx)
+    : _root(root),
+      _coinFx(std::move(coinFx)),
+      _textFx(std::move(textFx)),
+      _shake(shake),
+      _zombieFx(std::move(zombieFx)) {
     assert(_coinFx && _textFx);
 }
 
@@ -57,6 +62,10 @@ void FxManager::ShowComboFx(engine::Vec3 position, int comboLevel) {
 
 void FxManager::ShowPenaltyFx(engine::Vec3 position) {
     SpawnText(position, _root, PenaltyText, PenaltyColor, PenaltySize).SetRim(PenaltyRim);
+}
+
+void FxManager::ShowZombieFx(engine::Vec3 position) {
+    if (_zombieFx) GetEngine().Instantiate(_zombieFx, _root, position);
 }
 
 void FxManager::ShowHitFx() {

@@ -30,9 +30,9 @@ class FxManager : public engine::Component {
 
     /// `root`: parent of effects spawned without an explicit one; `coinFx`: the coin effect;
     /// `textFx`: the floating text, holding a world text in itself or a child; `shake`: the
-    /// main camera's shake, if any.
+    /// main camera's shake, if any; `zombieFx`: the green puff of a new zombie, if any.
     FxManager(engine::Transform* root, engine::ObjectTemplate coinFx, engine::ObjectTemplate textFx,
-              CameraShake* shake = nullptr);
+              CameraShake* shake = nullptr, engine::ObjectTemplate zombieFx = {});
 
     static FxManager* Instance() { return _instance; }
 
@@ -47,6 +47,8 @@ class FxManager : public engine::Component {
     void ShowPenaltyFx(engine::Vec3 position);
     /// A projectile struck someone: the view shakes a little (drawing only).
     void ShowHitFx();
+    /// Someone turned into a zombie at `position`: a green puff (drawing only).
+    void ShowZombieFx(engine::Vec3 position);
 
   protected:
     void Awake() override;
@@ -63,6 +65,7 @@ class FxManager : public engine::Component {
     engine::ObjectTemplate _coinFx;
     engine::ObjectTemplate _textFx;
     CameraShake* _shake;
+    engine::ObjectTemplate _zombieFx;
 };
 
 }  // namespace brimble::ui

@@ -20,19 +20,29 @@ constexpr float kHitVolume = 0.9f;
 constexpr float kCoinVolume = 0.55f;
 constexpr float kComboVolume = 0.7f;
 constexpr float kPenaltyVolume = 0.6f;
-constexpr float kSwatVolume = 0.85f;
+constexpr float kSwatVolume = 1.0f;
 constexpr float kStingVolume = 0.9f;
 constexpr float kClickVolume = 1.0f;
+constexpr float kStarVolume = 0.7f;
+constexpr float kTickVolume = 0.35f;
+constexpr float kNotReadyVolume = 0.8f;
+constexpr float kReloadedVolume = 0.45f;
+constexpr float kSplatVolume = 0.7f;
+constexpr float kWhooshVolume = 0.6f;
+constexpr float kSwoopVolume = 0.45f;
+constexpr float kZombieVolume = 0.8f;
+constexpr float kWarningVolume = 0.5f;
 }  // namespace
 
 SoundManager::SoundManager(engine::AudioSource* fxAudioSource, std::vector<engine::AudioClip> shots,
                            engine::AudioSource* musicAudioSource, engine::AudioClip mainTheme,
-                           Effects effects)
+                           Effects effects, engine::AudioClip menuTheme)
     : _fxAudioSource(fxAudioSource),
       _shots(std::move(shots)),
       _musicAudioSource(musicAudioSource),
       _mainTheme(std::move(mainTheme)),
-      _effects(std::move(effects)) {
+      _effects(std::move(effects)),
+      _menuTheme(std::move(menuTheme)) {
     assert(_fxAudioSource && _musicAudioSource && !_shots.empty() && !_effects.combos.empty());
 }
 
@@ -81,6 +91,10 @@ void SoundManager::PlayCoinFx(engine::Vec3 at) {
     PlayEffect(_effects.coin, kCoinVolume, PanAt(at));
 }
 
+void SoundManager::PlayCoinFx() {
+    PlayEffect(_effects.coin, kCoinVolume, 0.0f);
+}
+
 void SoundManager::PlayComboFx(engine::Vec3 at, int comboLevel) {
     const auto last = int(_effects.combos.size()) - 1;
     const auto index = std::size_t(std::clamp(comboLevel, 0, last));
@@ -113,6 +127,44 @@ void SoundManager::PlayClickFx() {
     PlayEffect(_effects.click, kClickVolume, 0.0f);
 }
 
+void SoundManager::PlayStarFx(int index) {
+    if (_effects.stars.empty()) return;
+    const auto last = int(_effects.stars.size()) - 1;
+    PlayEffect(_effects.stars[std::size_t(std::clamp(index, 0, last))], kStarVolume, 0.0f);
+}
+
+void SoundManager::PlayTickFx() {
+    PlayEffect(_effects.tick, kTickVolume, 0.0f);
+}
+
+void SoundManager::PlayNotReadyFx() {
+    PlayEffect(_effects.notReady, kNotReadyVolume, 0.0f);
+}
+
+void SoundManager::PlayReloadedFx() {
+    PlayEffect(_effects.reloaded, kReloadedVolume, 0.0f);
+}
+
+void SoundManager::PlaySplatFx(engine::Vec3 at) {
+    PlayEffect(_effects.splat, kSplatVolume, PanAt(at));
+}
+
+void SoundManager::PlayWhooshFx() {
+    PlayEffect(_effects.whoosh, kWhooshVolume, 0.0f);
+}
+
+void SoundManager::PlaySwoopFx() {
+    PlayEffect(_effects.swoop, kSwoopVolume, 0.0f);
+}
+
+void SoundManager::PlayZombieFx(engine::Vec3 at) {
+    PlayEffect(_effects.zombie, kZombieVolume, PanAt(at));
+}
+
+void SoundManager::PlayWarningFx() {
+    PlayEffect(_effects.warning, kWarningVolume, 0.0f);
+}
+
 void SoundManager::Update() {
     const float dt = engine::Time::DeltaTime();
     const float target = _duckLeft > 0.0f ? DuckedMusic : 1.0f;
@@ -122,15 +174,30 @@ void SoundManager::Update() {
         (1.0f - DuckedMusic) / (target < _musicLevel ? DuckFallSeconds : DuckRiseSeconds);
     _musicLevel = target < _musicLevel ? std::max(target, _musicLevel - rate * dt)
                                        : std::min(target, _musicLevel + rate * dt);
-    _musicAudioSource->SetVolume(MusicVolume * _musicLevel);
+    ApplyMusicVolume();
+}
+
+void SoundManager::ApplyMusicVolume() {
+    _musicAudioSource->SetVolume(_musicHeld ? 0.0f : MusicVolume * _musicLevel);
 }
 
 void SoundManager::PlayMusic() {
     if (!data::PlayerData::MusicEnabled()) return;
-    _musicAudioSource->SetClip(_mainTheme);
+    _musicAudioSource->SetClip(_theme == Theme::Menu ? _menuTheme : _mainTheme);
     _musicAudioSource->SetLoop(true);
-    _musicAudioSource->SetVolume(MusicVolume * _musicLevel);
+    ApplyMusicVolume();
     _musicAudioSource->Play();
+}
+
+void SoundManager::UseTheme(Theme theme) {
+    if (theme == _theme) return;
+    _theme = theme;
+    if (_musicAudioSource->IsPlaying()) PlayMusic();
+}
+
+void SoundManager::HoldMusic(bool held) {
+    _musicHeld = held;
+    ApplyMusicVolume();
 }
 
 void SoundManager::StopMusic() {

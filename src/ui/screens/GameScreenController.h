@@ -17,6 +17,8 @@ namespace brimble::ui {
 class CooldownShade;
 class TapHintController;
 class TouchButton;
+class Pop;
+class Wobble;
 
 /// The screen of a level in play: goal progress, projectiles left, and the drop, turn, boost
 /// and settings controls. Nothing pauses behind the settings: the level goes on.
@@ -33,7 +35,14 @@ class GameScreenController : public ScreenController {
         TouchButton* boostButton = nullptr;
         engine::Button* settingsButton = nullptr;
         TapHintController* tapHint = nullptr;
+        Wobble* shootWobble = nullptr;  // on the drop button: "not ready"
+        Pop* goalPop = nullptr;         // on the goal counter's pill
+        Pop* goalFacePop = nullptr;     // on its picture
+        Pop* ammoPop = nullptr;         // on the droppings counter's pill
     };
+
+    /// Droppings left at which the counter turns red and warns, in the level's count mode.
+    static constexpr int FewDroppings = 3;
 
     explicit GameScreenController(Parts parts);
 
@@ -47,7 +56,9 @@ class GameScreenController : public ScreenController {
 
   private:
     void Refresh();
+    void ShowProgress(int hits, int drops);
     void HandleShootButtonClick();
+    void HandleShootButtonRefused();
     void HandleTurnButtonClick();
     void HandleBoostTouchStart();
     void HandleBoostTouchEnd();
@@ -55,6 +66,10 @@ class GameScreenController : public ScreenController {
 
     Parts _parts;
     gameplay::GameController* _gameController = nullptr;
+    bool _wasReloading = false;
+    int _shownHits = 0;
+    int _shownDrops = -1;
+    float _flash = 0.0f;  // seconds into the low-droppings flash
 };
 
 }  // namespace brimble::ui

@@ -18,6 +18,8 @@ class GoalHints {
     /// A line for each thing in `level` that a new player would not guess: a zombie goal,
     /// police in the crowd, SWAT in the crowd; in that order, none when nothing applies.
     static std::vector<std::string_view> Lines(const data::LevelData& level);
+    /// Whether `level`'s crowd holds anyone tagged `tag` (police, SWAT).
+    static bool Holds(const data::LevelData& level, std::string_view tag);
     /// "Level 7".
     static std::string LevelName(int number);
 };

@@ -7,6 +7,7 @@ namespace brimble::gameplay {
 class GameController;
 }
 namespace brimble::engine {
+class SceneObject;
 class Image;
 class Label;
 }  // namespace brimble::engine
@@ -24,6 +25,10 @@ class GoalScreenController : public ScreenController {
         engine::Label* levelText = nullptr;
         /// A line for each surprise; hidden when there is none.
         engine::Label* hintText = nullptr;
+        /// The police and SWAT figures with their badges (-1, a cross), each shown on the
+        /// levels whose crowd holds them.
+        engine::SceneObject* policeFigure = nullptr;
+        engine::SceneObject* swatFigure = nullptr;
     };
 
     explicit GoalScreenController(Parts parts);

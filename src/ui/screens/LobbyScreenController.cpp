@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "gameplay/GameController.h"
 #include "ui/UIManager.h"
+#include "ui/fx/SoundManager.h"
 #include "ui/screens/GoalHints.h"
 
 namespace brimble::ui {
@@ -25,6 +26,7 @@ void LobbyScreenController::OnEnable() {
     _parts.birdShopButton->OnClick().Add([this] { HandleBirdShopButtonClick(); }, this);
     // The balance is right from the first frame drawn, not one frame later.
     Refresh();
+    SoundManager::Instance()->UseTheme(SoundManager::Theme::Menu);
 }
 
 void LobbyScreenController::OnDisable() {

@@ -12,6 +12,7 @@
 #include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "ui/UIManager.h"
+#include "ui/screens/RewardedVideo.h"
 
 namespace brimble::ui {
 
@@ -73,9 +74,9 @@ void LoseScreenController::HandleCloseButtonClick() {
 
 void LoseScreenController::HandleContinueButtonClick() {
     SetActionButtonsInteractable(false);
-    services::AdvertisementManager::Instance()->ShowRewardedVideo(
-        nullptr, [this] { RewardedVideoResultHandler(); },
-        [this] { RewardedVideoSkippedHandler(); }, [this] { RewardedVideoErrorHandler(); });
+    RewardedVideo::Show([this] { RewardedVideoResultHandler(); },
+                        [this] { RewardedVideoSkippedHandler(); },
+                        [this] { RewardedVideoErrorHandler(); });
 }
 
 void LoseScreenController::HandleBirdShopButtonClick() {

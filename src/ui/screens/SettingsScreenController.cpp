@@ -7,6 +7,7 @@
 #include "engine/services/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "gameplay/GameController.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "ui/UIManager.h"
 #include "ui/fx/SoundManager.h"
@@ -74,7 +75,9 @@ void SettingsScreenController::HandleCloseButtonClick() {
 
 void SettingsScreenController::HandleShareButtonClick() {
     if (engine::Device::Instance().IsEditor()) return;
-    services::AnalyticsUtil::Share(PlayerData::LevelNumber(),
+    // In the second between a win and its screen the level has already advanced; the share
+    // is of the level the player has just played.
+    services::AnalyticsUtil::Share(gameplay::GameController::Instance()->ShownLevelNumber(),
                                    services::AnalyticsUtil::ShareResult::share);
     engine::Device::Instance().Share(std::string(ShareText));
 }

@@ -12,6 +12,7 @@
 #include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsUtil.h"
 #include "ui/UIManager.h"
+#include "ui/screens/RewardedVideo.h"
 
 namespace brimble::ui {
 
@@ -87,9 +88,9 @@ void WinScreenController::HandleCloseButtonClick() {
 
 void WinScreenController::HandleDoubleRewardButtonClick() {
     SetActionButtonsInteractable(false);
-    services::AdvertisementManager::Instance()->ShowRewardedVideo(
-        nullptr, [this] { RewardedVideoResultHandler(); },
-        [this] { RewardedVideoSkippedHandler(); }, [this] { RewardedVideoErrorHandler(); });
+    RewardedVideo::Show([this] { RewardedVideoResultHandler(); },
+                        [this] { RewardedVideoSkippedHandler(); },
+                        [this] { RewardedVideoErrorHandler(); });
 }
 
 void WinScreenController::HandleBirdShopButtonClick() {

@@ -16,7 +16,7 @@ SkeletalGraphic::SkeletalGraphic(std::vector<engine::Image*> bones,
     : _animations(std::move(animations)) {
     for (engine::Image* image : bones) {
         Bone bone;
-        bone.image = image;
+        if (image != nullptr) bone.image = engine::ComponentRef<engine::Image>(*image);
         _bones.push_back(bone);
     }
 }
@@ -24,7 +24,7 @@ SkeletalGraphic::SkeletalGraphic(std::vector<engine::Image*> bones,
 bool SkeletalGraphic::IsValid() const {
     if (_animations.empty() || _bones.empty()) return false;
     return std::all_of(_bones.begin(), _bones.end(),
-                       [](const Bone& b) { return b.image != nullptr && !b.image->IsDestroyed(); });
+                       [](const Bone& b) { return b.image.Get() != nullptr; });
 }
 
 bool SkeletalGraphic::HasAnimation(std::string_view name) const {
@@ -96,22 +96,23 @@ void SkeletalGraphic::Pose(const TrackEntry& entry) {
 }
 
 void SkeletalGraphic::PoseBone(Bone& bone, const Key& key) {
+    engine::Image* image = bone.image.Get();  // live: Pose checked every bone
     if (!bone.restTaken) {
-        bone.rect = bone.image->Object().GetComponent<engine::UIRect>();
+        bone.rect = image->Object().GetComponent<engine::UIRect>();
         if (bone.rect != nullptr) {
             bone.restPosition = bone.rect->AnchoredPosition();
             bone.restSize = bone.rect->SizeDelta();
         }
-        bone.restAlpha = bone.image->GetColor().a;
+        bone.restAlpha = image->GetColor().a;
         bone.restTaken = true;
     }
     if (bone.rect != nullptr) {
         bone.rect->SetAnchoredPosition(bone.restPosition + key.offset);
         bone.rect->SetSizeDelta(bone.restSize * key.scale);
     }
-    engine::Color color = bone.image->GetColor();
+    engine::Color color = image->GetColor();
     color.a = bone.restAlpha * key.alpha;
-    bone.image->SetColor(color);
+    image->SetColor(color);
 }
 
 SkeletalGraphic::Key SkeletalGraphic::Sample(const std::vector<Key>& keys, float time) {

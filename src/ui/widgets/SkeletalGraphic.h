@@ -70,7 +70,7 @@ class SkeletalGraphic : public engine::Component {
 
   private:
     struct Bone {
-        engine::Image* image = nullptr;
+        engine::ComponentRef<engine::Image> image;
         engine::UIRect* rect = nullptr;
         engine::Vec2 restPosition;
         engine::Vec2 restSize;

@@ -2,10 +2,13 @@
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
 #include "data/RecordLoader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 #include "scene/ControlNames.h"
 #include "scene/ui/ShopCardRow.h"
 #include "ui/screens/BirdShopController.h"
 #include "ui/shop/BirdShopItemView.h"
+#include "ui/shop/CageRelease.h"
 
 namespace brimble::test {
 namespace {
@@ -69,6 +72,29 @@ TEST_F(BirdShopTest, BuyingSpendsTheCoinsSavesAndOffersTheBirdWithoutFlyingIt) {
         << store.GetText("Birds");
 }
 
+// A bought bird is let out of its cage, with the sound of coins; its card works at once.
+TEST_F(BirdShopTest, BuyingABirdOpensItsCageAndLetsItFlyOut) {
+    Launch();
+    OpenWith(Price(data::Bird::Crow));
+    Frames(1);
+    const auto& bird = *Object("ShopBirdCrow").GetComponent<engine::UIRect>();
+    const engine::Vec2 perch = bird.AnchoredPosition();
+    audio.Clear();
+    ASSERT_TRUE(Buy(data::Bird::Crow));
+    EXPECT_TRUE(CanPress(scene::controls::ShopUseButton(data::Bird::Crow)));
+    Seconds(ui::CageRelease::Seconds / 2);
+    const auto& release =
+        *Object(scene::controls::ShopCard(data::Bird::Crow)).GetComponent<ui::CageRelease>();
+    EXPECT_TRUE(release.Playing());
+    EXPECT_GT(bird.AnchoredPosition().y, perch.y) << "up and out";
+    EXPECT_EQ(Picture("ShopOpenedCageCrow"), "shop_Crow_caged");
+    EXPECT_EQ(audio.CountOf("coin"), 1);
+    Seconds(ui::CageRelease::Seconds);
+    EXPECT_FALSE(release.Playing());
+    EXPECT_EQ(bird.AnchoredPosition(), perch) << "settled on its card";
+    EXPECT_FALSE(Object("ShopOpenedCageCrow").GetComponent<engine::Image>()->Enabled());
+}
+
 TEST_F(BirdShopTest, AfterAPurchaseOtherCardsKeepTheirOfferUntilTheShopIsShownAgain) {
     Launch();
     const int coins = Price(data::Bird::Toucan) + Price(data::Bird::Seagull) - 1;
@@ -124,6 +150,10 @@ TEST_F(BirdShopTest, CardsShowTheBirdsRecordAndTheFixedStats) {
         EXPECT_EQ(Text("ShopHitPoints" + Name(bird)), "1");
         EXPECT_EQ(Text("ShopFanAttack" + Name(bird)), "0");
         EXPECT_EQ(Text("ShopCoinsMultiplier" + Name(bird)), "1");
+        // The same for every bird, so the card does not show them.
+        for (const char* row : {"ShopHitPoints", "ShopFanAttack", "ShopCoinsMultiplier"})
+            EXPECT_FALSE(Shown(row + Name(bird))) << row;
+        EXPECT_TRUE(Shown("ShopAmmo" + Name(bird)));
         EXPECT_EQ(Text("ShopAmmo" + Name(bird)), std::to_string(record.bombCount));
         EXPECT_EQ(Text("ShopReload" + Name(bird)),
                   ui::BirdShopItemView::FormatStat(record.bombCooldown));

@@ -1,9 +1,14 @@
 // What tells a new player what is going on: the level's number and surprises, the stars of a
 // win, the rate prompt's stars.
 #include "ScreenFixture.h"
+#include "actors/BirdController.h"
+#include "actors/HumanController.h"
+#include "actors/LandingMarker.h"
 #include "data/PlayerData.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "scene/ControlNames.h"
+#include "ui/screens/DropCoach.h"
 #include "ui/screens/GoalHints.h"
 #include "ui/screens/WinStars.h"
 
@@ -37,11 +42,13 @@ TEST_F(CuesTest, TheGoalCardNamesTheLevelAndEachSurpriseItHolds) {
         int number;
         const char* level;
         std::string hints;  // empty: the line is hidden
+        bool police, swat;  // their figures on the card
     } cases[] = {
-        {1, kPlain, ""},
-        {7, kPolice, "Police cost you a dropping"},
+        {1, kPlain, "", false, false},  // a row of no one shows no one
+        {7, kPolice, "Police cost you a dropping", true, false},
         {12, kEverything,
-         "Hit the same person three times\nPolice cost you a dropping\nDon't hit the SWAT!"},
+         "Hit the same person three times\nPolice cost you a dropping\nDon't hit the SWAT!", true,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -54,6 +61,80 @@ TEST_F(CuesTest, TheGoalCardNamesTheLevelAndEachSurpriseItHolds) {
         EXPECT_EQ(Shown(scene::controls::GoalHintText), !c.hints.empty());
         if (!c.hints.empty()) {
             EXPECT_EQ(Text(scene::controls::GoalHintText), c.hints);
+        }
+        EXPECT_EQ(Shown(scene::controls::GoalPoliceFigure), c.police);
+        EXPECT_EQ(Shown(scene::controls::GoalSwatFigure), c.swat);
+        Shutdown();
+    }
+}
+
+// Level 1 teaches its drop while it plays: with a marked man where a drop would land, the
+// shadow pulses and "Drop now!" shows; after the first hit it says nothing more.
+TEST_F(CuesTest, TheFirstLevelTeachesTheDropUntilTheFirstHit) {
+    WriteLevel(1, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 2,
+        "people": [{"type": "man1", "standing": 2}]})");
+    Launch();
+    ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
+    Seconds(2.1);
+    ASSERT_TRUE(Visible(GameScreen::Game));
+    auto& coach = *Object("GameScreen").GetComponent<ui::DropCoach>();
+    auto& marker = *Object("LandingMarker").GetComponent<actors::LandingMarker>();
+    const auto overMan = [this](int i) {
+        Seconds(1.0);  // reloaded
+        const float manX =
+            CrowdOf(data::Human::man1).at(std::size_t(i))->GetTransform().Position().x;
+        const float landing = Bird().LandingPoint(Bird().locationData.spawnYBase).x;
+        engine::Vec3 root = scene.birdSpawnRoot->LocalPosition();
+        scene.birdSpawnRoot->SetLocalPosition({root.x + manX - landing, root.y, root.z});
+        Frames(1);
+    };
+    overMan(0);
+    EXPECT_TRUE(coach.Coaching());
+    EXPECT_TRUE(Shown(scene::controls::GameDropNowText));
+    EXPECT_TRUE(marker.Pulsing());
+    const float birdX = scene.birdSpawnRoot->Position().x;
+    Frames(10);
+    EXPECT_NE(scene.birdSpawnRoot->Position().x, birdX) << "the level goes on";
+
+    DropOn(*CrowdOf(data::Human::man1).at(0));
+    ASSERT_EQ(Game().HitCount(), 1);
+    overMan(1);
+    EXPECT_FALSE(coach.Coaching()) << "learnt: the other man gets no coaching";
+    EXPECT_FALSE(Shown(scene::controls::GameDropNowText));
+    EXPECT_FALSE(marker.Pulsing());
+}
+
+// On a zombie level pips over the head count the hits to a zombie; police, who never turn,
+// and levels that count hits show none.
+TEST_F(CuesTest, PipsOverTheHeadCountTheHitsToAZombie) {
+    const auto pips = [](actors::HumanController* h) -> std::string {
+        const auto* sprite =
+            h->GetTransform().Find("HitPips")->Object().GetComponent<engine::SpriteRenderer>();
+        return sprite->Enabled() ? sprite->Picture() : std::string();
+    };
+    const struct {
+        const char* goal;
+        data::Human kind;
+        std::vector<std::string> after;  // the pips after each hit
+    } cases[] = {
+        {"zombieCount", data::Human::man1, {"hit_pips_1", "hit_pips_2", ""}},
+        {"zombieCount", data::Human::policeman, {"", "", ""}},
+        {"hitCount", data::Human::man1, {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.goal) + " " + std::string(data::ToString(c.kind)));
+        WriteLevel(1, std::string(R"({"goal": ")") + c.goal + R"(", "goalType": "man1",
+            "goalCount": 5, "people": [{"type": "man1", "standing": 1},
+            {"type": "policeman", "standing": 1}]})");
+        Launch();
+        ASSERT_TRUE(Press(scene::controls::LobbyStartButton));
+        Seconds(2.1);
+        actors::HumanController* h = CrowdOf(c.kind).at(0);
+        EXPECT_EQ(pips(h), "");
+        for (const std::string& expected : c.after) {
+            Game().HandleHit(*h);
+            h->HandleHit();
+            EXPECT_EQ(pips(h), expected);
         }
         Shutdown();
     }

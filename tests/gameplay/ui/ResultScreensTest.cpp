@@ -4,7 +4,13 @@
 
 #include "ScreenFixture.h"
 #include "data/PlayerData.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 #include "scene/ControlNames.h"
+#include "ui/fx/SoundManager.h"
+#include "ui/screens/WinCelebration.h"
+#include "ui/screens/WinStars.h"
 
 namespace brimble::test {
 namespace {
@@ -19,9 +25,11 @@ constexpr int kOneHitReward = 5;
 
 class ResultScreensTest : public ScreenFixture {
   protected:
+    /// Won, and the win screen's celebration over.
     void PlayToWin() {
         FinishLevel([this] { DropOn(*CrowdOf(Human::man1).at(0)); });
         ASSERT_TRUE(Visible(GameScreen::Win));
+        Seconds(ui::WinCelebration::Seconds);
     }
     /// Level 7 won by one drop, with 200 coins before.
     void WinLevelSevenWith200Coins() {
@@ -64,6 +72,80 @@ TEST_F(ResultScreensTest, AWinNamesTheLevelCreditsTheRewardSavesAndNextStartsThe
     EXPECT_FALSE(ButtonNamed(scene::controls::WinCloseButton).Interactable());
     EXPECT_TRUE(Visible(GameScreen::Goal));
     EXPECT_TRUE(Reported(R"("name":"level_started","params":{"level":8})"));
+}
+
+// The win's first frame is not its last: the stars pop in with rising chimes, the reward counts
+// up to what was won, coins fly and confetti falls; and all the while the buttons work.
+TEST_F(ResultScreensTest, TheWinCelebratesWhileItsButtonsWork) {
+    store.SetInt("LevelNumber", 7);
+    WriteLevel(7, kOneHitLevel);
+    Launch();
+    FinishLevel([this] { DropOn(*CrowdOf(Human::man1).at(0)); });
+    ASSERT_TRUE(Visible(GameScreen::Win));
+    const auto starSize = [this](int i) {
+        return Object(scene::controls::WinStar(i)).GetComponent<engine::UIRect>()->SizeDelta();
+    };
+    const auto drawn = [this](const char* name) {
+        return Object(name).GetComponent<engine::Image>()->Enabled();
+    };
+    const engine::Vec2 restingStar = {110, 110};
+    EXPECT_EQ(Text(scene::controls::WinRewardText), "0");
+    EXPECT_LT(starSize(0).x, restingStar.x);
+    for (const char* name : {scene::controls::WinNextButton, scene::controls::WinCloseButton,
+                             scene::controls::WinShopButton})
+        EXPECT_TRUE(CanPress(name)) << name;
+    audio.Clear();
+
+    Seconds(1.0);
+    EXPECT_TRUE(drawn("WinFlyingCoin5") && drawn("WinConfetti0")) << "still moving";
+    Seconds(ui::WinCelebration::Seconds);
+    EXPECT_EQ(Text(scene::controls::WinRewardText), std::to_string(kOneHitReward));
+    EXPECT_EQ(starSize(0), restingStar);
+    EXPECT_FALSE(drawn("WinConfetti0"));
+    EXPECT_FALSE(drawn("WinFlyingCoin0"));
+    std::vector<std::string> chimes;
+    int ticks = 0;
+    for (const auto& played : audio.History()) {
+        if (played.clipId.starts_with("star_")) chimes.push_back(played.clipId);
+        ticks += played.clipId == "tick";
+    }
+    const int earned = Object("WinPanel").GetComponent<ui::WinStars>()->Shown();
+    const std::vector<std::string> rising = {"star_0", "star_1", "star_2"};
+    EXPECT_EQ(chimes, std::vector<std::string>(rising.begin(), rising.begin() + earned));
+    EXPECT_GT(ticks, 0);
+
+    // Back from the shop it stands still: nothing pops or counts again.
+    ASSERT_TRUE(Press(scene::controls::WinShopButton));
+    ASSERT_TRUE(Press(scene::controls::ShopCloseButton));
+    EXPECT_EQ(Text(scene::controls::WinRewardText), std::to_string(kOneHitReward));
+    EXPECT_EQ(starSize(0), restingStar);
+}
+
+// The lobby has its own tune and play another; an advert silences the music while it plays.
+TEST_F(ResultScreensTest, TheMusicFollowsTheScreensAndHushesForTheAdvert) {
+    store.SetInt("LevelNumber", 7);
+    WriteLevel(7, kOneHitLevel);
+    Launch();
+    EXPECT_EQ(audio.CountOf("menu_theme"), 1);
+    EXPECT_EQ(audio.CountOf("main_theme"), 0);
+    PlayToWin();
+    EXPECT_EQ(audio.CountOf("main_theme"), 1) << "from the goal card on";
+    std::vector<engine::AudioSource*> sources;
+    scene.soundManager->Object().GetComponentsInChildren(sources);
+    const engine::AudioSource& music = *sources.at(1);
+    const float volume = music.Volume();
+    ASSERT_GT(volume, 0.0f);
+
+    ASSERT_TRUE(Press(scene::controls::WinDoubleRewardButton));
+    Frames(1);
+    EXPECT_EQ(music.Volume(), 0.0f);
+    EXPECT_TRUE(music.IsPlaying()) << "silenced, not stopped";
+    WaitForAdvert();
+    Seconds(ui::SoundManager::DuckSeconds + ui::SoundManager::DuckRiseSeconds);
+    EXPECT_FLOAT_EQ(music.Volume(), volume);
+
+    ASSERT_TRUE(Press(scene::controls::WinCloseButton));
+    EXPECT_EQ(audio.CountOf("menu_theme"), 2) << "back in the lobby";
 }
 
 // Paid when the level was won, whichever screen the win screen is shown from and how often.
@@ -111,7 +193,7 @@ TEST_F(ResultScreensTest, TheDoubleRewardVideoCreditsOnceMoreAndOnlyOnce) {
 // an int holds: every sum stops at the top instead of wrapping to a negative balance.
 TEST_F(ResultScreensTest, CoinsRewardsAndVideoCountsStopAtTheTopOfTheIntRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
-    std::ofstream(engine::AppPaths::ContentDir() / "Config" / "Humans" / "woman1.json")
+    std::ofstream(ContentDir() / "Config" / "Humans" / "woman1.json")
         << R"({"type": "woman1", "gender": "woman", "walkSpeed": 1, "coinsPerHit": )" << kMax
         << "}";
     WriteLevel(7, R"({"goal": "hitCount", "goalType": "man1", "goalCount": 1,

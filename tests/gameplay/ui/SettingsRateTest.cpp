@@ -35,7 +35,7 @@ TEST_F(SettingsRateTest, ShowingTheSettingsShowsTheStoredSwitchesAndChangesNothi
     store.SetInt("Music", 0);
     store.SetInt("Haptics", 0);
     Launch();
-    const int themes = audio.CountOf("main_theme");
+    const int themes = audio.CountOf("menu_theme");
     const int stops = audio.StopCount();
     ASSERT_TRUE(Press(scene::controls::LobbySettingsButton));
     EXPECT_TRUE(Toggle(scene::controls::SettingsSoundToggle).IsOn());
@@ -45,20 +45,20 @@ TEST_F(SettingsRateTest, ShowingTheSettingsShowsTheStoredSwitchesAndChangesNothi
     EXPECT_TRUE(Shown("SettingsMusicToggleOff"));
     EXPECT_EQ(Text(scene::controls::SettingsVersionText), engine::Device::Instance().AppVersion());
     EXPECT_FALSE(PlayerData::MusicEnabled());
-    EXPECT_EQ(audio.CountOf("main_theme"), themes);
+    EXPECT_EQ(audio.CountOf("menu_theme"), themes);
     EXPECT_EQ(audio.StopCount(), stops);
 }
 
 TEST_F(SettingsRateTest, TheSwitchesChangeTheSettingsAndTheMusicAtOnce) {
     Launch();
     ASSERT_TRUE(Press(scene::controls::LobbySettingsButton));
-    const int themes = audio.CountOf("main_theme");
+    const int themes = audio.CountOf("menu_theme");
     ASSERT_TRUE(Press(scene::controls::SettingsMusicToggle));
     EXPECT_FALSE(PlayerData::MusicEnabled());
     EXPECT_EQ(audio.StopCount(), 1) << "the theme stops at once";
     ASSERT_TRUE(Press(scene::controls::SettingsMusicToggle));
     EXPECT_TRUE(PlayerData::MusicEnabled());
-    EXPECT_EQ(audio.CountOf("main_theme"), themes + 1);
+    EXPECT_EQ(audio.CountOf("menu_theme"), themes + 1);
 
     ASSERT_TRUE(Press(scene::controls::SettingsSoundToggle));
     EXPECT_FALSE(PlayerData::SoundEnabled());
@@ -91,6 +91,29 @@ TEST_F(SettingsRateTest, ShareReportsAndOffersTheTextOutsideTheEditorOnly) {
     ASSERT_TRUE(Press(scene::controls::SettingsShareButton));
     EXPECT_EQ(device.SharedTexts(), std::vector<std::string>{text});
     EXPECT_TRUE(Reported(R"("result":"share")")) << Outbox("metrics.jsonl");
+}
+
+// The win is credited at once, but the player sees the level they played until its screen
+// comes: a share in that second is of that level, one after it of the next.
+TEST_F(SettingsRateTest, AShareInTheSecondAfterAWinReportsTheLevelJustWon) {
+    store.SetInt("LevelNumber", 7);
+    Launch();
+    StartLevel();
+    Game().EndGame(FailReason::None);
+    ASSERT_EQ(PlayerData::LevelNumber(), 8);
+    ASSERT_TRUE(Press(scene::controls::GameSettingsButton));
+    ASSERT_TRUE(Press(scene::controls::SettingsShareButton));
+    EXPECT_TRUE(Reported(R"("name":"share_dialogue","params":{"level":7,)"))
+        << Outbox("metrics.jsonl");
+
+    Seconds(1.0);
+    Frames(1);
+    ASSERT_TRUE(Visible(GameScreen::Win));
+    ASSERT_TRUE(Press(scene::controls::WinCloseButton));
+    ASSERT_TRUE(Press(scene::controls::LobbySettingsButton));
+    ASSERT_TRUE(Press(scene::controls::SettingsShareButton));
+    EXPECT_TRUE(Reported(R"("name":"share_dialogue","params":{"level":8,)"))
+        << Outbox("metrics.jsonl");
 }
 
 TEST_F(SettingsRateTest, TheStoreLinkEscapesTheIdentifier) {

@@ -120,17 +120,20 @@ mergeInto(LibraryManager.library, {
     brimble_page_width: function () { return window.innerWidth; },
     brimble_page_height: function () { return window.innerHeight; },
 
-    // The value of `name` in the page address's query ("?software&level=50"); "" when the
-    // name stands alone, null (0) when it is not there. The caller frees it.
-    brimble_page_query: function (name) {
-        const value = new URLSearchParams(location.search).get(UTF8ToString(name));
-        if (value === null) return 0;
-        const size = lengthBytesUTF8(value) + 1;
-        const text = _malloc(size);
-        stringToUTF8(value, text, size);
-        return text;
+    // The benchmark page's hook `name` (tools/web/page/bench-hooks.js: "?software&level=50"
+    // there); "" when it has no value, null (0) when it is not set, as always on the players'
+    // page, whose address changes nothing. The caller frees it.
+    brimble_bench_hook: function (name) {
+        const hooks = window.brimbleBench;
+        const value = hooks ? hooks[UTF8ToString(name)] : undefined;
+        if (value === undefined || value === null) return 0;
+        const text = String(value);
+        const size = lengthBytesUTF8(text) + 1;
+        const out = _malloc(size);
+        stringToUTF8(text, out, size);
+        return out;
     },
-    brimble_page_query__deps: ['malloc'],
+    brimble_bench_hook__deps: ['malloc'],
 
     brimble_page_failed: function (why) {
         if (Module.brimbleFailed) Module.brimbleFailed(UTF8ToString(why));

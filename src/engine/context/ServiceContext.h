@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace brimble::engine {
@@ -15,20 +16,20 @@ class PreferenceStore;
 /// in the same order; the game launch and the test fixtures both go through it, so a service
 /// added here can leak between launches nowhere. One context at a time.
 ///
-/// Installed, in order: the data and content folders, the seeded random source (with no
-/// scripted values), the device, the audio output, the preference store and the advert service;
-/// the remote settings forget their last answer. Removed in reverse order: the instances are
-/// uninstalled (their `Instance()` then throws `ServiceNotInstalledError`), the random script is
-/// cleared, the remote settings forget their answer again and the folders are set back to what they
-/// were. The metrics and attribution clients keep nothing per launch: they write under the data
-/// folder as it is at each call. Each engine's own systems (the local advert network with its
-/// policy, the social SDK) live and die with that engine.
+/// Installed, in order: the data folder, the seeded random source (with no scripted values),
+/// the device, the audio output, the preference store, the advert service, and what the context
+/// makes and owns itself: the record cache, the picture table, the remote settings, the metrics
+/// client and the attribution client. Removed in reverse order: the instances are uninstalled
+/// (their `Instance()` then throws `ServiceNotInstalledError`), the owned ones destroyed with
+/// what they held, the random script is cleared and the data folder is set back to what it was.
+/// The content the records come from is the backend's, installed around the context
+/// (`ContentSource::Scope`). Each engine's own systems (the local advert network with its
+/// policy, the social SDK) live and die with that engine, which must go before its context.
 class ServiceContext {
   public:
     struct Services {
         /// Empty: keep the folder already set.
         std::filesystem::path dataDir;
-        std::filesystem::path contentDir;
         /// Seeds `Random`; nothing: leave the source as it is.
         std::optional<std::uint64_t> seed;
         /// Not owned; each must outlive the context. Null: that service stays uninstalled, and
@@ -51,8 +52,10 @@ class ServiceContext {
     static bool Active();
 
   private:
+    struct Owned;
+
     std::filesystem::path _previousDataDir;
-    std::filesystem::path _previousContentDir;
+    std::unique_ptr<Owned> _owned;
 };
 
 }  // namespace brimble::engine
