@@ -46,6 +46,18 @@ function(brimble_man_page program summary)
     add_custom_target(${program}_man ALL DEPENDS ${page}.gz)
     install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endfunction()
+# The package's documents: the copyright and a changelog naming this version.
+set(brimble_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/brimble)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${brimble_doc_dir})
+if(BRIMBLE_GZIP)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        COMMAND ${BRIMBLE_GZIP} -9nkf ${CMAKE_BINARY_DIR}/doc/changelog
+        DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog VERBATIM)
+    add_custom_target(brimble_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+    install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz DESTINATION ${brimble_doc_dir})
+endif()
+
 # The man pages and the icons are made by running programs of this build, so a cross build
 # (the web one) goes without them.
 set(brimble_man_pages OFF)
@@ -113,7 +125,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "pedestrians below: fifty levels, each with a goal, combos, police who cost"
     "a dropping, SWAT who end the level, coins and a shop of five birds."
     "brimble-sim plays the same game headless, for tests and balancing.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not "games": Debian keeps that section for programs in /usr/games, and these are in /usr/bin
+# (above).
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, librsvg2-2, libcairo2")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

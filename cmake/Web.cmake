@@ -18,3 +18,7 @@ target_link_libraries(brimble-web-floor PRIVATE SDL2::SDL2-static)
 target_link_options(brimble-web-floor PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sEXPORTED_RUNTIME_METHODS=FS,ccall
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/web/page/library.js")
+
+# The page is downloaded before it plays: its link optimises for size too (scripts/web compiles
+# with -Os -flto).
+target_link_options(brimble-web PRIVATE -Os)

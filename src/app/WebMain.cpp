@@ -15,6 +15,7 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ServiceNotInstalledError.h"
+#include "engine/services/RemoteSettings.h"
 #include "scene/GameLaunch.h"
 
 // The page's side, in tools/web/page/library.js.
@@ -56,6 +57,9 @@ int main() {
 
     const std::filesystem::path dataDir = engine::web::BrowserStorage::Folder();
     engine::AppPaths::SetDataDir(dataDir);
+    // The page has fetched the host's remote-settings.json (if it serves one) into memory: the
+    // host tunes the game, and no answer of an earlier visit lingers in the save folder.
+    engine::RemoteSettings::SetAnswerFile("/host/remote-settings.json");
 
     engine::sdl::WindowOptions options;
     options.width = std::max(160, brimble_page_width());

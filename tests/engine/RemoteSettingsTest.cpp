@@ -107,4 +107,15 @@ TEST_F(RemoteSettingsTest, AnAnswerThatIsNoPlainSmallFileIsRefusedAtOnce) {
     }
 }
 
+TEST_F(RemoteSettingsTest, TheAnswerCanComeFromAFileElsewhere) {
+    // The browser page hands over what its host serves in a file of its own.
+    dir.Write("host-answer.json", R"({"InitialFreeCoins": 300})");
+    RemoteSettings::SetAnswerFile(dir.Path() / "host-answer.json");
+    settings.Start(engine);
+    RunFor(1.0);
+    RemoteSettings::SetAnswerFile({});
+    EXPECT_EQ(settings.GetInt("InitialFreeCoins", 100), 300);
+    EXPECT_EQ(RemoteSettings::DefaultFile(), dir.Path() / "remote-settings.json");
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
 // The page in headless chromium, as a phone player meets it: a landscape phone with touch
 // loads the page, taps into a level, wins it by aimed drops, leaves the page hidden,
 // reloads and finds the saved game, then goes offline and starts again from the cache.
-//   node tests/web/page-test.mjs URL SERVED_DIR [SCREENSHOT_DIR]
+//   node tests/web/page-test.mjs URL SERVED_DIR [SCREENSHOT_DIR [ACCESS_LOG]]
 // SERVED_DIR is the folder the server at URL serves (a copy of build/web): the test puts a new
-// build there to see it replace the cached one.
+// build there to see it replace the cached one. ACCESS_LOG is the server's log of requests,
+// "METHOD PATH STATUS BYTES ENCODING" a line (tools/web/nginx).
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -11,6 +12,7 @@ import path from 'node:path';
 const url = process.argv[2];
 const served = process.argv[3];
 const shots = process.argv[4] || '';
+const accessLog = process.argv[5] || '';
 const chromium = process.env.BRIMBLE_CHROMIUM || '/usr/bin/chromium';
 
 function fail(message) {
@@ -94,11 +96,58 @@ async function outbox() {
 const events = (lines, name) => lines.filter((l) => l.type === 'event' && l.name === name);
 const lobby = () => waitFor('the lobby', () => control('LobbyStartButton'), 60000);
 
-// 1. The first visit.
+// 1. The first visit: the loading screen's bar fills from the first paint, then the lobby.
+await page.evaluateOnNewDocument(() => {
+    window.brimbleProgress = [];
+    const look = () => {
+        const bar = document.querySelector('[role="progressbar"]');
+        if (bar) window.brimbleProgress.push(Number(bar.getAttribute('aria-valuenow')));
+        if (!bar || bar.getAttribute('aria-valuenow') !== '100') requestAnimationFrame(look);
+    };
+    document.addEventListener('DOMContentLoaded', () => {
+        look();
+        new MutationObserver(look).observe(document.body, {attributes: true, subtree: true});
+    });
+});
+const requested = [];
+page.on('request', (r) => requested.push(r.url()));
 await page.goto(url, {waitUntil: 'load'});
 await lobby();
 await shot('1-lobby');
-const coinsAtStart = await label('LobbyCoinsText');
+const progress = await page.evaluate(() => window.brimbleProgress);
+if (!progress.length || progress[0] !== 0 || progress.at(-1) !== 100 ||
+    progress.some((v, i) => i > 0 && v < progress[i - 1]) || !progress.some((v) => v > 0 && v < 100))
+    fail(`the loading bar did not rise from 0 to 100: ${[...new Set(progress)].join(' ')}`);
+if (await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display) !== 'none')
+    fail('the loading screen stays over the lobby');
+step(`the loading bar rose from 0 to 100 in ${new Set(progress).size} steps, then the lobby`);
+// The host's remote-settings.json (tests/web/run serves one) tunes a new player's coins.
+const coinsAtStart = await waitFor('the host\'s starting coins',
+                                   async () => (await label('LobbyCoinsText')) === '777' && '777');
+step('the host\'s remote settings gave a new player 777 coins');
+
+// One download per file: the service worker fills its cache from what the page fetched.
+await page.evaluate(() => navigator.serviceWorker.ready);
+await waitFor('the service worker to control the page',
+              () => page.evaluate(() => !!navigator.serviceWorker.controller));
+const outside = requested.filter((r) => !r.startsWith(url) && !r.startsWith('data:') &&
+                                        !r.startsWith('blob:'));
+if (outside.length) fail('the page asked outside its folder: ' + outside.join(', '));
+if (accessLog) {
+    const served = fs.readFileSync(accessLog, 'utf8').trim().split('\n').map((l) => l.split(' '));
+    // A download is a 200; the browser may revalidate a fixed name (a 304, no body).
+    const times = {};
+    for (const [, file, status] of served) if (status === '200') times[file] = (times[file] || 0) + 1;
+    const twice = Object.entries(times).filter(([, n]) => n > 1);
+    if (twice.length) fail('on a first visit the server sent a file more than once: ' +
+                           twice.map(([f, n]) => `${f} ${n} times`).join(', '));
+    const big = served.filter(([, file]) => /\.[0-9a-f]{12}\.(js|wasm|data)$/.test(file));
+    if (big.length !== 3 || big.some((l) => l[2] !== '200' || l[4] !== 'br'))
+        fail('the big files were not each sent once, brotli-compressed: ' + big.map((l) => l.join(' ')).join('; '));
+    const bytes = served.reduce((sum, l) => sum + Number(l[3]), 0);
+    step(`first visit: ${Object.keys(times).length} files, each sent once, ${(bytes / 1e6).toFixed(2)} MB ` +
+         `on the wire in ${served.length} requests`);
+}
 const shape = await page.evaluate(() => ({
     css: [Module.canvas.clientWidth, Module.canvas.clientHeight],
     pixels: [Module.canvas.width, Module.canvas.height],
@@ -261,9 +310,6 @@ if (again !== level + 1) fail(`after the reload the next level is ${again}, not 
 step(`reloaded: ${coinsReloaded} coins kept, level ${again} next, first_start once`);
 
 // 6. Offline: the service worker's cache starts the game with no network.
-await page.evaluate(() => navigator.serviceWorker.ready);
-await waitFor('the service worker to control the page',
-              () => page.evaluate(() => !!navigator.serviceWorker.controller));
 await page.setOfflineMode(true);
 await page.reload({waitUntil: 'load'});
 await lobby();
@@ -280,6 +326,9 @@ fs.writeFileSync(path.join(served, 'index.html'),
 const worker = fs.readFileSync(path.join(served, 'sw.js'), 'utf8');
 const oldBuild = worker.match(/const BUILD = '([^']+)'/)[1];
 fs.writeFileSync(path.join(served, 'sw.js'), worker.replace(oldBuild, oldBuild + '-next'));
+// As a deploy does: the compressed copies of the changed files go with them.
+for (const file of ['index.html', 'sw.js'])
+    for (const packed of ['.br', '.gz']) fs.rmSync(path.join(served, file + packed), {force: true});
 await page.reload({waitUntil: 'load'});
 await waitFor('the new build in the cache, the old one gone', () => page.evaluate(
     (name) => caches.keys().then((k) => k.length === 1 && k[0] === name), oldBuild + '-next'));
@@ -372,6 +421,28 @@ await file.goto(new URL('../../build/web/index.html', import.meta.url).href, {wa
 const servedNote = await file.evaluate(() => getComputedStyle(document.getElementById('served')).display);
 if (servedNote === 'none') fail('opened from file://, the page does not say it must be served');
 step('opened from a file, it says it must be served');
+
+// 11. A load that fails says what failed, and a tap on its button tries again.
+const fresh = await browser.createBrowserContext();
+const flaky = await fresh.newPage();
+await flaky.emulate({viewport: phone, userAgent: await browser.userAgent()});
+await flaky.setRequestInterception(true);
+let refuse = true;
+flaky.on('request', (r) => (refuse && r.url().endsWith('.wasm') ? r.abort('connectionrefused') : r.continue()));
+await flaky.goto(url, {waitUntil: 'load'});
+const why = await waitFor('the failure to be told', () => flaky.evaluate(() => {
+    const text = document.getElementById('why');
+    return getComputedStyle(text).display !== 'none' && text.textContent;
+}));
+if (!/brimble\.wasm/.test(why)) fail(`a failed download is told as "${why}"`);
+if (shots) await flaky.screenshot({path: path.join(shots, '10-failed.png')});
+refuse = false;
+const retry = await flaky.$('#retry');
+const box = await retry.boundingBox();
+await flaky.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+await waitFor('the lobby after trying again', () => control('LobbyStartButton', flaky), 60000);
+await fresh.close();
+step(`a failed load says "${why}", and trying again reaches the lobby`);
 
 if (errors.length) fail('the page reported errors: ' + errors.join('; '));
 clearTimeout(timer);

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the web build's scripts: emscripten with a private writable cache, and the node
 # modules Debian's emscripten needs where Debian puts them.
 web_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"

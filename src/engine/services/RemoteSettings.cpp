@@ -18,6 +18,11 @@ constexpr int kResponseOk = 200;
 constexpr int kResponseBroken = 500;
 // An answer is a handful of settings; anything much larger is not one.
 constexpr std::size_t kMaxAnswerBytes = 16 * 1024;
+
+std::filesystem::path& AnswerFile() {
+    static std::filesystem::path file;
+    return file;
+}
 }  // namespace
 
 RemoteSettings& RemoteSettings::Instance() {
@@ -25,7 +30,11 @@ RemoteSettings& RemoteSettings::Instance() {
 }
 
 std::filesystem::path RemoteSettings::DefaultFile() {
-    return AppPaths::DataDir() / "remote-settings.json";
+    return AnswerFile().empty() ? AppPaths::DataDir() / "remote-settings.json" : AnswerFile();
+}
+
+void RemoteSettings::SetAnswerFile(std::filesystem::path file) {
+    AnswerFile() = std::move(file);
 }
 
 void RemoteSettings::Fetch(Engine& engine, double delaySeconds) {

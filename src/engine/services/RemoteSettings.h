@@ -24,8 +24,12 @@ class RemoteSettings {
     /// The launch's service (the service context owns it); throws `ServiceNotInstalledError`
     /// outside one.
     static RemoteSettings& Instance();
-    /// The answer file: `AppPaths::DataDir() / "remote-settings.json"`.
+    /// The answer file: `AppPaths::DataDir() / "remote-settings.json"`, unless `SetAnswerFile`
+    /// named another.
     static std::filesystem::path DefaultFile();
+    /// Reads the answer from `file` instead (the browser page writes what its host serves
+    /// there); an empty path goes back to the data folder's file.
+    static void SetAnswerFile(std::filesystem::path file);
 
     /// The launch's fetch: the same as `Fetch`. The application calls it once at start-up.
     void Start(Engine& engine) { Fetch(engine); }
