@@ -137,10 +137,10 @@ TEST(GameSoundsTest, MakerSpreadsTheDearSoundsOverSeveralPieces) {
         std::string_view id;
         int pieces;
     };
-    // The theme a bar at a time (16) and the fanfare a note at a time (8), then their levels;
-    // every other sound at once.
-    for (const Case& c :
-         {Case{"main_theme", 17}, Case{"win_sting", 9}, Case{"lose_sting", 1}, Case{"shot_2", 1}}) {
+    // The theme a part of a bar at a time (16 bars of 6) and the fanfare a note at a time (8),
+    // then their levels; every other sound at once.
+    for (const Case& c : {Case{"main_theme", 16 * 6 + 1}, Case{"win_sting", 9},
+                          Case{"lose_sting", 1}, Case{"shot_2", 1}}) {
         SCOPED_TRACE(std::string(c.id));
         auto maker = Sounds().Maker(c.id);
         ASSERT_TRUE(maker);

@@ -56,6 +56,7 @@ class GameWindowTest : public ::testing::Test {
         options.width = 480;
         options.height = 270;
         options.renderer = "software";
+        options.pictureTimePerFrame = {};  // the first frame shows every picture it draws
         window.emplace(desktop::WithDesktopParts(options, content.Path()));
         ASSERT_TRUE(window->Open());
         engine.emplace();

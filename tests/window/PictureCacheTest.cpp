@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "SdlTestSupport.h"
@@ -195,6 +196,35 @@ TEST_F(PictureCacheFixture, TilesGoWhenIdleOrOverBudgetButNeverThoseOfTheFrame) 
     const int rasters = cache.RasterCount();
     ASSERT_NE(Draw("red", {40.0f, 40.0f}), nullptr);
     EXPECT_EQ(cache.RasterCount(), rasters + 1);
+}
+
+TEST_F(PictureCacheFixture, AFrameOutOfTimeLeavesNewPicturesToTheNextFrames) {
+    // Every reading of the clock is 4 ms on: opening a picture, or rasterising it, costs 4 ms.
+    std::chrono::steady_clock::time_point now{};
+    cache.SetClock([&now] { return now += std::chrono::milliseconds(4); });
+    cache.SetFrameBudget(std::chrono::milliseconds(6));
+    const auto drawn = [this](const char* id, Vec2 size) {
+        PictureCache::Raster* r = Draw(id, size);
+        return r != nullptr && r->tiles[0].texture != nullptr;
+    };
+
+    EXPECT_TRUE(drawn("red", {40.0f, 40.0f})) << "what a frame makes first is always made";
+    EXPECT_FALSE(drawn("half_red", {50.0f, 50.0f})) << "not even opened: the frame's time is up";
+    EXPECT_FALSE(drawn("red", {30.0f, 30.0f})) << "a new size of a known picture waits too";
+    EXPECT_EQ(cache.TextureCount(), 1);
+    cache.EndFrame();
+
+    EXPECT_TRUE(drawn("red", {40.0f, 40.0f})) << "made ones are drawn, whatever the time";
+    EXPECT_TRUE(drawn("half_red", {50.0f, 50.0f}));
+    const PictureCache::Raster* late = cache.Find("half_red", {50.0f, 50.0f});
+    EXPECT_TRUE(late->exact) << "a late picture is made at the size it is drawn, as any other";
+
+    // No limit (a screenshot): the frame makes all it draws.
+    cache.EndFrame();
+    cache.Clear();
+    cache.SetFrameBudget({});
+    EXPECT_TRUE(drawn("red", {40.0f, 40.0f}));
+    EXPECT_TRUE(drawn("half_red", {50.0f, 50.0f}));
 }
 
 TEST_F(PictureCacheFixture, MissingOrBrokenPicturesDrawNothingAndAreLoggedOnce) {

@@ -69,6 +69,7 @@ bool GameWindow::Open() {
         Log::Info(std::string("window: drawing with the ") + info.name +
                   " renderer: " + choice.reason);
     _pictures = std::make_unique<PictureCache>(_renderer, *_options.pictures);
+    _pictures->SetFrameBudget(_options.pictureTimePerFrame);
     _texts = std::make_unique<TextCache>(_renderer, *_options.fonts);
     _painter = std::make_unique<Painter>(_renderer, *_pictures, *_texts);
     _world = std::make_unique<WorldPainter>(*_painter);
@@ -295,7 +296,11 @@ void GameWindow::Draw() {
 
 bool GameWindow::Capture(const std::filesystem::path& file) {
     SyncSizes();
+    // A screenshot shows the frame whole, however many pictures it makes.
+    const auto budget = _pictures->FrameBudget();
+    _pictures->SetFrameBudget({});
     Draw();
+    _pictures->SetFrameBudget(budget);
     bool saved = false;
     if (_options.screenshots)
         saved = Screenshot::Save(_renderer, *_options.screenshots, file);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,6 +60,10 @@ struct WindowOptions {
     std::shared_ptr<const ContentSource> content;
     /// Folder of the sound clips made at build time; empty: every sound is synthesised.
     std::filesystem::path clipDir;
+    /// What a frame may spend making new pictures; the rest wait for the next frames, so a
+    /// screen full of new pictures does not stall one frame. Zero: every picture is made on
+    /// the first frame that draws it (and a screenshot always makes them all).
+    std::chrono::microseconds pictureTimePerFrame{6000};
 };
 
 /// The game in a window: SDL2 window and renderer, input, sound and device services, and the

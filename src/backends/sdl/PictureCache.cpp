@@ -135,7 +135,12 @@ PictureCache::Raster& PictureCache::AddRaster(Entry& entry, int width, int heigh
 PictureCache::Raster* PictureCache::Find(std::string_view id, Vec2 drawnPixels,
                                          PictureStyle style) {
     if (!(drawnPixels.x > 0.0f) || !(drawnPixels.y > 0.0f)) return nullptr;
+    // Opening costs too (a browser parses the file and starts decoding it).
+    const bool known = _entries.contains(std::string(id));
+    if (!known && Spent()) return nullptr;
+    const auto opening = _clock();
     Entry& entry = Load(id);
+    if (!known) Spend(opening);
     if (!entry.picture) return nullptr;
     Raster* raster = nullptr;
     const float w = std::max(1.0f, std::round(drawnPixels.x));
@@ -164,9 +169,14 @@ void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t coun
     const SDL_Rect& a = raster.tiles[first].area;
     const SDL_Rect& b = raster.tiles[first + count - 1].area;
     const SDL_Rect area{a.x, a.y, b.x + b.w - a.x, a.h};
+    if (Spent()) return;  // asked for again next frame
+    const auto start = _clock();
     // Not ready yet (a browser decoding it): the tiles stay empty and are asked for again.
-    if (!raster.picture->Paint(raster.width, raster.height, area, raster.style.mirrored, _scratch))
+    if (!raster.picture->Paint(raster.width, raster.height, area, raster.style.mirrored,
+                               _scratch)) {
+        Spend(start);
         return;
+    }
     for (std::size_t i = first; i < first + count; ++i) {
         Tile& tile = raster.tiles[i];
         const SDL_Rect part{tile.area.x - area.x, 0, tile.area.w, tile.area.h};
@@ -179,6 +189,15 @@ void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t coun
         ++_textureCount;
         _textureBytes += Bytes(tile.area);
     }
+    Spend(start);
+}
+
+bool PictureCache::Spent() const {
+    return _frameBudget.count() > 0 && _spent >= _frameBudget;
+}
+
+void PictureCache::Spend(std::chrono::steady_clock::time_point since) {
+    _spent += _clock() - since;
 }
 
 void PictureCache::Prepare(Raster& raster, std::span<const std::size_t> indices) {
@@ -255,6 +274,7 @@ void PictureCache::EndFrame() {
     // scratch; holding it through the frames that rasterise nothing would only raise the peak.
     if (!_scratch.empty()) std::vector<std::uint32_t>().swap(_scratch);
     if (_textureBytes > _byteBudget) FitBudget();
+    _spent = {};
     ++_frame;
     if (_frame % 60 == 0) FreeIdle();
 }

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,6 +29,13 @@ namespace brimble::engine::sdl {
 /// frames are freed, and the least recently drawn ones as soon as the textures exceed the byte
 /// budget. A missing or unreadable picture draws nothing and is logged once. Owned by the window;
 /// textures belong to its renderer and die with the cache.
+///
+/// With a frame budget (`SetFrameBudget`), a frame spends about that long at most opening and
+/// rasterising pictures: past it, what is not made yet waits for the next frames (drawn
+/// nothing, as a picture a browser is still decoding), so a screen opening with many new
+/// pictures (a level's goal card, then its street and crowd) is spread over a few frames
+/// instead of stalling one. What a frame makes first is always made, so every picture
+/// arrives however slow it is.
 class PictureCache {
   public:
     static constexpr int kMinBucket = 16;
@@ -41,6 +50,7 @@ class PictureCache {
     static constexpr std::uint64_t kIdleFrames = 300;
     /// The byte budget until `SetByteBudget` says otherwise.
     static constexpr std::uint64_t kDefaultByteBudget = 128ull << 20;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     /// One texture of a raster: `area` is where it sits in the raster's pixels.
     struct Tile {
@@ -98,6 +108,11 @@ class PictureCache {
     /// The texture bytes the cache tries to stay under.
     void SetByteBudget(std::uint64_t bytes) { _byteBudget = bytes; }
     std::uint64_t ByteBudget() const { return _byteBudget; }
+    /// The time a frame may spend making pictures; zero (until set): no limit.
+    void SetFrameBudget(std::chrono::microseconds budget) { _frameBudget = budget; }
+    std::chrono::microseconds FrameBudget() const { return _frameBudget; }
+    /// What times the frame's work (tests hand their own).
+    void SetClock(Clock clock) { _clock = std::move(clock); }
 
     /// Live tile textures.
     int TextureCount() const { return _textureCount; }
@@ -126,6 +141,10 @@ class PictureCache {
     void FreeTile(Tile& tile);
     void FreeIdle();
     void FitBudget();
+    /// The frame's time for making pictures is used up.
+    bool Spent() const;
+    /// Counts the time since `since` as spent making pictures this frame.
+    void Spend(std::chrono::steady_clock::time_point since);
 
     SDL_Renderer* _renderer;
     const PictureSource& _source;
@@ -135,6 +154,9 @@ class PictureCache {
     std::vector<std::uint32_t> _scratch;
     std::uint64_t _frame = 0;
     std::uint64_t _byteBudget = kDefaultByteBudget;
+    std::chrono::microseconds _frameBudget{0};
+    std::chrono::steady_clock::duration _spent{0};
+    Clock _clock = [] { return std::chrono::steady_clock::now(); };
     std::uint64_t _textureBytes = 0;
     int _textureCount = 0;
     int _rasterCount = 0;

@@ -18,11 +18,20 @@ mergeInto(LibraryManager.library, {
         } catch (e) {
             return 0;
         }
-        const root = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
-        let w = parseFloat(root.getAttribute('width'));
-        let h = parseFloat(root.getAttribute('height'));
+        // Only the root's size is wanted: its opening tag is read alone, as parsing a whole
+        // street layer into a document costs a slow phone a frame. Anything unusual (no plain
+        // <svg> tag) goes through the parser.
+        const tag = /<svg\b[^>]*>/.exec(text);
+        const root = tag ? null : new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+        const attribute = (name) => {
+            if (root) return root.getAttribute(name);
+            const m = new RegExp('\\s' + name + '\\s*=\\s*(?:"([^"]*)"|\'([^\']*)\')').exec(tag[0]);
+            return m ? (m[1] !== undefined ? m[1] : m[2]) : null;
+        };
+        let w = parseFloat(attribute('width'));
+        let h = parseFloat(attribute('height'));
         if (!(w > 0 && h > 0)) {
-            const box = String(root.getAttribute('viewBox')).split(/[\s,]+/).map(parseFloat);
+            const box = String(attribute('viewBox')).split(/[\s,]+/).map(parseFloat);
             w = box[2];
             h = box[3];
         }

@@ -156,33 +156,42 @@ void Hat(LoopMix& mix, double start, Noise& noise, double level) {
     }
 }
 
-// A theme, a bar a piece.
+// A theme, a part of a bar a piece: a whole bar costs a page 10 to 20 ms, several times that
+// on a slow phone, which the frame making it would stall for. The parts are added in the
+// order a whole bar adds them, so the samples come out the same.
 class ThemeMaker : public PieceMaker {
   public:
     explicit ThemeMaker(const Score& score)
         : _score(score), _mix(At(kBars * 4 * score.beat)), _noise(score.seed) {}
 
   protected:
-    int Count() const override { return kBars; }
-    void Make(int bar) override {
+    // The melody, the bass, then each beat's chord and drums.
+    static constexpr int kPartsPerBar = 2 + 4;
+    int Count() const override { return kBars * kPartsPerBar; }
+    void Make(int piece) override {
+        const int bar = piece / kPartsPerBar;
+        const int part = piece % kPartsPerBar;
         const double beat = _score.beat;
         const double barLength = 4 * beat;
         const double eighth = beat / 2;
         const double t0 = bar * barLength;
         const Chord& chord = _score.chords[bar];
         const auto& melody = _score.melody[bar];
-        // Melody: each note lasts until the next note or rest.
-        for (int e = 0; e < kEighthsPerBar; ++e) {
-            const int note = melody[e];
-            if (note < 0) continue;
-            int len = 1;
-            while (e + len < kEighthsPerBar && melody[e + len] == H) ++len;
-            Lead(_mix, t0 + e * eighth, len * eighth * 0.92, note);
-        }
-        // Bass: root, octave, root, fifth; bouncing on the eighths.
-        const int bassLine[] = {chord.root, chord.root + 12, chord.root, chord.root + 7};
-        for (int q = 0; q < 4; ++q) Bass(_mix, t0 + q * beat, beat * 0.9, bassLine[q]);
-        for (int q = 0; q < 4; ++q) {
+        if (part == 0) {
+            // Melody: each note lasts until the next note or rest.
+            for (int e = 0; e < kEighthsPerBar; ++e) {
+                const int note = melody[e];
+                if (note < 0) continue;
+                int len = 1;
+                while (e + len < kEighthsPerBar && melody[e + len] == H) ++len;
+                Lead(_mix, t0 + e * eighth, len * eighth * 0.92, note);
+            }
+        } else if (part == 1) {
+            // Bass: root, octave, root, fifth; bouncing on the eighths.
+            const int bassLine[] = {chord.root, chord.root + 12, chord.root, chord.root + 7};
+            for (int q = 0; q < 4; ++q) Bass(_mix, t0 + q * beat, beat * 0.9, bassLine[q]);
+        } else {
+            const int q = part - 2;
             Stab(_mix, t0 + q * beat + eighth, chord);
             if (_score.backbeat) {
                 if (q % 2 == 0)
