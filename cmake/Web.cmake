@@ -16,7 +16,7 @@ set_target_properties(brimble-web-floor PROPERTIES OUTPUT_NAME brimble
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/floor)
 target_link_libraries(brimble-web-floor PRIVATE SDL2::SDL2-static)
 target_link_options(brimble-web-floor PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-    -sEXPORTED_RUNTIME_METHODS=FS,ccall
+    -sEXPORTED_RUNTIME_METHODS=FS,ccall,addRunDependency,removeRunDependency
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/web/page/library.js")
 
 # The page is downloaded before it plays: its link optimises for size too (scripts/web compiles
