@@ -170,11 +170,12 @@ const soundBefore = await sound();
 // 2. Into a level: one tap is one press (no second one from the browser's mouse events), and
 // the first tap starts the sound.
 await tap('LobbyStartButton');
+// First, as the goal screen lasts only its 2 s: a slow machine may take longer to make the music.
+await waitFor('the goal screen', () => control('GoalImage'));
 await waitFor('the sound to start after the first tap', async () => (await sound()) === 'running');
 // And the game's own mix reaches it: the music starts once its clip is made.
 await waitFor('the game\'s sound to play', () => page.evaluate(() => Module._brimble_sound_peak() > 0.01));
 step(`sound ${soundBefore} before the first tap, running after it, and the game's mix playing`);
-await waitFor('the goal screen', () => control('GoalImage'));
 await waitFor('the game screen', () => control('GameShootButton'));
 await shot('2-game');
 const started = events(await outbox(), 'level_started');
