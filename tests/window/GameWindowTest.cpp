@@ -70,6 +70,19 @@ class GameWindowTest : public ::testing::Test {
         engine.reset();
         window.reset();
     }
+    // A button filling the window, and an interactive advert ready to cover it.
+    Button& ButtonUnderAdvert(const char* name) {
+        engine->GetSystem<LocalAdvertNetwork>().SetInteractive(true);
+        SceneObject& canvas = engine->CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        SceneObject& buttonObject = engine->CreateObject(name, &canvas.GetTransform());
+        buttonObject.AddComponent<UIRect>().Stretch();
+        buttonObject.AddComponent<Image>("red");
+        Button& button = buttonObject.AddComponent<Button>();
+        LocalAdvertNetwork& ads = engine->GetSystem<LocalAdvertNetwork>();
+        for (int i = 0; i < 70 && !ads.IsReady("rewardedVideo"); ++i) window->Frame(1.0 / 60);
+        return button;
+    }
     SpriteRenderer& Sprite(const char* picture, Vec2 at, Vec2 size = {1, 1}) {
         SceneObject& o = engine->CreateObject(picture);
         o.GetTransform().SetPosition({at.x, at.y, 0});
@@ -183,17 +196,8 @@ TEST_F(GameWindowTest, ClosingTheWindowEndsTheLoop) {
 }
 
 TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
-    engine->GetSystem<LocalAdvertNetwork>().SetInteractive(true);
-    SceneObject& canvas = engine->CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    SceneObject& buttonObject =
-        engine->CreateObject(brimble::scene::controls::GameShootButton, &canvas.GetTransform());
-    buttonObject.AddComponent<UIRect>().Stretch();
-    buttonObject.AddComponent<Image>("red");
-    Button& under = buttonObject.AddComponent<Button>();
-
+    Button& under = ButtonUnderAdvert(brimble::scene::controls::GameShootButton);
     LocalAdvertNetwork& ads = engine->GetSystem<LocalAdvertNetwork>();
-    for (int i = 0; i < 70 && !ads.IsReady("rewardedVideo"); ++i) window->Frame(1.0 / 60);
     ASSERT_TRUE(ads.IsReady("rewardedVideo"));
     std::optional<AdvertOutcome> outcome;
     ads.Show("rewardedVideo", [&](AdvertOutcome o) { outcome = o; });
@@ -223,17 +227,8 @@ TEST_F(GameWindowTest, TheAdvertTakesEveryPressUntilItsCloseButtonIsTapped) {
 // The advert ends by itself as the player taps its close button: the tap closes nothing
 // beneath (the game's settings button sits there); a tap a moment later is the game's again.
 TEST_F(GameWindowTest, ATapOnTheCloseButtonAsTheAdvertEndsReachesNothingBeneath) {
-    engine->GetSystem<LocalAdvertNetwork>().SetInteractive(true);
-    SceneObject& canvas = engine->CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    SceneObject& buttonObject =
-        engine->CreateObject(brimble::scene::controls::GameSettingsButton, &canvas.GetTransform());
-    buttonObject.AddComponent<UIRect>().Stretch();
-    buttonObject.AddComponent<Image>("red");
-    Button& under = buttonObject.AddComponent<Button>();
-
+    Button& under = ButtonUnderAdvert(brimble::scene::controls::GameSettingsButton);
     LocalAdvertNetwork& ads = engine->GetSystem<LocalAdvertNetwork>();
-    for (int i = 0; i < 70 && !ads.IsReady("rewardedVideo"); ++i) window->Frame(1.0 / 60);
     ASSERT_TRUE(ads.IsReady("rewardedVideo"));
     ads.Show("rewardedVideo", [](AdvertOutcome) {});
     for (int i = 0; i < 400 && ads.Showing(); ++i) window->Frame(1.0 / 60);
