@@ -87,6 +87,7 @@ class PictureCacheFixture : public ::testing::Test {
     void SetUp() override {
         art.Write("art/red.svg", SquareSvg("#ff0000"));
         art.Write("art/half_red.svg", SquareSvg("#ff0000", 0.5));
+        art.Write("art/blue.svg", SquareSvg("#0000ff"));
         art.Write("art/broken.svg", "<svg this is not xml");
     }
     // Draws `id` at `size` on this frame and rasterises every tile of the raster it gets.
@@ -211,6 +212,8 @@ TEST_F(PictureCacheFixture, AFrameOutOfTimeLeavesNewPicturesToTheNextFrames) {
     EXPECT_TRUE(drawn("red", {40.0f, 40.0f})) << "what a frame makes first is always made";
     EXPECT_FALSE(drawn("half_red", {50.0f, 50.0f})) << "not even opened: the frame's time is up";
     EXPECT_FALSE(drawn("red", {30.0f, 30.0f})) << "a new size of a known picture waits too";
+    EXPECT_FALSE(cache.NaturalSizeInTime("blue")) << "a painter keeping its shape waits too";
+    EXPECT_TRUE(cache.NaturalSize("blue")) << "asked whether it exists, it is opened";
     EXPECT_EQ(cache.TextureCount(), 1);
     cache.EndFrame();
 
@@ -225,6 +228,24 @@ TEST_F(PictureCacheFixture, AFrameOutOfTimeLeavesNewPicturesToTheNextFrames) {
     cache.SetFrameBudget({});
     EXPECT_TRUE(drawn("red", {40.0f, 40.0f}));
     EXPECT_TRUE(drawn("half_red", {50.0f, 50.0f}));
+}
+
+TEST_F(PictureCacheFixture, APassLikelyToRunPastTheFramesTimeWaitsUnlessItComesFirst) {
+    // Every reading of the clock is 4 ms on: the first pass, 40 x 40, costs 4 ms.
+    std::chrono::steady_clock::time_point now{};
+    cache.SetClock([&now] { return now += std::chrono::milliseconds(4); });
+    cache.SetFrameBudget(std::chrono::milliseconds(20));
+    const auto drawn = [this](const char* id, Vec2 size) {
+        PictureCache::Raster* r = Draw(id, size);
+        return r != nullptr && r->tiles[0].texture != nullptr;
+    };
+
+    EXPECT_TRUE(drawn("red", {40.0f, 40.0f}));
+    EXPECT_FALSE(drawn("blue", {100.0f, 100.0f}))
+        << "six times the pixels at that rate would take 25 ms, 8 are left";
+    EXPECT_TRUE(drawn("half_red", {20.0f, 20.0f})) << "a small one still fits";
+    cache.EndFrame();
+    EXPECT_TRUE(drawn("blue", {100.0f, 100.0f})) << "the next frame's first pass always runs";
 }
 
 TEST_F(PictureCacheFixture, MissingOrBrokenPicturesDrawNothingAndAreLoggedOnce) {

@@ -34,7 +34,7 @@ void Painter::DrawPicture(std::string_view id, const PixelRect& rect, Color tint
     if (tint.a <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
     PixelRect r = rect;
     if (preserveAspect) {
-        const auto natural = _pictures.NaturalSize(id);
+        const auto natural = _pictures.NaturalSizeInTime(id);
         if (!natural) return;
         const float s = std::min(rect.width / natural->x, rect.height / natural->y);
         r.width = natural->x * s;

@@ -84,10 +84,26 @@ PictureCache::Entry& PictureCache::Load(std::string_view id) {
     return entry;
 }
 
+PictureCache::Entry* PictureCache::LoadInTime(std::string_view id) {
+    // Opening costs too (a browser parses the file and starts decoding it).
+    if (_entries.contains(std::string(id))) return &Load(id);
+    if (Spent()) return nullptr;
+    const auto opening = _clock();
+    Entry& entry = Load(id);
+    Spend(opening);
+    return &entry;
+}
+
 std::optional<Vec2> PictureCache::NaturalSize(std::string_view id) {
     const Entry& entry = Load(id);
     if (!entry.picture) return std::nullopt;
     return entry.picture->NaturalSize();
+}
+
+std::optional<Vec2> PictureCache::NaturalSizeInTime(std::string_view id) {
+    const Entry* entry = LoadInTime(id);
+    if (!entry || !entry->picture) return std::nullopt;
+    return entry->picture->NaturalSize();
 }
 
 PictureCache::Raster* PictureCache::FindRaster(Entry& entry, int width, int height,
@@ -135,13 +151,9 @@ PictureCache::Raster& PictureCache::AddRaster(Entry& entry, int width, int heigh
 PictureCache::Raster* PictureCache::Find(std::string_view id, Vec2 drawnPixels,
                                          PictureStyle style) {
     if (!(drawnPixels.x > 0.0f) || !(drawnPixels.y > 0.0f)) return nullptr;
-    // Opening costs too (a browser parses the file and starts decoding it).
-    const bool known = _entries.contains(std::string(id));
-    if (!known && Spent()) return nullptr;
-    const auto opening = _clock();
-    Entry& entry = Load(id);
-    if (!known) Spend(opening);
-    if (!entry.picture) return nullptr;
+    Entry* found = LoadInTime(id);
+    if (!found || !found->picture) return nullptr;
+    Entry& entry = *found;
     Raster* raster = nullptr;
     const float w = std::max(1.0f, std::round(drawnPixels.x));
     const float h = std::max(1.0f, std::round(drawnPixels.y));
@@ -169,7 +181,11 @@ void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t coun
     const SDL_Rect& a = raster.tiles[first].area;
     const SDL_Rect& b = raster.tiles[first + count - 1].area;
     const SDL_Rect area{a.x, a.y, b.x + b.w - a.x, a.h};
-    if (Spent()) return;  // asked for again next frame
+    const std::int64_t pixels = std::int64_t(area.w) * area.h;
+    if (Spent() || WouldOverrun(pixels)) {
+        for (std::size_t i = first; i < first + count; ++i) raster.tiles[i].waitsUntil = _frame + 1;
+        return;  // asked for again next frame
+    }
     const auto start = _clock();
     // Not ready yet (a browser decoding it): the tiles stay empty and are asked for again.
     if (!raster.picture->Paint(raster.width, raster.height, area, raster.style.mirrored,
@@ -189,11 +205,23 @@ void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t coun
         ++_textureCount;
         _textureBytes += Bytes(tile.area);
     }
-    Spend(start);
+    _passedThisFrame = true;
+    const std::chrono::duration<double> took = _clock() - start;
+    _spent += std::chrono::duration_cast<std::chrono::steady_clock::duration>(took);
+    const double perPixel = took.count() / double(std::max<std::int64_t>(1, pixels));
+    _secondsPerPixel =
+        _secondsPerPixel > 0.0 ? 0.75 * _secondsPerPixel + 0.25 * perPixel : perPixel;
 }
 
 bool PictureCache::Spent() const {
     return _frameBudget.count() > 0 && _spent >= _frameBudget;
+}
+
+bool PictureCache::WouldOverrun(std::int64_t pixels) const {
+    // The frame's first pass always runs, so that every picture arrives.
+    if (_frameBudget.count() == 0 || !_passedThisFrame) return false;
+    const std::chrono::duration<double> left = _frameBudget - _spent;
+    return _secondsPerPixel * double(pixels) > left.count();
 }
 
 void PictureCache::Spend(std::chrono::steady_clock::time_point since) {
@@ -222,7 +250,7 @@ void PictureCache::Prepare(Raster& raster, std::span<const std::size_t> indices)
 SDL_Texture* PictureCache::TileTexture(Raster& raster, std::size_t index) {
     Tile& tile = raster.tiles[index];
     tile.lastUsed = _frame;
-    if (!tile.texture) Rasterise(raster, index, 1);
+    if (!tile.texture && tile.waitsUntil <= _frame) Rasterise(raster, index, 1);
     return tile.texture;
 }
 
@@ -275,6 +303,7 @@ void PictureCache::EndFrame() {
     if (!_scratch.empty()) std::vector<std::uint32_t>().swap(_scratch);
     if (_textureBytes > _byteBudget) FitBudget();
     _spent = {};
+    _passedThisFrame = false;
     ++_frame;
     if (_frame % 60 == 0) FreeIdle();
 }

@@ -35,7 +35,9 @@ namespace brimble::engine::sdl {
 /// nothing, as a picture a browser is still decoding), so a screen opening with many new
 /// pictures (a level's goal card, then its street and crowd) is spread over a few frames
 /// instead of stalling one. What a frame makes first is always made, so every picture
-/// arrives however slow it is.
+/// arrives however slow it is; after that, a drawing pass starts only if it should fit in
+/// what is left, going by the time per pixel of the passes before it, so one wide pass does
+/// not run a frame far past its time.
 class PictureCache {
   public:
     static constexpr int kMinBucket = 16;
@@ -58,6 +60,9 @@ class PictureCache {
         SDL_Texture* texture = nullptr;  // null until first drawn, and again once freed
         bool opaque = false;             // every pixel fully opaque
         std::uint64_t lastUsed = 0;
+        /// Left for a later frame as part of a pass that did not fit: not made alone before
+        /// then, as the raster store keeps a pass's pixels by its area.
+        std::uint64_t waitsUntil = 0;
     };
     /// A picture rasterised at one pixel size in one style.
     struct Raster {
@@ -98,6 +103,9 @@ class PictureCache {
     SDL_Texture* TileTexture(Raster& raster, std::size_t index);
     /// The picture's own size (SVG units); nothing when it is missing.
     std::optional<Vec2> NaturalSize(std::string_view id);
+    /// The same, opening the picture only if the frame still has time for pictures: nothing
+    /// too when it must wait for a later frame (what a painter about to draw it asks).
+    std::optional<Vec2> NaturalSizeInTime(std::string_view id);
 
     /// Frees every texture (the window was resized or the renderer lost its textures); each
     /// picture is rasterised again at its new size when next drawn.
@@ -134,6 +142,10 @@ class PictureCache {
         std::vector<AskedSize> asked;  // sizes without an exact raster, from the last frames
     };
     Entry& Load(std::string_view id);
+    /// `id`'s entry, opened now if the frame has time left; null when it has to wait.
+    Entry* LoadInTime(std::string_view id);
+    /// A pass over `pixels` would likely run past the frame's time for pictures.
+    bool WouldOverrun(std::int64_t pixels) const;
     Raster* FindRaster(Entry& entry, int width, int height, PictureStyle style, bool exact);
     bool Settled(Entry& entry, int width, int height, PictureStyle style);
     Raster& AddRaster(Entry& entry, int width, int height, PictureStyle style, bool exact);
@@ -156,6 +168,8 @@ class PictureCache {
     std::uint64_t _byteBudget = kDefaultByteBudget;
     std::chrono::microseconds _frameBudget{0};
     std::chrono::steady_clock::duration _spent{0};
+    double _secondsPerPixel = 0.0;  // of the drawing passes so far; 0 until one is timed
+    bool _passedThisFrame = false;
     Clock _clock = [] { return std::chrono::steady_clock::now(); };
     std::uint64_t _textureBytes = 0;
     int _textureCount = 0;
