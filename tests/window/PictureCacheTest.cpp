@@ -97,6 +97,16 @@ class PictureCacheFixture : public ::testing::Test {
             for (std::size_t i = 0; i < r->tiles.size(); ++i) cache.TileTexture(*r, i);
         return r;
     }
+    // Draws `id` at `size`: whether its first tile got pixels this frame.
+    bool Drawn(const char* id, Vec2 size) {
+        PictureCache::Raster* r = Draw(id, size);
+        return r != nullptr && r->tiles[0].texture != nullptr;
+    }
+    // Every reading of the cache's clock is `step` on from the one before.
+    void StepTheClockBy(std::chrono::milliseconds step) {
+        cache.SetClock([this, step] { return now += step; });
+    }
+    std::chrono::steady_clock::time_point now{};
     TempDir art;
     SoftwareTarget target{64, 64};
     desktop::SvgPictureSource source{std::make_shared<ContentFolder>(art.Path())};
@@ -200,25 +210,20 @@ TEST_F(PictureCacheFixture, TilesGoWhenIdleOrOverBudgetButNeverThoseOfTheFrame) 
 }
 
 TEST_F(PictureCacheFixture, AFrameOutOfTimeLeavesNewPicturesToTheNextFrames) {
-    // Every reading of the clock is 4 ms on: opening a picture, or rasterising it, costs 4 ms.
-    std::chrono::steady_clock::time_point now{};
-    cache.SetClock([&now] { return now += std::chrono::milliseconds(4); });
+    // Opening a picture, or rasterising it, costs 4 ms.
+    StepTheClockBy(std::chrono::milliseconds(4));
     cache.SetFrameBudget(std::chrono::milliseconds(6));
-    const auto drawn = [this](const char* id, Vec2 size) {
-        PictureCache::Raster* r = Draw(id, size);
-        return r != nullptr && r->tiles[0].texture != nullptr;
-    };
 
-    EXPECT_TRUE(drawn("red", {40.0f, 40.0f})) << "what a frame makes first is always made";
-    EXPECT_FALSE(drawn("half_red", {50.0f, 50.0f})) << "not even opened: the frame's time is up";
-    EXPECT_FALSE(drawn("red", {30.0f, 30.0f})) << "a new size of a known picture waits too";
+    EXPECT_TRUE(Drawn("red", {40.0f, 40.0f})) << "what a frame makes first is always made";
+    EXPECT_FALSE(Drawn("half_red", {50.0f, 50.0f})) << "not even opened: the frame's time is up";
+    EXPECT_FALSE(Drawn("red", {30.0f, 30.0f})) << "a new size of a known picture waits too";
     EXPECT_FALSE(cache.NaturalSizeInTime("blue")) << "a painter keeping its shape waits too";
     EXPECT_TRUE(cache.NaturalSize("blue")) << "asked whether it exists, it is opened";
     EXPECT_EQ(cache.TextureCount(), 1);
     cache.EndFrame();
 
-    EXPECT_TRUE(drawn("red", {40.0f, 40.0f})) << "made ones are drawn, whatever the time";
-    EXPECT_TRUE(drawn("half_red", {50.0f, 50.0f}));
+    EXPECT_TRUE(Drawn("red", {40.0f, 40.0f})) << "made ones are drawn, whatever the time";
+    EXPECT_TRUE(Drawn("half_red", {50.0f, 50.0f}));
     const PictureCache::Raster* late = cache.Find("half_red", {50.0f, 50.0f});
     EXPECT_TRUE(late->exact) << "a late picture is made at the size it is drawn, as any other";
 
@@ -226,26 +231,21 @@ TEST_F(PictureCacheFixture, AFrameOutOfTimeLeavesNewPicturesToTheNextFrames) {
     cache.EndFrame();
     cache.Clear();
     cache.SetFrameBudget({});
-    EXPECT_TRUE(drawn("red", {40.0f, 40.0f}));
-    EXPECT_TRUE(drawn("half_red", {50.0f, 50.0f}));
+    EXPECT_TRUE(Drawn("red", {40.0f, 40.0f}));
+    EXPECT_TRUE(Drawn("half_red", {50.0f, 50.0f}));
 }
 
 TEST_F(PictureCacheFixture, APassLikelyToRunPastTheFramesTimeWaitsUnlessItComesFirst) {
-    // Every reading of the clock is 4 ms on: the first pass, 40 x 40, costs 4 ms.
-    std::chrono::steady_clock::time_point now{};
-    cache.SetClock([&now] { return now += std::chrono::milliseconds(4); });
+    // Opening costs 4 ms, and the first pass, 40 x 40, 4 ms.
+    StepTheClockBy(std::chrono::milliseconds(4));
     cache.SetFrameBudget(std::chrono::milliseconds(20));
-    const auto drawn = [this](const char* id, Vec2 size) {
-        PictureCache::Raster* r = Draw(id, size);
-        return r != nullptr && r->tiles[0].texture != nullptr;
-    };
 
-    EXPECT_TRUE(drawn("red", {40.0f, 40.0f}));
-    EXPECT_FALSE(drawn("blue", {100.0f, 100.0f}))
+    EXPECT_TRUE(Drawn("red", {40.0f, 40.0f}));
+    EXPECT_FALSE(Drawn("blue", {100.0f, 100.0f}))
         << "six times the pixels at that rate would take 25 ms, 8 are left";
-    EXPECT_TRUE(drawn("half_red", {20.0f, 20.0f})) << "a small one still fits";
+    EXPECT_TRUE(Drawn("half_red", {20.0f, 20.0f})) << "a small one still fits";
     cache.EndFrame();
-    EXPECT_TRUE(drawn("blue", {100.0f, 100.0f})) << "the next frame's first pass always runs";
+    EXPECT_TRUE(Drawn("blue", {100.0f, 100.0f})) << "the next frame's first pass always runs";
 }
 
 TEST_F(PictureCacheFixture, MissingOrBrokenPicturesDrawNothingAndAreLoggedOnce) {
