@@ -86,4 +86,26 @@ TEST_F(PainterTest, OpaquePicturesStillFadeAndFlash) {
     EXPECT_EQ(Row(10, 40, 60), std::string(20, 'w')) << "a full flash whitens the picture";
 }
 
+TEST_F(PainterTest, NewTextWaitsForAFrameWithTimeLeftAndWhatIsMadeIsAlwaysDrawn) {
+    texts.ShareBudget(&pictures.Budget());
+    pictures.SetFrameBudget(std::chrono::milliseconds(6));
+    const auto lit = [this] {
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 400; ++x)
+                if ((target.At(x, y) & 0xFFFFFFu) != 0) return true;
+        return false;
+    };
+    painter.DrawText("Go", {0, 0, 100, 20}, 16, TextAlignment::Left, Color::White(), false, false);
+    ASSERT_TRUE(lit()) << "a frame with time left makes the line";
+    pictures.EndFrame();
+
+    target.Clear(0, 0, 0);
+    pictures.Budget().LeaveToNextFrame();
+    painter.DrawText("Stop", {0, 0, 100, 20}, 16, TextAlignment::Left, Color::White(), false,
+                     false);
+    EXPECT_FALSE(lit()) << "no time left: the new line waits";
+    painter.DrawText("Go", {0, 0, 100, 20}, 16, TextAlignment::Left, Color::White(), false, false);
+    EXPECT_TRUE(lit()) << "a line made before is drawn whatever the time";
+}
+
 }  // namespace

@@ -248,6 +248,20 @@ TEST_F(PictureCacheFixture, APassLikelyToRunPastTheFramesTimeWaitsUnlessItComesF
     EXPECT_TRUE(Drawn("blue", {100.0f, 100.0f})) << "the next frame's first pass always runs";
 }
 
+TEST_F(PictureCacheFixture, AFrameLeftToTheNextMakesNothingButNeverTwoInARow) {
+    StepTheClockBy(std::chrono::milliseconds(1));
+    cache.SetFrameBudget(std::chrono::milliseconds(6));
+    MakingBudget& making = cache.Budget();
+    making.LeaveToNextFrame();
+    EXPECT_FALSE(Drawn("red", {40.0f, 40.0f})) << "a long input and step: nothing new";
+    cache.EndFrame();
+    making.LeaveToNextFrame();
+    EXPECT_TRUE(Drawn("red", {40.0f, 40.0f})) << "left to the next frame once, not twice";
+    cache.EndFrame();
+    making.LeaveToNextFrame();
+    EXPECT_FALSE(Drawn("blue", {40.0f, 40.0f}));
+}
+
 TEST_F(PictureCacheFixture, MissingOrBrokenPicturesDrawNothingAndAreLoggedOnce) {
     LogCapture log;
     for (int i = 0; i < 3; ++i) {

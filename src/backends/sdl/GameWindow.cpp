@@ -71,6 +71,7 @@ bool GameWindow::Open() {
     _pictures = std::make_unique<PictureCache>(_renderer, *_options.pictures);
     _pictures->SetFrameBudget(_options.pictureTimePerFrame);
     _texts = std::make_unique<TextCache>(_renderer, *_options.fonts);
+    _texts->ShareBudget(&_pictures->Budget());
     _painter = std::make_unique<Painter>(_renderer, *_pictures, *_texts);
     _world = std::make_unique<WorldPainter>(*_painter);
     _ui = std::make_unique<UIPainter>(*_painter);
@@ -263,6 +264,7 @@ void GameWindow::SyncSizes() {
 }
 
 bool GameWindow::Frame(double dt) {
+    const auto start = std::chrono::steady_clock::now();
     if (_advert) _advert->Update(dt);
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
@@ -275,6 +277,11 @@ bool GameWindow::Frame(double dt) {
         _input.clear();  // a paused game takes no input
     }
     _toast.Update(dt);
+    // A frame whose input and step took its whole time for new pictures and texts (a tap
+    // that starts a level) leaves them to the next frame, which has nothing else to do.
+    MakingBudget& making = _pictures->Budget();
+    if (making.Limit().count() > 0 && std::chrono::steady_clock::now() - start >= making.Limit())
+        making.LeaveToNextFrame();
     Draw();
     SDL_RenderPresent(_renderer);
     _pictures->EndFrame();

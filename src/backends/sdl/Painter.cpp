@@ -171,7 +171,7 @@ void Painter::DrawText(std::string_view text, const PixelRect& rect, float pixel
     const float blockHeight = skip * float(lines - 1) + lineHeight;
     const float top = rect.y + (rect.height - blockHeight) * 0.5f;
     eachLine([&](std::string_view line, int index) {
-        if (line.empty()) return;
+        if (line.empty() || !_texts.InTime(line, size, bold, outline)) return;
         const float w = _texts.Measure(line, size, bold).x;
         float x = rect.x;
         if (alignment == TextAlignment::Center)

@@ -87,10 +87,10 @@ PictureCache::Entry& PictureCache::Load(std::string_view id) {
 PictureCache::Entry* PictureCache::LoadInTime(std::string_view id) {
     // Opening costs too (a browser parses the file and starts decoding it).
     if (_entries.contains(std::string(id))) return &Load(id);
-    if (Spent()) return nullptr;
-    const auto opening = _clock();
+    if (_budget.Spent()) return nullptr;
+    const auto opening = _budget.Now();
     Entry& entry = Load(id);
-    Spend(opening);
+    _budget.Spend(opening);
     return &entry;
 }
 
@@ -182,15 +182,15 @@ void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t coun
     const SDL_Rect& b = raster.tiles[first + count - 1].area;
     const SDL_Rect area{a.x, a.y, b.x + b.w - a.x, a.h};
     const std::int64_t pixels = std::int64_t(area.w) * area.h;
-    if (Spent() || WouldOverrun(pixels)) {
+    if (_budget.Spent() || WouldOverrun(pixels)) {
         for (std::size_t i = first; i < first + count; ++i) raster.tiles[i].waitsUntil = _frame + 1;
         return;  // asked for again next frame
     }
-    const auto start = _clock();
+    const auto start = _budget.Now();
     // Not ready yet (a browser decoding it): the tiles stay empty and are asked for again.
     if (!raster.picture->Paint(raster.width, raster.height, area, raster.style.mirrored,
                                _scratch)) {
-        Spend(start);
+        _budget.Spend(start);
         return;
     }
     for (std::size_t i = first; i < first + count; ++i) {
@@ -206,26 +206,16 @@ void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t coun
         _textureBytes += Bytes(tile.area);
     }
     _passedThisFrame = true;
-    const std::chrono::duration<double> took = _clock() - start;
-    _spent += std::chrono::duration_cast<std::chrono::steady_clock::duration>(took);
+    const std::chrono::duration<double> took = _budget.Spend(start);
     const double perPixel = took.count() / double(std::max<std::int64_t>(1, pixels));
     _secondsPerPixel =
         _secondsPerPixel > 0.0 ? 0.75 * _secondsPerPixel + 0.25 * perPixel : perPixel;
 }
 
-bool PictureCache::Spent() const {
-    return _frameBudget.count() > 0 && _spent >= _frameBudget;
-}
-
 bool PictureCache::WouldOverrun(std::int64_t pixels) const {
     // The frame's first pass always runs, so that every picture arrives.
-    if (_frameBudget.count() == 0 || !_passedThisFrame) return false;
-    const std::chrono::duration<double> left = _frameBudget - _spent;
-    return _secondsPerPixel * double(pixels) > left.count();
-}
-
-void PictureCache::Spend(std::chrono::steady_clock::time_point since) {
-    _spent += _clock() - since;
+    if (_budget.Limit().count() == 0 || !_passedThisFrame) return false;
+    return _secondsPerPixel * double(pixels) > _budget.SecondsLeft();
 }
 
 void PictureCache::Prepare(Raster& raster, std::span<const std::size_t> indices) {
@@ -302,7 +292,7 @@ void PictureCache::EndFrame() {
     // scratch; holding it through the frames that rasterise nothing would only raise the peak.
     if (!_scratch.empty()) std::vector<std::uint32_t>().swap(_scratch);
     if (_textureBytes > _byteBudget) FitBudget();
-    _spent = {};
+    _budget.EndFrame();
     _passedThisFrame = false;
     ++_frame;
     if (_frame % 60 == 0) FreeIdle();

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backends/sdl/MakingBudget.h"
 #include "backends/sdl/Picture.h"
 #include "engine/core/Math.h"
 
@@ -52,7 +53,7 @@ class PictureCache {
     static constexpr std::uint64_t kIdleFrames = 300;
     /// The byte budget until `SetByteBudget` says otherwise.
     static constexpr std::uint64_t kDefaultByteBudget = 128ull << 20;
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    using Clock = MakingBudget::Clock;
 
     /// One texture of a raster: `area` is where it sits in the raster's pixels.
     struct Tile {
@@ -117,10 +118,12 @@ class PictureCache {
     void SetByteBudget(std::uint64_t bytes) { _byteBudget = bytes; }
     std::uint64_t ByteBudget() const { return _byteBudget; }
     /// The time a frame may spend making pictures; zero (until set): no limit.
-    void SetFrameBudget(std::chrono::microseconds budget) { _frameBudget = budget; }
-    std::chrono::microseconds FrameBudget() const { return _frameBudget; }
+    void SetFrameBudget(std::chrono::microseconds budget) { _budget.SetLimit(budget); }
+    std::chrono::microseconds FrameBudget() const { return _budget.Limit(); }
+    /// That time, which the window's texts share.
+    MakingBudget& Budget() { return _budget; }
     /// What times the frame's work (tests hand their own).
-    void SetClock(Clock clock) { _clock = std::move(clock); }
+    void SetClock(Clock clock) { _budget.SetClock(std::move(clock)); }
 
     /// Live tile textures.
     int TextureCount() const { return _textureCount; }
@@ -153,10 +156,6 @@ class PictureCache {
     void FreeTile(Tile& tile);
     void FreeIdle();
     void FitBudget();
-    /// The frame's time for making pictures is used up.
-    bool Spent() const;
-    /// Counts the time since `since` as spent making pictures this frame.
-    void Spend(std::chrono::steady_clock::time_point since);
 
     SDL_Renderer* _renderer;
     const PictureSource& _source;
@@ -166,11 +165,9 @@ class PictureCache {
     std::vector<std::uint32_t> _scratch;
     std::uint64_t _frame = 0;
     std::uint64_t _byteBudget = kDefaultByteBudget;
-    std::chrono::microseconds _frameBudget{0};
-    std::chrono::steady_clock::duration _spent{0};
+    MakingBudget _budget;
     double _secondsPerPixel = 0.0;  // of the drawing passes so far; 0 until one is timed
     bool _passedThisFrame = false;
-    Clock _clock = [] { return std::chrono::steady_clock::now(); };
     std::uint64_t _textureBytes = 0;
     int _textureCount = 0;
     int _rasterCount = 0;

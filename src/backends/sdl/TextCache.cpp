@@ -65,18 +65,36 @@ SDL_Texture* TextCache::Render(TTF_Font* font, std::string_view line) {
     return texture;
 }
 
-const TextImage* TextCache::Get(std::string_view line, int pixels, bool bold, bool outline) {
-    if (!_ready || line.empty()) return nullptr;
-    pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
+const std::string& TextCache::KeyOf(std::string_view line, int pixels, bool bold, bool outline) {
     _key.assign(line);
     _key += '\x1f';
     _key += std::to_string(pixels);
     _key += bold ? 'b' : 'r';
     _key += outline ? 'o' : '-';
-    if (auto it = _texts.find(_key); it != _texts.end()) {
+    return _key;
+}
+
+bool TextCache::InTime(std::string_view line, int pixels, bool bold, bool outline) {
+    if (!_budget || !_budget->Spent()) return true;
+    return _texts.contains(KeyOf(line, std::clamp(pixels, kMinPixels, kMaxPixels), bold, outline));
+}
+
+const TextImage* TextCache::Get(std::string_view line, int pixels, bool bold, bool outline) {
+    if (!_ready || line.empty()) return nullptr;
+    pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
+    if (auto it = _texts.find(KeyOf(line, pixels, bold, outline)); it != _texts.end()) {
         it->second.lastUsed = _frame;
         return &it->second.image;
     }
+    if (_budget && _budget->Spent()) return nullptr;  // asked for again next frame
+    const auto start = _budget ? _budget->Now() : std::chrono::steady_clock::time_point{};
+    const TextImage* made = Make(_key, line, pixels, bold, outline);
+    if (_budget) _budget->Spend(start);
+    return made;
+}
+
+const TextImage* TextCache::Make(const std::string& key, std::string_view line, int pixels,
+                                 bool bold, bool outline) {
     TTF_Font* font = Font(pixels, bold, 0);
     if (!font) return nullptr;
     TextImage image;
@@ -88,7 +106,7 @@ const TextImage* TextCache::Get(std::string_view line, int pixels, bool bold, bo
         if (TTF_Font* thick = Font(pixels, bold, image.outlinePx))
             image.outline = Render(thick, line);
     }
-    auto [it, inserted] = _texts.emplace(_key, Cached{image, _frame});
+    auto [it, inserted] = _texts.emplace(key, Cached{image, _frame});
     return &it->second.image;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "backends/sdl/MakingBudget.h"
 #include "engine/core/Math.h"
 
 namespace brimble::engine::sdl {
@@ -39,8 +40,14 @@ class TextCache {
 
     /// A font was found and opened; without one no text is drawn (logged once).
     bool Ready() const { return _ready; }
-    /// `line` (UTF-8, no line breaks) at `pixels` font size; null for an empty line.
+    /// New lines are rendered only while `budget` (the window's time for making what a frame
+    /// draws for the first time) has time left; the rest wait for the next frames.
+    void ShareBudget(MakingBudget* budget) { _budget = budget; }
+    /// `line` (UTF-8, no line breaks) at `pixels` font size; null for an empty line, and for a
+    /// new one while the frame has no time left for it.
     const TextImage* Get(std::string_view line, int pixels, bool bold, bool outline);
+    /// `Get` would give the line this frame: it is made already, or there is time to make it.
+    bool InTime(std::string_view line, int pixels, bool bold, bool outline);
     /// Width and height of `line` without rendering it.
     Vec2 Measure(std::string_view line, int pixels, bool bold);
     /// Distance between baselines of consecutive lines.
@@ -57,6 +64,10 @@ class TextCache {
         std::uint64_t lastUsed;
     };
     TTF_Font* Font(int pixels, bool bold, int outline);
+    /// Renders the line and keeps it under `key`.
+    const TextImage* Make(const std::string& key, std::string_view line, int pixels, bool bold,
+                          bool outline);
+    const std::string& KeyOf(std::string_view line, int pixels, bool bold, bool outline);
     SDL_Texture* Render(TTF_Font* font, std::string_view line);
 
     SDL_Renderer* _renderer;
@@ -65,6 +76,7 @@ class TextCache {
     std::unordered_map<std::uint64_t, TTF_Font*> _fonts;
     std::unordered_map<std::string, Cached> _texts;
     std::string _key;
+    MakingBudget* _budget = nullptr;
     std::uint64_t _frame = 0;
 };
 
