@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backends/sdl/Picture.h"
+#include "backends/sdl/TextureFormats.h"
 #include "engine/core/Math.h"
 
 namespace brimble::engine::sdl {
@@ -147,6 +148,7 @@ class PictureCache {
     void Spend(std::chrono::steady_clock::time_point since);
 
     SDL_Renderer* _renderer;
+    TextureFormats _formats;
     const PictureSource& _source;
     int _tileWidth = kTileWidth;
     int _tileHeight = kMaxRaster;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "backends/sdl/TextureFormats.h"
 #include "engine/core/Math.h"
 
 namespace brimble::engine::sdl {
@@ -60,6 +61,7 @@ class TextCache {
     SDL_Texture* Render(TTF_Font* font, std::string_view line);
 
     SDL_Renderer* _renderer;
+    TextureFormats _formats;
     bool _ready = false;
     std::string _files[2];  // regular, bold
     std::unordered_map<std::uint64_t, TTF_Font*> _fonts;
