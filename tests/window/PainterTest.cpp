@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "SdlTestSupport.h"
 #include "backends/desktop/FontFinder.h"
 #include "backends/desktop/SvgPicture.h"
@@ -24,6 +26,7 @@ class PainterTest : public ::testing::Test {
     void SetUp() override {
         art.Write("art/halves.svg", kHalves);
         art.Write("art/red.svg", SquareSvg("#ff0000"));
+        art.Write("art/half_red.svg", SquareSvg("#ff0000", 0.5));
         target.Clear(0, 0, 0);
     }
     // The colour of row `y` from `x0` to `x1` (exclusive): 'r', 'b', 'w' (white), '.' (black)
@@ -106,6 +109,69 @@ TEST_F(PainterTest, NewTextWaitsForAFrameWithTimeLeftAndWhatIsMadeIsAlwaysDrawn)
     EXPECT_FALSE(lit()) << "no time left: the new line waits";
     painter.DrawText("Go", {0, 0, 100, 20}, 16, TextAlignment::Left, Color::White(), false, false);
     EXPECT_TRUE(lit()) << "a line made before is drawn whatever the time";
+}
+
+TEST_F(PainterTest, AFrameStartsOnItsBackgroundUnlessItsFirstPictureHidesItAll) {
+    // The software renderer leaves out the clear when the first drawing covers the output
+    // with opaque pixels; wherever it does not, the last frame must not show through.
+    struct Case {
+        const char* what;
+        const char* picture;  // null: a red rectangle
+        PixelRect rect;
+        float alpha;
+        bool flipX;
+        char left, right;  // the colour then at x = 100 and x = 300
+    };
+    const Case cases[] = {
+        {"an opaque picture over all", "red", {0, 0, 400, 20}, 1, false, 'r', 'r'},
+        {"a wide tiled layer over all", "halves", {-1300, 0, 3000, 20}, 1, false, 'r', 'b'},
+        {"a mirrored picture over all", "halves", {0, 0, 400, 20}, 1, true, 'b', 'r'},
+        {"an opaque picture over half", "red", {0, 0, 200, 20}, 1, false, 'r', '.'},
+        {"an opaque picture faded", "red", {0, 0, 400, 20}, 0.5f, false, '?', '?'},
+        {"a see-through picture", "half_red", {0, 0, 400, 20}, 1, false, '?', '?'},
+        {"an opaque fill over all", nullptr, {0, 0, 400, 20}, 1, false, 'r', 'r'},
+        {"an opaque fill over half", nullptr, {200, 0, 200, 20}, 1, false, '.', 'r'},
+        {"nothing", "red", {0, 0, 400, 20}, 0, false, '.', '.'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The frame before: white all over.
+        painter.BeginFrame({0, 0, 0, 255});
+        painter.FillRect({0, 0, 400, 20}, {1, 1, 1, 1});
+        painter.FinishFrame();
+        ASSERT_EQ(Row(10, 0, 400), std::string(400, 'w'));
+
+        painter.BeginFrame({0, 0, 0, 255});
+        if (c.picture)
+            painter.DrawPicture(c.picture, c.rect, {1, 1, 1, c.alpha}, c.flipX);
+        else
+            painter.FillRect(c.rect, {1, 0, 0, c.alpha});
+        painter.FinishFrame();
+        EXPECT_EQ(Row(10, 100, 101)[0], c.left);
+        EXPECT_EQ(Row(10, 300, 301)[0], c.right);
+        if (c.left == '?') {
+            // Half red over black, not over the white before.
+            EXPECT_NEAR(Red(target.At(100, 10)), 128, 3);
+            EXPECT_EQ(Green(target.At(100, 10)), 0);
+        }
+    }
+}
+
+TEST_F(PainterTest, APictureNotMadeYetLeavesTheBackgroundCleared) {
+    // Out of time for new pictures this frame: the covering picture draws nothing yet.
+    pictures.SetFrameBudget(std::chrono::milliseconds(1));
+    auto now = std::chrono::steady_clock::now();
+    pictures.SetClock([&now] { return now += std::chrono::milliseconds(5); });
+    painter.BeginFrame({0, 0, 0, 255});
+    painter.FillRect({0, 0, 400, 20}, {1, 1, 1, 1});
+    painter.FinishFrame();
+    pictures.EndFrame();
+
+    painter.BeginFrame({0, 0, 0, 255});
+    painter.DrawPicture("red", {0, 0, 400, 20}, {1, 1, 1, 1});
+    painter.FinishFrame();
+    EXPECT_EQ(pictures.TextureCount(), 0);
+    EXPECT_EQ(Row(10, 0, 400), std::string(400, '.'));
 }
 
 }  // namespace

@@ -113,11 +113,12 @@ inline int Blue(std::uint32_t p) {
     return int(p & 255);
 }
 
-// A renderer drawing into memory, needing no window.
+// A renderer drawing into memory, needing no window: pixels in `format`, 0xAARRGGBB unless
+// said otherwise.
 class SoftwareTarget {
   public:
-    SoftwareTarget(int w, int h)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+    SoftwareTarget(int w, int h, Uint32 format = SDL_PIXELFORMAT_ARGB8888)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)),
           renderer(SDL_CreateSoftwareRenderer(surface)) {}
     ~SoftwareTarget() {
         SDL_DestroyRenderer(renderer);

@@ -32,6 +32,8 @@ class SvgPicture : public sdl::Picture {
     SvgPicture& operator=(const SvgPicture&) = delete;
 
     Vec2 NaturalSize() const override { return _natural; }
+    /// Cairo's ARGB32: 0xAARRGGBB, premultiplied.
+    sdl::PixelLayout Layout() const override { return {SDL_PIXELFORMAT_ARGB8888, true}; }
     /// As `Picture::Paint`, the pixels as cairo leaves them; always ready.
     bool Paint(int width, int height, const SDL_Rect& area, bool mirrored,
                std::vector<std::uint32_t>& pixels) const override;

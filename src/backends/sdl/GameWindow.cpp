@@ -291,14 +291,14 @@ bool GameWindow::Frame(double dt) {
 }
 
 void GameWindow::Draw() {
-    SDL_SetRenderDrawColor(_renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-    SDL_RenderClear(_renderer);
+    _painter->BeginFrame(kBackground);
     if (_engine) {
         _world->Draw(*_engine);
         _ui->Draw(*_engine);
         _advert->Draw(*_painter);
     }
     _toast.Draw(*_painter);
+    _painter->FinishFrame();
 }
 
 bool GameWindow::Capture(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace brimble::engine::sdl {
@@ -9,8 +10,20 @@ namespace brimble::engine::sdl {
 Painter::Painter(SDL_Renderer* renderer, PictureCache& pictures, TextCache& texts)
     : _renderer(renderer), _pictures(pictures), _texts(texts) {
     SDL_RendererInfo info;
-    _mirrorInRaster =
+    _software =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Painter::BeginFrame(SDL_Color background) {
+    _pendingClear = background;
+}
+
+void Painter::ClearIfPending() {
+    if (!_pendingClear) return;
+    const SDL_Color c = *_pendingClear;
+    _pendingClear.reset();
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(_renderer);
 }
 
 Vec2 Painter::OutputSize() const {
@@ -22,9 +35,20 @@ Vec2 Painter::OutputSize() const {
 
 void Painter::FillRect(const PixelRect& rect, Color color) {
     if (color.a <= 0.0f) return;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
-                           Channel(color.a));
+    const Uint8 alpha = Channel(color.a);
+    if (_pendingClear) {
+        const Vec2 output = OutputSize();
+        const bool covers = int(rect.x) <= 0 && int(rect.y) <= 0 &&
+                            float(int(rect.x) + int(rect.width)) >= output.x &&
+                            float(int(rect.y) + int(rect.height)) >= output.y;
+        if (_software && alpha == 255 && covers)
+            _pendingClear.reset();
+        else
+            ClearIfPending();
+    }
+    // Blending an opaque colour gives the colour, at a cost per pixel on the CPU.
+    SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
     const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRectF(_renderer, &r);
 }
@@ -42,7 +66,9 @@ void Painter::DrawPicture(std::string_view id, const PixelRect& rect, Color tint
         r.x = rect.x + (rect.width - r.width) * 0.5f;
         r.y = rect.y + (rect.height - r.height) * 0.5f;
     }
-    const bool mirrored = flipX && _mirrorInRaster;
+    // SDL's software renderer mirrors a picture by copying all of it on every draw: there the
+    // mirrored pictures are rasterised mirrored instead.
+    const bool mirrored = flipX && _software;
     const Vec2 size{r.width, r.height};
     PictureCache::Raster* raster = _pictures.Find(id, size, {false, mirrored});
     if (!raster) return;
@@ -84,8 +110,15 @@ void Painter::DrawRaster(PictureCache::Raster& raster, const PixelRect& rect, bo
         _onScreen.push_back(dst);
         _onScreenTiles.push_back(i);
     }
+    if (_onScreen.empty()) return;
     _pictures.Prepare(raster, _onScreenTiles);
     const Uint8 alpha = Channel(tint.a);
+    if (_pendingClear) {
+        if (_software && alpha == 255 && CoversOutput(raster, whole))
+            _pendingClear.reset();
+        else
+            ClearIfPending();
+    }
     const SDL_RendererFlip flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     for (std::size_t k = 0; k < _onScreen.size(); ++k) {
         const std::size_t i = _onScreenTiles[k];
@@ -103,10 +136,32 @@ void Painter::DrawRaster(PictureCache::Raster& raster, const PixelRect& rect, bo
     }
 }
 
+bool Painter::CoversOutput(const PictureCache::Raster& raster, bool whole) const {
+    // Tiles on whole pixels meet without a gap or an overlap, so they cover the output when
+    // the parts of it they cover add up to all of it.
+    if (!whole) return false;
+    const Vec2 output = OutputSize();
+    const auto outW = std::int64_t(output.x);
+    const auto outH = std::int64_t(output.y);
+    std::int64_t covered = 0;
+    for (std::size_t k = 0; k < _onScreen.size(); ++k) {
+        const PictureCache::Tile& tile = raster.tiles[_onScreenTiles[k]];
+        if (!tile.texture || !tile.opaque) return false;
+        const SDL_FRect& r = _onScreen[k];
+        const auto x = std::int64_t(r.x), y = std::int64_t(r.y);
+        const auto w = std::int64_t(r.w), h = std::int64_t(r.h);
+        const std::int64_t cw = std::min(x + w, outW) - std::max<std::int64_t>(x, 0);
+        const std::int64_t ch = std::min(y + h, outH) - std::max<std::int64_t>(y, 0);
+        if (cw > 0 && ch > 0) covered += cw * ch;
+    }
+    return covered == outW * outH;
+}
+
 void Painter::DrawLine(std::string_view line, float x, float y, int pixels, Color color, bool bold,
                        bool outline, std::optional<Color> rim) {
     const TextImage* image = _texts.Get(line, pixels, bold, outline);
     if (!image) return;
+    ClearIfPending();
     const Uint8 alpha = Channel(color.a);
     if (image->outline) {
         int ow = 0;
@@ -185,6 +240,7 @@ void Painter::DrawText(std::string_view text, const PixelRect& rect, float pixel
 
 void Painter::FillQuad(const Vec2 (&corners)[4], Color color) {
     if (color.a <= 0.0f) return;
+    ClearIfPending();
     const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{corners[i].x, corners[i].y}, c, {0.0f, 0.0f}};

@@ -29,6 +29,13 @@ class Painter {
     /// Size of the drawing area in pixels.
     Vec2 OutputSize() const;
 
+    /// Starts a frame on `background`: the output is cleared to it before the first drawing,
+    /// unless, with the software renderer, that drawing is an opaque picture or rectangle
+    /// over the whole output, which sets every pixel the clear would have (a street's sky).
+    void BeginFrame(SDL_Color background);
+    /// Ends the frame's drawing: clears the output if nothing was drawn.
+    void FinishFrame() { ClearIfPending(); }
+
     void FillRect(const PixelRect& rect, Color color);
     /// Picture `id` stretched over `rect` (or, with `preserveAspect`, fitted and centred),
     /// multiplied by `tint`, mirrored with `flipX`, whitened by `flash` (0..1).
@@ -51,11 +58,16 @@ class Painter {
     void DrawRaster(PictureCache::Raster& raster, const PixelRect& rect, bool flipX, Color tint);
     void DrawLine(std::string_view line, float x, float y, int pixels, Color color, bool bold,
                   bool outline, std::optional<Color> rim);
+    void ClearIfPending();
+    // The tiles of `raster` in `_onScreen` cover the whole output with opaque pixels.
+    bool CoversOutput(const PictureCache::Raster& raster, bool whole) const;
 
     SDL_Renderer* _renderer;
-    // SDL's software renderer mirrors a picture by copying all of it on every draw: there the
-    // mirrored pictures are rasterised mirrored instead.
-    bool _mirrorInRaster = false;
+    // The frame's clear, until something is drawn.
+    std::optional<SDL_Color> _pendingClear;
+    // Only SDL's software renderer gains by leaving out a clear; it also cuts a rectangle's
+    // corners down to whole pixels, as CoversOutput reckons.
+    bool _software = false;
     PictureCache& _pictures;
     // The tiles of the raster being drawn that show, and where (kept to spare allocations).
     std::vector<SDL_FRect> _onScreen;

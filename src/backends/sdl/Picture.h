@@ -22,6 +22,15 @@ struct PictureStyle {
     bool operator==(const PictureStyle&) const = default;
 };
 
+/// How a picture's drawn pixels are laid out: 32 bits each, alpha in the top byte, the colours
+/// in `format`'s order (SDL_PIXELFORMAT_ARGB8888, 0xAARRGGBB: cairo's; ABGR8888, the bytes R,
+/// G, B, A: a browser canvas's), multiplied by alpha or not. The texture is made from them
+/// in whatever its renderer draws fastest, converted once.
+struct PixelLayout {
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    bool premultiplied = true;
+};
+
 /// One of the game's pictures, drawn at any pixel size one area at a time (so a large picture
 /// can be cut into tiles). Owned by the picture cache; what draws it is the backend's own.
 class Picture {
@@ -30,9 +39,11 @@ class Picture {
 
     /// The picture's own size (SVG units).
     virtual Vec2 NaturalSize() const = 0;
+    /// The layout `Paint` leaves its pixels in.
+    virtual PixelLayout Layout() const = 0;
     /// Draws `area` of the picture stretched to `width` x `height` pixels (mirrored left to
-    /// right when asked) into `pixels`: `area.w` x `area.h`, rows packed, 0xAARRGGBB with alpha
-    /// premultiplied. `pixels` grows as needed; reused from call to call, it spares the system
+    /// right when asked) into `pixels`: `area.w` x `area.h`, rows packed, in `Layout()`.
+    /// `pixels` grows as needed; reused from call to call, it spares the system
     /// handing out fresh memory for every picture. False when the picture cannot be drawn yet
     /// (a browser still decoding it): ask again on a later frame.
     virtual bool Paint(int width, int height, const SDL_Rect& area, bool mirrored,

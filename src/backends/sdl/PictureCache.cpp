@@ -39,7 +39,7 @@ std::uint64_t Bytes(const SDL_Rect& area) {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, const PictureSource& source)
-    : _renderer(renderer), _source(source) {
+    : _renderer(renderer), _formats(TextureFormats::Of(renderer)), _source(source) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
         if (info.max_texture_width > 0) _tileWidth = std::min(_tileWidth, info.max_texture_width);
@@ -197,7 +197,8 @@ void PictureCache::Rasterise(Raster& raster, std::size_t first, std::size_t coun
         Tile& tile = raster.tiles[i];
         const SDL_Rect part{tile.area.x - area.x, 0, tile.area.w, tile.area.h};
         const PictureTexture made =
-            PictureTexture::Make(_renderer, _scratch.data(), area.w, part, raster.style.silhouette);
+            PictureTexture::Make(_renderer, _formats, raster.picture->Layout(), _scratch.data(),
+                                 area.w, part, raster.style.silhouette);
         tile.texture = made.texture;
         tile.opaque = made.opaque;
         if (!tile.texture) continue;

@@ -15,6 +15,7 @@
 
 #include "backends/sdl/MakingBudget.h"
 #include "backends/sdl/Picture.h"
+#include "backends/sdl/TextureFormats.h"
 #include "engine/core/Math.h"
 
 namespace brimble::engine::sdl {
@@ -158,6 +159,7 @@ class PictureCache {
     void FitBudget();
 
     SDL_Renderer* _renderer;
+    TextureFormats _formats;
     const PictureSource& _source;
     int _tileWidth = kTileWidth;
     int _tileHeight = kMaxRaster;

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "backends/sdl/Picture.h"
+#include "backends/sdl/TextureFormats.h"
+
 namespace brimble::engine::sdl {
 
 /// A texture made of a picture's drawn pixels.
@@ -11,10 +14,12 @@ struct PictureTexture {
     SDL_Texture* texture = nullptr;  // owned by the caller; null when it cannot be made
     bool opaque = false;             // every pixel fully opaque: it may be copied unblended
 
-    /// A texture on `renderer` of `part` of the premultiplied pixels `Picture::Paint` left in
-    /// `pixels` (rows of `stride` pixels), with straight alpha, blended, linear filtering; all
-    /// white where the picture is for a `silhouette`. Changes those pixels.
-    static PictureTexture Make(SDL_Renderer* renderer, std::uint32_t* pixels, int stride,
+    /// A texture on `renderer`, in the format `formats` gives, of `part` of the pixels
+    /// `Picture::Paint` left in `pixels` (rows of `stride` pixels, in `layout`), with straight
+    /// alpha, linear filtering, blended unless opaque; all white where the picture is for a
+    /// `silhouette`. Changes those pixels.
+    static PictureTexture Make(SDL_Renderer* renderer, const TextureFormats& formats,
+                               PixelLayout layout, std::uint32_t* pixels, int stride,
                                const SDL_Rect& part, bool silhouette);
 };
 

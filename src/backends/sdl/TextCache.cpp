@@ -11,7 +11,8 @@ namespace {
 constexpr std::uint64_t kIdleFrames = 120;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, const FontSource& fonts) : _renderer(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, const FontSource& fonts)
+    : _renderer(renderer), _formats(TextureFormats::Of(renderer)) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Warning(std::string("text: SDL_ttf failed to start: ") + TTF_GetError());
         return;
@@ -56,6 +57,14 @@ SDL_Texture* TextCache::Render(TTF_Font* font, std::string_view line) {
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
+    // Converted once here, not on every draw by a software renderer.
+    const Uint32 format = _formats.For(surface->format->format, false);
+    if (format != surface->format->format) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+        if (!surface) return nullptr;
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
     if (texture) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "backends/sdl/MakingBudget.h"
+#include "backends/sdl/TextureFormats.h"
 #include "engine/core/Math.h"
 
 namespace brimble::engine::sdl {
@@ -71,6 +72,7 @@ class TextCache {
     SDL_Texture* Render(TTF_Font* font, std::string_view line);
 
     SDL_Renderer* _renderer;
+    TextureFormats _formats;
     bool _ready = false;
     std::string _files[2];  // regular, bold
     std::unordered_map<std::uint64_t, TTF_Font*> _fonts;

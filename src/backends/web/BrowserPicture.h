@@ -23,6 +23,8 @@ class BrowserPicture : public sdl::Picture {
     BrowserPicture& operator=(const BrowserPicture&) = delete;
 
     Vec2 NaturalSize() const override { return _natural; }
+    /// What a canvas's getImageData hands: the bytes R, G, B, A, straight alpha.
+    sdl::PixelLayout Layout() const override { return {SDL_PIXELFORMAT_ABGR8888, false}; }
     bool Paint(int width, int height, const SDL_Rect& area, bool mirrored,
                std::vector<std::uint32_t>& pixels) const override;
 

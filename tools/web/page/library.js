@@ -48,7 +48,8 @@ mergeInto(LibraryManager.library, {
     },
 
     // Draws the area (ax, ay, aw, ah) of the picture stretched to width x height, mirrored
-    // when asked, into pixels as premultiplied 0xAARRGGBB. 0 while the image is decoding.
+    // when asked, into pixels as the canvas hands them: the bytes R, G, B, A, straight alpha
+    // (BrowserPicture::Layout). 0 while the image is decoding.
     brimble_svg_paint: function (handle, width, height, ax, ay, aw, ah, mirrored, pixels) {
         const entry = Module.brimblePictures[handle];
         if (!entry || !entry.ready) return 0;
@@ -66,20 +67,7 @@ mergeInto(LibraryManager.library, {
         if (mirrored) ctx.setTransform(-1, 0, 0, 1, width - ax, -ay);
         else ctx.setTransform(1, 0, 0, 1, -ax, -ay);
         ctx.drawImage(entry.image, 0, 0, width, height);
-        const rgba = ctx.getImageData(0, 0, aw, ah).data;
-        const out = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + aw * ah);
-        for (let i = 0, p = 0; i < out.length; ++i, p += 4) {
-            const a = rgba[p + 3];
-            if (a === 0) {
-                out[i] = 0;
-            } else if (a === 255) {
-                out[i] = (0xff000000 | (rgba[p] << 16) | (rgba[p + 1] << 8) | rgba[p + 2]) >>> 0;
-            } else {
-                const m = a / 255;
-                out[i] = ((a << 24) | (Math.round(rgba[p] * m) << 16) |
-                          (Math.round(rgba[p + 1] * m) << 8) | Math.round(rgba[p + 2] * m)) >>> 0;
-            }
-        }
+        HEAPU8.set(ctx.getImageData(0, 0, aw, ah).data, pixels);
         return 1;
     },
 
