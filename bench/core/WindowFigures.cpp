@@ -174,8 +174,20 @@ std::vector<Figure> MeasureWindow(const WindowFigureOptions& o) {
         for (const char* name : {kStartup, kExit, kLobby})
             figures.push_back(NotMeasured(name, "brimble is not built beside brimble-sim"));
     }
+    // The floor draws the frame with its pictures' own pixels (see-through parts cost a blend
+    // less than opaque ones), recorded by a run of its own, as keeping them raises the peak.
+    const std::string pixelDraws = (o.workDir / "draws-with-pixels.txt").string();
+    const std::string pixels = (o.workDir / "pixels.bin").string();
+    const ChildResult recorded = RunChild(
+        {game, "play", "--data-dir", (o.workDir / "play-recorded").string(), "--level",
+         std::to_string(DensestLevel()), "--size", kFullHd, "--frames", "2", "--draws", pixelDraws,
+         "--textures", (o.workDir / "unused-textures.txt").string(), "--pixels", pixels},
+        false);
     std::vector<std::string> frameArgs{floor,      "frame", "--size",  kFullHd,
                                        "--frames", "300",   "--draws", draws};
+    if (recorded.ok)
+        frameArgs = {floor, "frame",   "--size",   kFullHd,    "--frames",
+                     "300", "--draws", pixelDraws, "--pixels", pixels};
     frameArgs.insert(frameArgs.end(), renderer.begin(), renderer.end());
     std::vector<std::string> memoryArgs{floor, "memory", "--size", kFullHd, "--textures", textures};
     memoryArgs.insert(memoryArgs.end(), renderer.begin(), renderer.end());

@@ -238,6 +238,16 @@ int SDL_RenderCopyExF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Re
     return real(renderer, texture, src, dst, angle, center, flip);
 }
 
+int SDL_RenderClear(SDL_Renderer* renderer) {
+    static auto real = Real<int (*)(SDL_Renderer*)>("SDL_RenderClear");
+    if (S().recording) {
+        brimble::bench::floors::DrawItem d;
+        d.kind = brimble::bench::floors::DrawItem::Kind::Clear;
+        S().frame.push_back(d);
+    }
+    return real(renderer);
+}
+
 int SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* rect) {
     static auto real = Real<int (*)(SDL_Renderer*, const SDL_FRect*)>("SDL_RenderFillRectF");
     if (S().recording && rect) {
@@ -246,6 +256,9 @@ int SDL_RenderFillRectF(SDL_Renderer* renderer, const SDL_FRect* rect) {
         Uint8 r = 0, g = 0, b = 0, a = 255;
         SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
         d.alpha = a;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(renderer, &blend);
+        d.blend = int(blend);
         d.x = rect->x;
         d.y = rect->y;
         d.w = rect->w;

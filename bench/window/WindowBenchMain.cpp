@@ -2,10 +2,11 @@
 //   brimble-bench-window startup --data-dir DIR [--size WxH]
 //       prints "ready" once the first frame showing the lobby has been presented
 //   brimble-bench-window play --data-dir DIR --level N --draws FILE --textures FILE
-//                        [--size WxH] [--frames N]
+//                        [--pixels FILE] [--size WxH] [--frames N]
 //       starts level N, lets it play, then times N frames; prints frame_us, layers, sprites,
 //       peak_kb and texture_kb, and writes the last frame's draw list and the textures held at
-//       the peak of texture memory for the minimal SDL2 program.
+//       the peak of texture memory for the minimal SDL2 program; with --pixels, the content of
+//       every texture the frame drew too (kept as they are made, which raises peak_kb).
 //   brimble-bench-window lobby --data-dir DIR --draws FILE --pixels FILE [--size WxH]
 //       shows the lobby for a second and writes its last frame's draw list, with the content
 //       of every texture it drew, for the minimal SDL2 program's lobby.
@@ -107,7 +108,7 @@ bool IsLayer(const bench::floors::DrawItem& d, int width, int height) {
 }
 
 int Run(const Options& o) {
-    if (o.mode == "lobby") bench::DrawRecorder::KeepPixels();
+    if (!o.pixels.empty()) bench::DrawRecorder::KeepPixels();
     fs::create_directories(o.dataDir);
     engine::AppPaths::SetDataDir(o.dataDir);
 
@@ -207,7 +208,9 @@ int Run(const Options& o) {
                 .count());
     }
     std::sort(micros.begin(), micros.end());
-    const auto& drawn = bench::DrawRecorder::Frame();
+    const std::vector<bench::floors::DrawItem> drawn =
+        o.pixels.empty() ? bench::DrawRecorder::Frame()
+                         : bench::DrawRecorder::FrameWithPixels(o.pixels);
     const auto layers = std::count_if(drawn.begin(), drawn.end(), [&](const auto& d) {
         return IsLayer(d, int(window.OutputSize().x), int(window.OutputSize().y));
     });

@@ -4,7 +4,8 @@
 // program reads to draw the same or hold the same. One item per line:
 //   copy TEXW TEXH FORMAT BLEND SCALE ALPHA R G B FLIP X Y W H [PIXELS]   a texture drawn
 //        (float rect); PIXELS: which block of the pixels file holds its content, if one does
-//   fill ALPHA X Y W H                                            a filled rectangle
+//   fill ALPHA X Y W H BLEND                                      a filled rectangle
+//   clear                                                         the whole output cleared
 //   geom VERTICES                                                 a triangle list
 //   tex W H FORMAT                                                a live texture
 #include <cstdint>
@@ -16,7 +17,7 @@
 namespace brimble::bench::floors {
 
 struct DrawItem {
-    enum class Kind { Copy, Fill, Geometry, Texture } kind = Kind::Copy;
+    enum class Kind { Copy, Fill, Geometry, Texture, Clear } kind = Kind::Copy;
     int texW = 0, texH = 0;
     std::uint32_t format = 0;
     int blend = 0, scale = 0;
@@ -40,7 +41,10 @@ inline void WriteDrawList(const std::string& file, const std::vector<DrawItem>& 
                 break;
             case DrawItem::Kind::Fill:
                 out << "fill " << d.alpha << ' ' << d.x << ' ' << d.y << ' ' << d.w << ' ' << d.h
-                    << '\n';
+                    << ' ' << d.blend << '\n';
+                break;
+            case DrawItem::Kind::Clear:
+                out << "clear\n";
                 break;
             case DrawItem::Kind::Geometry:
                 out << "geom " << d.vertices << '\n';
@@ -71,7 +75,9 @@ inline std::vector<DrawItem> ReadDrawList(const std::string& file) {
             }
         } else if (kind == "fill") {
             d.kind = DrawItem::Kind::Fill;
-            words >> d.alpha >> d.x >> d.y >> d.w >> d.h;
+            words >> d.alpha >> d.x >> d.y >> d.w >> d.h >> d.blend;
+        } else if (kind == "clear") {
+            d.kind = DrawItem::Kind::Clear;
         } else if (kind == "geom") {
             d.kind = DrawItem::Kind::Geometry;
             words >> d.vertices;

@@ -2,7 +2,9 @@
 // the window the game opens, with the renderer the game uses (and in lobby mode the sound
 // device, exactly where the game opens one), and does nothing else.
 //   brimble-floor-sdl startup [--size WxH]                         one frame; "ready" once shown
-//   brimble-floor-sdl frame --draws FILE [--size WxH] [--frames N] the frame FILE lists, N times
+//   brimble-floor-sdl frame --draws FILE [--pixels FILE] [--size WxH] [--frames N]
+//       the frame FILE lists, N times (its textures' content from the pixels file; opaque
+//       without one)
 //   brimble-floor-sdl memory --textures FILE [--size WxH]          holds FILE's textures
 //   brimble-floor-sdl lobby [--size WxH] [--draws FILE --pixels FILE] [--save FILE --rows ROWS]
 //       what brimble's lobby costs at least: the audio device open (where the game opens one),
@@ -103,12 +105,14 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const DrawItem& d, std::vector<
 
 void Draw(SDL_Renderer* renderer, const std::vector<DrawItem>& items,
           const std::vector<SDL_Texture*>& textures) {
-    SDL_SetRenderDrawColor(renderer, 0x1b, 0x17, 0x26, 0xff);
-    SDL_RenderClear(renderer);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DrawItem& d = items[i];
         const SDL_FRect rect{d.x, d.y, d.w, d.h};
-        if (d.kind == DrawItem::Kind::Copy && textures[i]) {
+        if (d.kind == DrawItem::Kind::Clear) {
+            // Only where the game cleared: it leaves the clear out under an opaque sky.
+            SDL_SetRenderDrawColor(renderer, 0x1b, 0x17, 0x26, 0xff);
+            SDL_RenderClear(renderer);
+        } else if (d.kind == DrawItem::Kind::Copy && textures[i]) {
             SDL_SetTextureAlphaMod(textures[i], Uint8(d.alpha));
             SDL_SetTextureColorMod(textures[i], Uint8(d.r), Uint8(d.g), Uint8(d.b));
             if (d.flip)
@@ -117,7 +121,7 @@ void Draw(SDL_Renderer* renderer, const std::vector<DrawItem>& items,
             else
                 SDL_RenderCopyF(renderer, textures[i], nullptr, &rect);
         } else if (d.kind == DrawItem::Kind::Fill) {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BlendMode(d.blend));
             SDL_SetRenderDrawColor(renderer, 0x20, 0x20, 0x20, Uint8(d.alpha));
             SDL_RenderFillRectF(renderer, &rect);
         } else if (d.kind == DrawItem::Kind::Geometry && d.vertices >= 3) {
@@ -132,7 +136,8 @@ void Draw(SDL_Renderer* renderer, const std::vector<DrawItem>& items,
 // The lobby's frame at its least: four opaque window-size layers (the sky and the street's
 // layers), the back three blended, and twelve blended sprites of a tenth of the window.
 std::vector<DrawItem> LobbyDrawList(int width, int height) {
-    std::vector<DrawItem> items;
+    std::vector<DrawItem> items(1);
+    items[0].kind = DrawItem::Kind::Clear;
     for (int layer = 0; layer < 4; ++layer) {
         DrawItem d;
         d.kind = DrawItem::Kind::Copy;
@@ -177,7 +182,8 @@ int main(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fputs(
-            "usage: brimble-floor-sdl startup|frame --draws FILE|memory --textures FILE|"
+            "usage: brimble-floor-sdl startup|frame --draws FILE [--pixels FILE]|memory --textures "
+            "FILE|"
             "lobby [--draws FILE --pixels FILE] [--save FILE --rows ROWS] [--size WxH] [--frames "
             "N] "
             "[--software|--accelerated] [--shared-memory]\n",
