@@ -70,10 +70,15 @@ bool SdlAudioOutput::MakeClips(double budgetMs) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
     while (!_toMake.empty()) {
-        ToMake& next = _toMake.front();
-        if (next.maker->Step()) {
-            _made.emplace_back(next.id, next.maker->Take());
-            _toMake.pop_front();
+        // A sound that waits for its clip (the music) goes first, then the rest in their order.
+        auto next = std::find_if(_toMake.begin(), _toMake.end(), [&](const ToMake& m) {
+            return std::any_of(_waiting.begin(), _waiting.end(),
+                               [&](const Waiting& w) { return w.clip.Id() == m.id; });
+        });
+        if (next == _toMake.end()) next = _toMake.begin();
+        if (next->maker->Step()) {
+            _made.emplace_back(next->id, next->maker->Take());
+            _toMake.erase(next);
             const std::string& id = _made.back().Id();
             std::vector<Waiting> ready;
             std::erase_if(_waiting, [&](Waiting& w) {

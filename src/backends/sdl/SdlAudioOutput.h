@@ -74,8 +74,9 @@ class SdlAudioOutput : public AudioOutput {
     AudioClip LoadClip(std::string_view id) const;
 
     /// From now on the clips that would be synthesised when first played are made by
-    /// `MakeClips` instead, a piece at a time, in the order of the sounds' ids. Until its clip is
-    /// made a one-shot is silent, and a source's own sound waits and starts once it is made.
+    /// `MakeClips` instead, a piece at a time: a clip a source's own sound waits for first, the
+    /// others in the order of the sounds' ids. Until its clip is made a one-shot is silent, and
+    /// a source's own sound waits and starts once it is made.
     void DeferSynthesis();
     /// Makes clips (and starts the sounds waiting for them) for about `budgetMs` at most, past
     /// one piece; false once every clip is made.
