@@ -78,8 +78,9 @@ class SdlAudioOutput : public AudioOutput {
     /// others in the order of the sounds' ids. Until its clip is made a one-shot is silent, and
     /// a source's own sound waits and starts once it is made.
     void DeferSynthesis();
-    /// Makes clips (and starts the sounds waiting for them) for about `budgetMs` at most, past
-    /// one piece; false once every clip is made.
+    /// Makes clips (and starts the sounds waiting for them) a piece at a time: one, then more
+    /// while one as dear as the dearest so far still fits in `budgetMs`; false once every clip
+    /// is made.
     bool MakeClips(double budgetMs);
 
     /// Clips held in memory so far (tests see that a clip is loaded once, the music never).
