@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "ui/fx/GameSounds.h"
 #include "ui/fx/SoundIds.h"
 #include "ui/fx/synth/EffectSynth.h"
+#include "ui/fx/synth/SynthKit.h"
 
 using namespace brimble::engine;
 namespace synth = brimble::ui::synth;
@@ -39,6 +42,13 @@ Level Measure(const std::vector<std::int16_t>& s) {
 
 const SoundBank& Sounds() {
     return brimble::ui::GameSounds::Bank();
+}
+
+// The samples `maker` makes, stepped to its end.
+std::vector<std::int16_t> Made(std::unique_ptr<SoundMaker> maker) {
+    while (!maker->Step()) {
+    }
+    return maker->Take();
 }
 
 double Seconds(const std::vector<std::int16_t>& s) {
@@ -102,11 +112,11 @@ TEST(GameSoundsTest, EffectsStartAtOnceEndInSilenceAndTheCombosRise) {
     }
     double previous = 0.0;
     for (int level = 0; level < 4; ++level) {
-        const double pitch = Crossings(synth::Combo(level), 0.05);
+        const double pitch = Crossings(Made(synth::Combo(level)), 0.05);
         EXPECT_GT(pitch, previous * 1.1) << "combo " << level;
         previous = pitch;
     }
-    EXPECT_EQ(synth::Combo(9), synth::Combo(3)) << "levels past the last are the last";
+    EXPECT_EQ(Made(synth::Combo(9)), Made(synth::Combo(3))) << "levels past the last are the last";
 }
 
 TEST(GameSoundsTest, ThemesLoopWithoutASeamAndDiffer) {
@@ -132,31 +142,39 @@ TEST(GameSoundsTest, ThemesLoopWithoutASeamAndDiffer) {
               Sounds().Make(sound_ids::MenuTheme).Samples());
 }
 
-TEST(GameSoundsTest, MakerSpreadsTheDearSoundsOverSeveralPieces) {
-    struct Case {
-        std::string_view id;
-        int pieces;
-    };
-    // The theme a part of a bar at a time (16 bars of 6) and the fanfare a note at a time (8),
-    // then their levels; every other sound at once.
-    for (const Case& c : {Case{"main_theme", 16 * 6 + 1}, Case{"win_sting", 9},
-                          Case{"lose_sting", 1}, Case{"shot_2", 1}}) {
-        SCOPED_TRACE(std::string(c.id));
-        auto maker = Sounds().Maker(c.id);
-        ASSERT_TRUE(maker);
-        int pieces = 1;
-        while (!maker->Step()) ++pieces;
-        EXPECT_EQ(pieces, c.pieces);
-        EXPECT_TRUE(maker->Step()) << "a complete maker stays complete";
-        EXPECT_EQ(maker->Take(), Sounds().Make(c.id).Samples());
+// Each loop of a sound keeps its state (phase, filters, noise) from one piece to the next: in
+// pieces of any size, the samples are those of the sound made in one piece.
+TEST(GameSoundsTest, EverySoundIsMadeInBoundedPiecesWithTheSameSamplesWhateverTheirSize) {
+    for (const std::string& id : Sounds().Ids()) {
+        SCOPED_TRACE(id);
+        const auto pieces = [&](std::size_t samples, int& count) {
+            auto maker = Sounds().Maker(id);
+            auto* pieced = dynamic_cast<synth::PieceMaker*>(maker.get());
+            EXPECT_TRUE(pieced) << "every sound is made a run of samples a piece";
+            if (!pieced) return std::vector<std::int16_t>();
+            pieced->SetPieceSamples(samples);
+            for (count = 1; !maker->Step();) ++count;
+            EXPECT_TRUE(maker->Step()) << "a complete maker stays complete";
+            return maker->Take();
+        };
+        int count = 0;
+        const auto whole = pieces(std::numeric_limits<std::size_t>::max(), count);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(pieces(997, count), whole);
+        EXPECT_EQ(Sounds().Make(id).Samples(), whole);
     }
+    // The themes in many pieces: a piece makes a few thousand samples of a note, not a bar.
+    auto theme = Sounds().Maker(sound_ids::MainTheme);
+    int count = 1;
+    while (!theme->Step()) ++count;
+    EXPECT_GT(count, int(theme->Take().size() / synth::PieceMaker::kPieceSamples));
 }
 
 TEST(GameSoundsTest, SameSamplesEveryTimeAndTheGameRandomIsUntouched) {
     Random::Seed(5);
     const std::uint64_t draws = Random::DrawCount();
-    EXPECT_EQ(synth::Shot(1), synth::Shot(1));
-    EXPECT_EQ(synth::Shot(4), synth::Shot(1));  // variants wrap
+    EXPECT_EQ(Made(synth::Shot(1)), Made(synth::Shot(1)));
+    EXPECT_EQ(Made(synth::Shot(4)), Made(synth::Shot(1)));  // variants wrap
     EXPECT_EQ(Random::DrawCount(), draws);
 }
 

@@ -118,9 +118,14 @@ TEST_F(SdlAudioOutputTest, DeferredClipsAreMadeInPiecesAndTheWaitingMusicStartsO
     output.Stop(*fx);  // a stopped sound no longer waits
     EXPECT_FALSE(output.IsPlaying(*fx));
 
+    // With no time to spare, one piece a call; the music waiting for its clip first.
+    int themePieces = 1;
+    for (auto theme = Sounds().Maker("main_theme"); !theme->Step();) ++themePieces;
     int calls = 1;
+    while (output.MakeClips(0.0) && output.LoadedCount() == 0) ++calls;
+    EXPECT_EQ(calls, themePieces);
+    EXPECT_EQ(output.LoadedCount(), 1) << "the music started once its clip was made";
     while (output.MakeClips(0.0)) ++calls;
-    EXPECT_GT(calls, 16) << "with no time to spare, one piece a call: the theme a bar at a time";
     EXPECT_TRUE(output.IsPlaying(*music));
     EXPECT_FALSE(output.IsPlaying(*fx));
     EXPECT_EQ(output.LoadedCount(), 1) << "only the music was waiting";

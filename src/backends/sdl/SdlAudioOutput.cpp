@@ -69,11 +69,18 @@ void SdlAudioOutput::QueueUnmade() {
 bool SdlAudioOutput::MakeClips(double budgetMs) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
+    double spent = 0.0;
+    double dearest = 0.0;
     while (!_toMake.empty()) {
-        ToMake& next = _toMake.front();
-        if (next.maker->Step()) {
-            _made.emplace_back(next.id, next.maker->Take());
-            _toMake.pop_front();
+        // A sound that waits for its clip (the music) goes first, then the rest in their order.
+        auto next = std::find_if(_toMake.begin(), _toMake.end(), [&](const ToMake& m) {
+            return std::any_of(_waiting.begin(), _waiting.end(),
+                               [&](const Waiting& w) { return w.clip.Id() == m.id; });
+        });
+        if (next == _toMake.end()) next = _toMake.begin();
+        if (next->maker->Step()) {
+            _made.emplace_back(next->id, next->maker->Take());
+            _toMake.erase(next);
             const std::string& id = _made.back().Id();
             std::vector<Waiting> ready;
             std::erase_if(_waiting, [&](Waiting& w) {
@@ -83,7 +90,12 @@ bool SdlAudioOutput::MakeClips(double budgetMs) {
             });
             for (const Waiting& w : ready) Play(*w.source, w.clip, w.loop, w.volume);
         }
-        if (double(SDL_GetPerformanceCounter() - start) * msPerTick >= budgetMs) break;
+        const double now = double(SDL_GetPerformanceCounter() - start) * msPerTick;
+        dearest = std::max(dearest, now - spent);
+        spent = now;
+        // The next piece may cost as much as the dearest so far: it is left for later if that
+        // would run past the budget.
+        if (spent + dearest >= budgetMs) break;
     }
     return !_toMake.empty();
 }

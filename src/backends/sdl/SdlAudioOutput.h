@@ -74,11 +74,13 @@ class SdlAudioOutput : public AudioOutput {
     AudioClip LoadClip(std::string_view id) const;
 
     /// From now on the clips that would be synthesised when first played are made by
-    /// `MakeClips` instead, a piece at a time, in the order of the sounds' ids. Until its clip is
-    /// made a one-shot is silent, and a source's own sound waits and starts once it is made.
+    /// `MakeClips` instead, a piece at a time: a clip a source's own sound waits for first, the
+    /// others in the order of the sounds' ids. Until its clip is made a one-shot is silent, and
+    /// a source's own sound waits and starts once it is made.
     void DeferSynthesis();
-    /// Makes clips (and starts the sounds waiting for them) for about `budgetMs` at most, past
-    /// one piece; false once every clip is made.
+    /// Makes clips (and starts the sounds waiting for them) a piece at a time: one, then more
+    /// while one as dear as the dearest so far still fits in `budgetMs`; false once every clip
+    /// is made.
     bool MakeClips(double budgetMs);
 
     /// Clips held in memory so far (tests see that a clip is loaded once, the music never).

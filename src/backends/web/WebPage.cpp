@@ -32,9 +32,12 @@ WebPage*& OpenPage() {
 // The analytics outbox is appended to between saves of the game: it reaches IndexedDB with
 // the next save, or at the latest after this many frames.
 constexpr int kOutboxSaveFrames = 600;
-// What making the sounds may add to a frame past its first piece: nothing, as the dearest
-// pieces (a bar of the theme, the win fanfare) take 10 to 20 ms each in the browser.
-constexpr double kClipMakingMs = 0.0;
+// Making the sounds fills a frame's own work up to kFrameWorkMs: the rest of a 60 Hz frame is
+// the browser's, whose own work between two frames is about 5 ms on a slow phone, at times far
+// more. A frame that leaves less still gives them kLeastClipMakingMs, so that they still
+// arrive where every frame is dear (a slow machine without a GPU).
+constexpr double kFrameWorkMs = 10.0;
+constexpr double kLeastClipMakingMs = 2.0;
 
 }  // namespace
 
@@ -52,8 +55,8 @@ WebPage* WebPage::Current() {
 
 bool WebPage::Open() {
     brimble_keep_audio_runtime();
-    // The sounds are made after the first frame, a piece a frame: the browser plays none
-    // before the player's first tap anyway.
+    // The sounds are made after the first frame, in what the frames leave: the browser plays
+    // none before the player's first tap anyway.
     _window.Audio().DeferSynthesis();
     return _window.Open();
 }
@@ -106,12 +109,16 @@ void WebPage::SetControls(const ControlBindings& controls) {
 }
 
 bool WebPage::Frame(double dt) {
+    const double start = emscripten_get_now();
     if (!_toldNotKept && !BrowserStorage::Kept()) {
         _toldNotKept = true;
         _window.Messages().Show(kNotKeptMessage, 8.0);
     }
     const bool going = _window.Frame(dt);
-    if (_makingClips && _frames > 0) _makingClips = _window.Audio().MakeClips(kClipMakingMs);
+    if (_makingClips && _frames > 0) {
+        const double left = kFrameWorkMs - (emscripten_get_now() - start);
+        _makingClips = _window.Audio().MakeClips(std::max(kLeastClipMakingMs, left));
+    }
     if (++_frames % kOutboxSaveFrames == 0) BrowserStorage::Save();
     return going;
 }

@@ -27,7 +27,8 @@ class SyncedPreferenceStore;
 /// page's canvas, driven by the browser's animation frames (`emscripten_set_main_loop`), with
 /// the browser's device services and a store kept in IndexedDB. A hidden page (another app,
 /// another tab, the tab closing) pauses the game at once, which saves it. The sounds are made
-/// after the first frame, a piece a frame, so that the page shows the lobby sooner. One per page.
+/// after the first frame, in the time each frame's own work leaves, so that the page shows the
+/// lobby sooner and no frame stalls on them. One per page.
 class WebPage : public Backend {
   public:
     /// What the page says once when the browser keeps nothing the game saves.

@@ -22,7 +22,29 @@ Limiter::Limiter(int sampleRate, int channels, float gain, float threshold, floa
       _attack(1.0f - std::exp(-6.9f / float(_frames))),
       _release(1.0f - std::exp(-1.0f / (std::max(1e-4f, releaseSeconds) * float(sampleRate)))),
       _delay(std::size_t(_frames) * std::size_t(_channels), 0.0f),
-      _needed(std::size_t(_frames) + 1, 1.0f) {}
+      _needs(std::size_t(_frames) + 1),
+      // Before the first frame the look-ahead holds silence, which needs no reduction.
+      _frame(std::uint64_t(_frames) + 1) {
+    _needs[0] = {1.0f, _frame - 1};
+    _needsCount = 1;
+}
+
+void Limiter::Needs(float reduction) {
+    const std::size_t size = _needs.size();
+    const auto at = [&](std::size_t i) -> Need& {
+        const std::size_t ring = _needsFirst + i;
+        return _needs[ring < size ? ring : ring - size];
+    };
+    // The oldest frame leaves the look-ahead as this one comes in.
+    if (_needsCount > 0 && at(0).frame + size <= _frame) {
+        _needsFirst = _needsFirst + 1 < size ? _needsFirst + 1 : 0;
+        --_needsCount;
+    }
+    // A frame that needs as much reduction or more makes the earlier ones that need no more
+    // irrelevant: they leave the look-ahead before it.
+    while (_needsCount > 0 && at(_needsCount - 1).reduction >= reduction) --_needsCount;
+    at(_needsCount++) = {reduction, _frame++};
+}
 
 void Limiter::Process(std::span<float> samples) {
     const auto channels = std::size_t(_channels);
@@ -33,11 +55,10 @@ void Limiter::Process(std::span<float> samples) {
             s = std::isfinite(s) ? s * _gain : 0.0f;
             peak = std::max(peak, std::abs(s));
         }
-        _needed[_needAt] = peak > _target ? _target / peak : 1.0f;
-        _needAt = (_needAt + 1) % _needed.size();
+        Needs(peak > _target ? _target / peak : 1.0f);
         // The quietest the gain must be for anything in the delay: the frame coming in, those
         // waiting and the one going out.
-        const float lowest = *std::min_element(_needed.begin(), _needed.end());
+        const float lowest = _needs[_needsFirst].reduction;
         const float rate = lowest < _reduction ? _attack : _release;
         _reduction += (lowest - _reduction) * rate;
         // The same reduction for every channel of a frame keeps the stereo picture.
@@ -47,7 +68,7 @@ void Limiter::Process(std::span<float> samples) {
             delayed[c] = samples[frame + c];
             samples[frame + c] = out;
         }
-        _at = (_at + 1) % std::size_t(_frames);
+        _at = _at + 1 < std::size_t(_frames) ? _at + 1 : 0;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -39,12 +41,21 @@ class Limiter {
     float _attack;   // fraction of the way down, per frame
     float _release;  // fraction of the way back up, per frame
     float _reduction = 1.0f;
-    // The delayed frames in a ring; and in another, one longer, the reduction each of them
-    // and the frame coming in need.
+    // The delayed frames in a ring.
     std::vector<float> _delay;
     std::size_t _at = 0;
-    std::vector<float> _needed;
-    std::size_t _needAt = 0;
+    // The reductions the delayed frames and the frame coming in need, as the rising run of
+    // those no later frame undercuts (a ring, oldest first): its first is the lowest of them
+    // all, found without looking at every frame of the look-ahead each frame.
+    struct Need {
+        float reduction;
+        std::uint64_t frame;
+    };
+    void Needs(float reduction);
+    std::vector<Need> _needs;
+    std::size_t _needsFirst = 0;
+    std::size_t _needsCount = 0;
+    std::uint64_t _frame = 0;
 };
 
 }  // namespace brimble::engine

@@ -1,31 +1,29 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/audio/SoundBank.h"
 
-// The game's short sounds, each made at once but the win fanfare, made a note a piece.
+// The game's short sounds, each a maker that makes it a run of samples a piece.
 namespace brimble::ui::synth {
 
 /// A short wet splot, one per drop: `variant` 0..2 (others wrap).
-std::vector<std::int16_t> Shot(int variant);
+std::unique_ptr<engine::SoundMaker> Shot(int variant);
 /// A short pop for buttons.
-std::vector<std::int16_t> Click();
+std::unique_ptr<engine::SoundMaker> Click();
 /// A rubbery bonk: a projectile struck someone.
-std::vector<std::int16_t> Hit();
+std::unique_ptr<engine::SoundMaker> Hit();
 /// A bright two-note ding.
-std::vector<std::int16_t> Coin();
+std::unique_ptr<engine::SoundMaker> Coin();
 /// The combo chime of `level` (0..3; others are clamped), each a step higher.
-std::vector<std::int16_t> Combo(int level);
+std::unique_ptr<engine::SoundMaker> Combo(int level);
 /// A police whistle.
-std::vector<std::int16_t> Penalty();
+std::unique_ptr<engine::SoundMaker> Penalty();
 /// A harsh alarm buzz.
-std::vector<std::int16_t> SwatHit();
+std::unique_ptr<engine::SoundMaker> SwatHit();
 /// A short fanfare.
-std::unique_ptr<engine::SoundMaker> WinStingMaker();
+std::unique_ptr<engine::SoundMaker> WinSting();
 /// A falling sad-trombone phrase.
-std::vector<std::int16_t> LoseSting();
+std::unique_ptr<engine::SoundMaker> LoseSting();
 
 }  // namespace brimble::ui::synth

@@ -66,158 +66,139 @@ struct Score {
 constexpr Score kPlayScore{kPlayMelody, kPlayChords, 0.5, true, 7u, 0.8};     // 120 beats a minute
 constexpr Score kMenuScore{kMenuMelody, kMenuChords, 0.6, false, 17u, 0.55};  // 100 beats a minute
 
-// Writes into a loop: whatever rings past the end comes back at the start, so the tune wraps
-// without a seam.
-class LoopMix {
-  public:
-    explicit LoopMix(std::size_t length) : _mix(length, 0.0) {}
-    void Add(std::size_t at, double value) { _mix[at % _mix.size()] += value; }
-    const std::vector<double>& Samples() const { return _mix; }
-    std::size_t Length() const { return _mix.size(); }
+constexpr double kLeadRelease = 0.06;  // seconds
 
-  private:
-    std::vector<double> _mix;
-};
-
-// Soft lead: a few odd harmonics (a rounded square) with a gentle vibrato.
-void Lead(LoopMix& mix, double start, double length, int note) {
-    const double hz = MidiHz(note);
-    const double release = 0.06;
-    const std::size_t n = At(length + release);
-    double phase = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double t = double(i) / kRate;
-        double env = std::min(1.0, t / 0.008);
-        env *= 0.6 + 0.4 * std::exp(-t / 0.09);
-        if (t > length) env *= std::max(0.0, 1.0 - (t - length) / release);
-        phase += kTau * hz * (1.0 + 0.004 * std::sin(kTau * 5.5 * t)) / kRate;
-        const double v = std::sin(phase) + 0.2 * std::sin(3 * phase) + 0.06 * std::sin(5 * phase);
-        mix.Add(At(start) + i, 0.22 * env * v);
-    }
-}
-
-void Bass(LoopMix& mix, double start, double length, int note) {
-    const double hz = MidiHz(note);
-    const std::size_t n = At(length);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double t = double(i) / kRate;
-        const double env =
-            std::min(1.0, t / 0.005) * std::exp(-t / 0.22) * std::min(1.0, (length - t) / 0.02);
-        const double p = kTau * hz * t;
-        mix.Add(At(start) + i, 0.3 * env * (std::sin(p) + 0.35 * std::sin(2 * p)));
-    }
-}
-
-void Stab(LoopMix& mix, double start, const Chord& chord) {
-    const int third = chord.minor ? 3 : 4;
-    const int notes[] = {chord.root + 24, chord.root + 24 + third, chord.root + 31};
-    const std::size_t n = At(0.14);
-    for (int note : notes) {
-        const double hz = MidiHz(note);
-        for (std::size_t i = 0; i < n; ++i) {
-            const double t = double(i) / kRate;
-            const double env = std::min(1.0, t / 0.004) * std::exp(-t / 0.045);
-            // A triangle wave: bright but not harsh.
-            const double x = std::fmod(hz * t, 1.0);
-            const double tri = 4.0 * std::abs(x - 0.5) - 1.0;
-            mix.Add(At(start) + i, 0.05 * env * tri);
-        }
-    }
-}
-
-void Kick(LoopMix& mix, double start) {
-    const std::size_t n = At(0.2);
-    double phase = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double t = double(i) / kRate;
-        phase += kTau * (45.0 + 100.0 * std::exp(-t / 0.03)) / kRate;
-        mix.Add(At(start) + i, 0.45 * std::sin(phase) * std::exp(-t / 0.07));
-    }
-}
-
-void Snare(LoopMix& mix, double start, Noise& noise) {
-    const std::size_t n = At(0.16);
-    LowPass tone(5000.0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double t = double(i) / kRate;
-        const double v = 0.18 * tone.Run(noise.Next()) * std::exp(-t / 0.05) +
-                         0.1 * std::sin(kTau * 190.0 * t) * std::exp(-t / 0.03);
-        mix.Add(At(start) + i, v);
-    }
-}
-
-void Hat(LoopMix& mix, double start, Noise& noise, double level) {
-    const std::size_t n = At(0.04);
-    LowPass low(6000.0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double t = double(i) / kRate;
-        const double white = noise.Next();
-        mix.Add(At(start) + i, level * (white - low.Run(white)) * std::exp(-t / 0.012));
-    }
-}
-
-// A theme, a part of a bar a piece: a whole bar costs a page 10 to 20 ms, several times that
-// on a slow phone, which the frame making it would stall for. The parts are added in the
-// order a whole bar adds them, so the samples come out the same.
+// A theme, a run of samples of one note a piece: a whole bar costs a page 10 to 20 ms, several
+// times that on a slow phone, which the frame making it would stall for.
 class ThemeMaker : public PieceMaker {
   public:
     explicit ThemeMaker(const Score& score)
-        : _score(score), _mix(At(kBars * 4 * score.beat)), _noise(score.seed) {}
+        : PieceMaker(At(kBars * 4 * score.beat)), _noise(score.seed) {
+        for (int bar = 0; bar < kBars; ++bar) AddBar(score, bar);
+        ToPcm(score.peak);
+    }
 
-  protected:
-    // The melody, the bass, then each beat's chord and drums.
-    static constexpr int kPartsPerBar = 2 + 4;
-    int Count() const override { return kBars * kPartsPerBar; }
-    void Make(int piece) override {
-        const int bar = piece / kPartsPerBar;
-        const int part = piece % kPartsPerBar;
-        const double beat = _score.beat;
+  private:
+    void AddBar(const Score& score, int bar) {
+        const double beat = score.beat;
         const double barLength = 4 * beat;
         const double eighth = beat / 2;
         const double t0 = bar * barLength;
-        const Chord& chord = _score.chords[bar];
-        const auto& melody = _score.melody[bar];
-        if (part == 0) {
-            // Melody: each note lasts until the next note or rest.
-            for (int e = 0; e < kEighthsPerBar; ++e) {
-                const int note = melody[e];
-                if (note < 0) continue;
-                int len = 1;
-                while (e + len < kEighthsPerBar && melody[e + len] == H) ++len;
-                Lead(_mix, t0 + e * eighth, len * eighth * 0.92, note);
-            }
-        } else if (part == 1) {
-            // Bass: root, octave, root, fifth; bouncing on the eighths.
-            const int bassLine[] = {chord.root, chord.root + 12, chord.root, chord.root + 7};
-            for (int q = 0; q < 4; ++q) Bass(_mix, t0 + q * beat, beat * 0.9, bassLine[q]);
-        } else {
-            const int q = part - 2;
-            Stab(_mix, t0 + q * beat + eighth, chord);
-            if (_score.backbeat) {
+        const Chord& chord = score.chords[bar];
+        const auto& melody = score.melody[bar];
+        // Melody: each note lasts until the next note or rest.
+        for (int e = 0; e < kEighthsPerBar; ++e) {
+            const int note = melody[e];
+            if (note < 0) continue;
+            int len = 1;
+            while (e + len < kEighthsPerBar && melody[e + len] == H) ++len;
+            Lead(t0 + e * eighth, len * eighth * 0.92, note);
+        }
+        // Bass: root, octave, root, fifth; bouncing on the eighths.
+        const int bassLine[] = {chord.root, chord.root + 12, chord.root, chord.root + 7};
+        for (int q = 0; q < 4; ++q) Bass(t0 + q * beat, beat * 0.9, bassLine[q]);
+        // Each beat's chord and drums.
+        for (int q = 0; q < 4; ++q) {
+            Stab(t0 + q * beat + eighth, chord);
+            if (score.backbeat) {
                 if (q % 2 == 0)
-                    Kick(_mix, t0 + q * beat);
+                    Kick(t0 + q * beat);
                 else
-                    Snare(_mix, t0 + q * beat, _noise);
+                    Snare(t0 + q * beat);
             }
-            Hat(_mix, t0 + q * beat, _noise, 0.05);
-            Hat(_mix, t0 + q * beat + eighth, _noise, 0.08);
+            Hat(t0 + q * beat, 0.05);
+            Hat(t0 + q * beat + eighth, 0.08);
         }
     }
-    std::vector<std::int16_t> Finish() override { return ToPcm(_mix.Samples(), _score.peak); }
 
-  private:
-    const Score& _score;
-    LoopMix _mix;
+    // Writes into a loop: whatever rings past the end comes back at the start, so the tune
+    // wraps without a seam.
+    void AddLooped(std::size_t at, double value) { Mix()[at % Length()] += value; }
+
+    // Soft lead: a few odd harmonics (a rounded square) with a gentle vibrato.
+    void Lead(double start, double length, int note) {
+        const double hz = MidiHz(note);
+        const std::size_t at = At(start);
+        Loop(At(length + kLeadRelease), [this, at, length, hz, phase = 0.0](std::size_t i) mutable {
+            const double t = double(i) / kRate;
+            double env = std::min(1.0, t / 0.008);
+            env *= 0.6 + 0.4 * std::exp(-t / 0.09);
+            if (t > length) env *= std::max(0.0, 1.0 - (t - length) / kLeadRelease);
+            phase += kTau * hz * (1.0 + 0.004 * std::sin(kTau * 5.5 * t)) / kRate;
+            const double v =
+                std::sin(phase) + 0.2 * std::sin(3 * phase) + 0.06 * std::sin(5 * phase);
+            AddLooped(at + i, 0.22 * env * v);
+        });
+    }
+
+    void Bass(double start, double length, int note) {
+        const double hz = MidiHz(note);
+        const std::size_t at = At(start);
+        Loop(At(length), [this, at, length, hz](std::size_t i) {
+            const double t = double(i) / kRate;
+            const double env =
+                std::min(1.0, t / 0.005) * std::exp(-t / 0.22) * std::min(1.0, (length - t) / 0.02);
+            const double p = kTau * hz * t;
+            AddLooped(at + i, 0.3 * env * (std::sin(p) + 0.35 * std::sin(2 * p)));
+        });
+    }
+
+    void Stab(double start, const Chord& chord) {
+        const int third = chord.minor ? 3 : 4;
+        const int notes[] = {chord.root + 24, chord.root + 24 + third, chord.root + 31};
+        const std::size_t at = At(start);
+        for (int note : notes) {
+            const double hz = MidiHz(note);
+            Loop(At(0.14), [this, at, hz](std::size_t i) {
+                const double t = double(i) / kRate;
+                const double env = std::min(1.0, t / 0.004) * std::exp(-t / 0.045);
+                // A triangle wave: bright but not harsh.
+                const double x = std::fmod(hz * t, 1.0);
+                const double tri = 4.0 * std::abs(x - 0.5) - 1.0;
+                AddLooped(at + i, 0.05 * env * tri);
+            });
+        }
+    }
+
+    void Kick(double start) {
+        const std::size_t at = At(start);
+        Loop(At(0.2), [this, at, phase = 0.0](std::size_t i) mutable {
+            const double t = double(i) / kRate;
+            phase += kTau * (45.0 + 100.0 * std::exp(-t / 0.03)) / kRate;
+            AddLooped(at + i, 0.45 * std::sin(phase) * std::exp(-t / 0.07));
+        });
+    }
+
+    // The snare and the hats draw from the theme's one noise, in the order they are played.
+    void Snare(double start) {
+        const std::size_t at = At(start);
+        Loop(At(0.16), [this, at, tone = LowPass(5000.0)](std::size_t i) mutable {
+            const double t = double(i) / kRate;
+            const double v = 0.18 * tone.Run(_noise.Next()) * std::exp(-t / 0.05) +
+                             0.1 * std::sin(kTau * 190.0 * t) * std::exp(-t / 0.03);
+            AddLooped(at + i, v);
+        });
+    }
+
+    void Hat(double start, double level) {
+        const std::size_t at = At(start);
+        Loop(At(0.04), [this, at, level, low = LowPass(6000.0)](std::size_t i) mutable {
+            const double t = double(i) / kRate;
+            const double white = _noise.Next();
+            AddLooped(at + i, level * (white - low.Run(white)) * std::exp(-t / 0.012));
+        });
+    }
+
     Noise _noise;
 };
 
 }  // namespace
 
-std::unique_ptr<engine::SoundMaker> MainThemeMaker() {
+std::unique_ptr<engine::SoundMaker> MainTheme() {
     return std::make_unique<ThemeMaker>(kPlayScore);
 }
 
-std::unique_ptr<engine::SoundMaker> MenuThemeMaker() {
+std::unique_ptr<engine::SoundMaker> MenuTheme() {
     return std::make_unique<ThemeMaker>(kMenuScore);
 }
 
