@@ -41,6 +41,10 @@ class Picture {
     virtual Vec2 NaturalSize() const = 0;
     /// The layout `Paint` leaves its pixels in.
     virtual PixelLayout Layout() const = 0;
+    /// How many neighbouring tiles one `Paint` may draw at once: several where a pass costs
+    /// much the same for a small area as for a larger one (librsvg walks the whole picture
+    /// each time), one where it costs by the pixel, so that no pass is larger than it needs.
+    virtual int MostTilesPerPass() const { return 4; }
     /// Draws `area` of the picture stretched to `width` x `height` pixels (mirrored left to
     /// right when asked) into `pixels`: `area.w` x `area.h`, rows packed, in `Layout()`.
     /// `pixels` grows as needed; reused from call to call, it spares the system

@@ -221,12 +221,12 @@ bool PictureCache::WouldOverrun(std::int64_t pixels) const {
 
 void PictureCache::Prepare(Raster& raster, std::span<const std::size_t> indices) {
     // No pass wider than a few tiles, so the scratch stays small while a frame rasterises.
-    constexpr int kMostPerPass = 4;
+    const std::size_t most = std::size_t(std::clamp(raster.picture->MostTilesPerPass(), 1, 4));
     std::size_t first = 0;
     std::size_t count = 0;
     for (std::size_t index : indices) {
         if (raster.tiles[index].texture) continue;
-        const bool joins = count > 0 && index == first + count && count < kMostPerPass &&
+        const bool joins = count > 0 && index == first + count && count < most &&
                            raster.tiles[index].area.y == raster.tiles[first].area.y;
         if (!joins) {
             if (count > 0) Rasterise(raster, first, count);

@@ -25,6 +25,9 @@ class BrowserPicture : public sdl::Picture {
     Vec2 NaturalSize() const override { return _natural; }
     /// What a canvas's getImageData hands: the bytes R, G, B, A, straight alpha.
     sdl::PixelLayout Layout() const override { return {SDL_PIXELFORMAT_ABGR8888, false}; }
+    /// The browser draws and hands back its pixels at a cost by the pixel: a tile at a time
+    /// keeps a frame's one pass over its time for new pictures small.
+    int MostTilesPerPass() const override { return 1; }
     bool Paint(int width, int height, const SDL_Rect& area, bool mirrored,
                std::vector<std::uint32_t>& pixels) const override;
 
