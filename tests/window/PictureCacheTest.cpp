@@ -262,6 +262,60 @@ TEST_F(PictureCacheFixture, AFrameLeftToTheNextMakesNothingButNeverTwoInARow) {
     EXPECT_FALSE(Drawn("blue", {40.0f, 40.0f}));
 }
 
+// A picture of one opaque colour that counts the areas it is asked to draw.
+class CountingPicture : public Picture {
+  public:
+    CountingPicture(int mostTiles, std::vector<SDL_Rect>& painted)
+        : _mostTiles(mostTiles), _painted(painted) {}
+    Vec2 NaturalSize() const override { return {2000.0f, 10.0f}; }
+    PixelLayout Layout() const override { return {}; }
+    int MostTilesPerPass() const override { return _mostTiles; }
+    bool Paint(int, int, const SDL_Rect& area, bool,
+               std::vector<std::uint32_t>& pixels) const override {
+        _painted.push_back(area);
+        pixels.assign(std::size_t(area.w) * std::size_t(area.h), 0xFF336699u);
+        return true;
+    }
+
+  private:
+    int _mostTiles;
+    std::vector<SDL_Rect>& _painted;
+};
+
+class CountingSource : public PictureSource {
+  public:
+    CountingSource(int mostTiles, std::vector<SDL_Rect>& painted)
+        : _mostTiles(mostTiles), _painted(painted) {}
+    std::unique_ptr<Picture> Open(std::string_view, std::string&) const override {
+        return std::make_unique<CountingPicture>(_mostTiles, _painted);
+    }
+    std::string NameOf(std::string_view id) const override { return std::string(id); }
+
+  private:
+    int _mostTiles;
+    std::vector<SDL_Rect>& _painted;
+};
+
+TEST(PictureCacheTest, APassDrawsAsManyNeighbouringTilesAsThePictureTakesAtOnce) {
+    struct Case {
+        int mostTiles;
+        std::size_t passes;  // for the four tiles of a 2,000-pixel row
+    };
+    for (const Case c : {Case{4, 1}, Case{2, 2}, Case{1, 4}}) {
+        SCOPED_TRACE(c.mostTiles);
+        std::vector<SDL_Rect> painted;
+        CountingSource source(c.mostTiles, painted);
+        SoftwareTarget target{64, 64};
+        PictureCache cache(target.renderer, source);
+        PictureCache::Raster* wide = cache.Find("wide", {2000.0f, 10.0f});
+        ASSERT_EQ(wide->tiles.size(), 4u);
+        const std::size_t all[] = {0, 1, 2, 3};
+        cache.Prepare(*wide, all);
+        EXPECT_EQ(painted.size(), c.passes);
+        for (const PictureCache::Tile& tile : wide->tiles) EXPECT_NE(tile.texture, nullptr);
+    }
+}
+
 TEST_F(PictureCacheFixture, MissingOrBrokenPicturesDrawNothingAndAreLoggedOnce) {
     LogCapture log;
     for (int i = 0; i < 3; ++i) {
