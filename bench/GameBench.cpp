@@ -95,25 +95,35 @@ void BM_Box2dSecond_SetUpAsTheGame(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2dSecond_SetUpAsTheGame)->Unit(benchmark::kMicrosecond);
 
+// A save after a level paid its coins: the one row that changed is written.
 void BM_PlayerDataSave(benchmark::State& state) {
     const auto game = DensestLevelInPlay("save");
-    for (auto _ : state) data::PlayerData::Save();
+    data::PlayerData::Save();
+    for (auto _ : state) {
+        data::PlayerData::SetCoins(data::PlayerData::Coins() + 5);
+        data::PlayerData::Save();
+    }
 }
 BENCHMARK(BM_PlayerDataSave)->Unit(benchmark::kMicrosecond);
 
-// Its floor: the same rows in one transaction with the same durability settings.
+// Its floor: the same changed row in one transaction with the same durability settings.
 void BM_BareSqliteSave_SameRows(benchmark::State& state) {
-    const std::vector<floors::PrefRow> rows = [] {
+    std::vector<floors::PrefRow> rows = [] {
         const auto game = DensestLevelInPlay("rows");
         data::PlayerData::Save();  // the rows as a save writes them
-        return game->StoredRows();
+        std::vector<floors::PrefRow> changed;
+        for (const floors::PrefRow& row : game->StoredRows())
+            if (row.key == data::PlayerData::CoinsKey) changed.push_back(row);
+        return changed;
     }();
     const std::filesystem::path dir = WorkDir("sqlite");
     std::filesystem::create_directories(dir);
     {
         floors::BareSqliteSave bare(dir / "bare.sqlite");
-        for (auto _ : state)
+        for (auto _ : state) {
+            for (floors::PrefRow& row : rows) row.number += 5;
             if (!bare.Write(rows)) state.SkipWithError("SQLite refused the write");
+        }
     }
     std::filesystem::remove_all(dir);
     state.counters["rows"] = double(rows.size());

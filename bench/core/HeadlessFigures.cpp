@@ -179,18 +179,26 @@ Figure SaveFigure(const HeadlessOptions& options, int level) {
     BenchGame game(options.workDir / "save", level, options.seed);
     data::PlayerData::Save();  // the rows exist, as after any save in play
     floors::BareSqliteSave bare(options.workDir / "save" / "bare.sqlite");
-    const std::vector<floors::PrefRow> rows = game.StoredRows();
+    std::vector<floors::PrefRow> all = game.StoredRows();
+    bool floorOk = bare.Write(all);
+    // A save writes only the rows that changed: each repetition is a save after a level paid
+    // its coins, and the floor writes that one row too.
+    std::vector<floors::PrefRow> rows;
+    for (const floors::PrefRow& row : all)
+        if (row.key == data::PlayerData::CoinsKey) rows.push_back(row);
     std::vector<double> gameSamples, floorSamples;
-    bool floorOk = true;
     for (int r = 0; r < options.repetitions; ++r) {
+        data::PlayerData::SetCoins(data::PlayerData::Coins() + 5);
+        for (floors::PrefRow& row : rows) row.number = data::PlayerData::Coins();
         gameSamples.push_back(SecondsOf([] { data::PlayerData::Save(); }));
         floorSamples.push_back(SecondsOf([&] { floorOk = bare.Write(rows) && floorOk; }));
     }
     const double save = Median(gameSamples);
     const double floor = Median(floorSamples);
     Figure f{"PlayerData.Save vs bare SQLite transaction", save / floor, "x floor", 1.5, false, ""};
-    f.detail = "Save " + Micro(save) + ", bare " + Micro(floor) + " (" +
-               std::to_string(rows.size()) + " rows, WAL, synchronous FULL)";
+    f.detail = "Save " + Micro(save) + ", bare " + Micro(floor) + " (the " +
+               std::to_string(rows.size()) + " changed row of " + std::to_string(all.size()) +
+               ", WAL, synchronous FULL, then the journal copied into the file)";
     if (!floorOk) {
         f.measured = false;
         f.detail = "the bare SQLite floor could not write";

@@ -8,7 +8,7 @@ namespace brimble::bench::floors {
 
 BareSqliteSave::BareSqliteSave(const std::filesystem::path& file) {
     const char* setup =
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA journal_size_limit=65536; "
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL "
         "CHECK (type IN ('int','text')), value NOT NULL);";
     if (sqlite3_open(file.c_str(), &_db) != SQLITE_OK ||
@@ -45,7 +45,10 @@ bool BareSqliteSave::Write(const std::vector<PrefRow>& rows) {
             return false;
         }
     }
-    return sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    // A save that keeps its journal small copies it into the file after each commit.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return true;
 }
 
 }  // namespace brimble::bench::floors

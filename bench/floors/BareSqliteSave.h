@@ -18,7 +18,9 @@ struct PrefRow {
 };
 
 /// The floor of a save: SQLite alone, with the game's table and durability settings (WAL,
-/// synchronous FULL), writing the given rows in one transaction with one prepared statement.
+/// synchronous FULL, the journal kept to 64 KB), writing the given rows in one transaction
+/// with one prepared statement, then copying the journal into the file, as a save that keeps
+/// its journal small must.
 class BareSqliteSave {
   public:
     /// Creates (or opens) `file`; throws std::runtime_error when SQLite cannot.
@@ -27,7 +29,8 @@ class BareSqliteSave {
     BareSqliteSave(const BareSqliteSave&) = delete;
     BareSqliteSave& operator=(const BareSqliteSave&) = delete;
 
-    /// BEGIN IMMEDIATE, one INSERT OR REPLACE per row, COMMIT. False when SQLite refused.
+    /// BEGIN IMMEDIATE, one INSERT OR REPLACE per row, COMMIT, a passive checkpoint. False
+    /// when SQLite refused.
     bool Write(const std::vector<PrefRow>& rows);
 
   private:
