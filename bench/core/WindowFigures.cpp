@@ -126,10 +126,11 @@ std::vector<Figure> Handshakes(const WindowFigureOptions& o, const std::string& 
     };
     pair(kStartup, 1.3, gReady, fReady, "%.1f ms", 1e3,
          "(the same window and renderer, the audio device where the game opens one, the saved "
-         "game's SQLite file set up, " +
+         "game's SQLite file set up and its rows written, as a launch in a fresh folder does, " +
              drawn + ")");
     pair(kExit, 1.3, gExit, fExit, "%.1f ms", 1e3,
-         "(saving the rows the game saves in one SQLite commit, then closing the same)");
+         "(a save of no changed row, as the game's after idling in the lobby: a commit and a "
+         "checkpoint, then closing the same)");
     pair(kLobby, 1.5, gCpu, fCpu, "%.1f %%", 1e2,
          "of a core over " + Fixed("%.0f s", kIdleSeconds) + " (drawing " + drawn +
              " at 60 frames a second)");

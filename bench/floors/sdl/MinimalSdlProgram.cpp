@@ -12,8 +12,9 @@
 //       drawn at 60 frames a second (without FILE: four window-size layers and twelve sprites);
 //       "ready" after the first frame, and it closes everything when standard input ends.
 //       With --save, the SQLite file FILE is set up as brimble sets up its saved game before
-//       its first frame, and the rows of ROWS (floors/sdl/SavedRowsFile.h) are committed to it
-//       on quit, as brimble saves the player's state
+//       its first frame, the rows of ROWS (floors/sdl/SavedRowsFile.h) committed to it then, as
+//       a launch in a fresh folder saves the player's state, and on quit a save of no changed
+//       row, as brimble's after idling in the lobby
 // Options --software / --accelerated pick the renderer (software by default);
 // --shared-memory makes the software renderer present without OpenGL, as brimble does on X11.
 #include <SDL.h>
@@ -242,6 +243,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "brimble-floor-sdl: %s\n", e.what());
             return 1;
         }
+        // A launch in a fresh folder writes the player's state before its first frame.
+        if (!save->Write(rows)) {
+            std::fprintf(stderr, "brimble-floor-sdl: the first save failed\n");
+            return 1;
+        }
     }
 
     std::vector<DrawItem> items;
@@ -320,8 +326,9 @@ int main(int argc, char** argv) {
         getrusage(RUSAGE_SELF, &usage);
         std::printf("peak_kb %ld\n", usage.ru_maxrss);
     }
-    // brimble saves the player's state first, then closes its window and devices.
-    if (save && !save->Write(rows)) {
+    // brimble saves the player's state first, then closes its window and devices; idling in
+    // the lobby changed nothing, so its save writes no row but still commits and checkpoints.
+    if (save && !save->Write({})) {
         std::fprintf(stderr, "brimble-floor-sdl: the save on quit failed\n");
         return 1;
     }
