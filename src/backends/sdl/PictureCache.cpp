@@ -86,7 +86,7 @@ PictureCache::Entry& PictureCache::Load(std::string_view id) {
 
 PictureCache::Entry* PictureCache::LoadInTime(std::string_view id) {
     // Opening costs too (a browser parses the file and starts decoding it).
-    if (_entries.contains(std::string(id))) return &Load(id);
+    if (auto found = _entries.find(std::string(id)); found != _entries.end()) return &found->second;
     if (_budget.Spent()) return nullptr;
     const auto opening = _budget.Now();
     Entry& entry = Load(id);

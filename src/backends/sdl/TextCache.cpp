@@ -84,7 +84,7 @@ const std::string& TextCache::KeyOf(std::string_view line, int pixels, bool bold
 }
 
 bool TextCache::InTime(std::string_view line, int pixels, bool bold, bool outline) {
-    if (!_budget || !_budget->Spent()) return true;
+    if (!_budget->Spent()) return true;
     return _texts.contains(KeyOf(line, std::clamp(pixels, kMinPixels, kMaxPixels), bold, outline));
 }
 
@@ -95,10 +95,10 @@ const TextImage* TextCache::Get(std::string_view line, int pixels, bool bold, bo
         it->second.lastUsed = _frame;
         return &it->second.image;
     }
-    if (_budget && _budget->Spent()) return nullptr;  // asked for again next frame
-    const auto start = _budget ? _budget->Now() : std::chrono::steady_clock::time_point{};
+    if (_budget->Spent()) return nullptr;  // asked for again next frame
+    const auto start = _budget->Now();
     const TextImage* made = Make(_key, line, pixels, bold, outline);
-    if (_budget) _budget->Spend(start);
+    _budget->Spend(start);
     return made;
 }
 

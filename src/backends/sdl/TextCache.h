@@ -43,7 +43,7 @@ class TextCache {
     bool Ready() const { return _ready; }
     /// New lines are rendered only while `budget` (the window's time for making what a frame
     /// draws for the first time) has time left; the rest wait for the next frames.
-    void ShareBudget(MakingBudget* budget) { _budget = budget; }
+    void ShareBudget(MakingBudget* budget) { _budget = budget ? budget : &_ownBudget; }
     /// `line` (UTF-8, no line breaks) at `pixels` font size; null for an empty line, and for a
     /// new one while the frame has no time left for it.
     const TextImage* Get(std::string_view line, int pixels, bool bold, bool outline);
@@ -78,7 +78,8 @@ class TextCache {
     std::unordered_map<std::uint64_t, TTF_Font*> _fonts;
     std::unordered_map<std::string, Cached> _texts;
     std::string _key;
-    MakingBudget* _budget = nullptr;
+    MakingBudget _ownBudget;  // no limit, until the window shares its own
+    MakingBudget* _budget = &_ownBudget;
     std::uint64_t _frame = 0;
 };
 
