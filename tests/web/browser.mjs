@@ -5,14 +5,18 @@ import path from 'node:path';
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// The test's name as it prints it: "page test" for page-test.mjs.
+const testName = path.basename(process.argv[1] || 'browser-test.mjs', '.mjs').replace(/-test$/, ' test');
+
 export function fail(message) {
-    console.error('phone test: FAIL: ' + message);
+    console.error(testName + ': FAIL: ' + message);
     process.exit(1);
 }
 
-export async function launch() {
+// The browser, with `extraArgs` for chromium beside the ones every test takes.
+export async function launch(extraArgs = []) {
     const chromium = process.env.BRIMBLE_CHROMIUM || '/usr/bin/chromium';
-    const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+    const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...extraArgs];
     // Chromium's sandbox refuses to run as root; anyone else keeps it.
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     try {
@@ -26,8 +30,9 @@ export async function launch() {
 export const phoneAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 ' +
                           '(KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36';
 
-// The game seen in one page or frame; `shots` is a folder for screenshots of failures.
-export function game(on, shots = '') {
+// The game seen in one page or frame; `shots` is a folder for screenshots of failures, and
+// `errors` the page's errors so far, told with a wait in vain.
+export function game(on, shots = '', errors = []) {
     // Where a control is, in the page's CSS pixels (its middle and size); null when not shown.
     const control = (name) => on.evaluate((name) => {
         if (!window.Module || !Module.calledRun || !Module._brimble_control_rect) return null;
@@ -52,7 +57,8 @@ export function game(on, shots = '') {
                     fs.mkdirSync(shots, {recursive: true});
                     await on.screenshot({path: path.join(shots, 'failed-' + what.replace(/\W+/g, '-') + '.png')});
                 }
-                fail('waited in vain for ' + what);
+                fail('waited in vain for ' + what +
+                     (errors.length ? ' (page errors: ' + errors.join('; ') + ')' : ''));
             }
             await sleep(100);
         }

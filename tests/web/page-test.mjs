@@ -5,42 +5,25 @@
 // SERVED_DIR is the folder the server at URL serves (a copy of build/web): the test puts a new
 // build there to see it replace the cached one. ACCESS_LOG is the server's log of requests,
 // "METHOD PATH STATUS BYTES ENCODING" a line (tools/web/nginx).
-import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
 import path from 'node:path';
+import {fail, game, launch, phoneAgent, sleep} from './browser.mjs';
 
 const url = process.argv[2];
 const served = process.argv[3];
 const shots = process.argv[4] || '';
 const accessLog = process.argv[5] || '';
-const chromium = process.env.BRIMBLE_CHROMIUM || '/usr/bin/chromium';
 
-function fail(message) {
-    console.error('page test: FAIL: ' + message);
-    process.exit(1);
-}
 const step = (message) => console.log('page test: ' + message);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // A phone's autoplay rule: no sound before the player's first tap.
-const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-              '--autoplay-policy=user-gesture-required'];
-// Chromium's sandbox refuses to run as root; anyone else keeps it.
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-let browser;
-try {
-    browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
-} catch (e) {
-    fail(`the browser (${chromium}) could not start: ${e.message.split('\n')[0]}`);
-}
+const browser = await launch(['--autoplay-policy=user-gesture-required']);
 const timer = setTimeout(() => fail('timed out'), 240000);
 
 const phone = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
                isLandscape: true};
 const page = await browser.newPage();
-await page.emulate({viewport: phone, userAgent:
-    'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-    'Chrome/126.0 Mobile Safari/537.36'});
+await page.emulate({viewport: phone, userAgent: phoneAgent});
 const errors = [];
 page.on('pageerror', (e) => errors.push(e.message));
 page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -50,51 +33,12 @@ async function shot(name) {
     fs.mkdirSync(shots, {recursive: true});
     await page.screenshot({path: path.join(shots, name + '.png')});
 }
-// Where a control is, in the page's CSS pixels; null when it is not on screen.
-async function control(name, on = page) {
-    return on.evaluate((name) => {
-        if (!window.Module || !Module._brimble_control_rect) return null;
-        const out = Module._malloc(16);
-        const shown = Module.ccall('brimble_control_rect', 'number', ['string', 'number'],
-                                   [name, out]);
-        const r = Array.from(Module.HEAPF32.subarray(out >> 2, (out >> 2) + 4));
-        Module._free(out);
-        if (!shown) return null;
-        const scale = Module.canvas.width / Module.canvas.clientWidth;
-        return {x: (r[0] + r[2] / 2) / scale, y: (r[1] + r[3] / 2) / scale};
-    }, name);
-}
-async function label(name) {
-    return page.evaluate((name) => Module.ccall('brimble_label_text', 'string', ['string'], [name]),
-                         name);
-}
-async function waitFor(what, test, ms = 30000) {
-    const end = Date.now() + ms;
-    for (;;) {
-        const value = await test().catch(() => null);
-        if (value) return value;
-        if (Date.now() > end) {
-            await shot('failed-' + what.replace(/\W+/g, '-'));
-            fail('waited in vain for ' + what + (errors.length ? ' (page errors: ' + errors.join('; ') + ')' : ''));
-        }
-        await sleep(100);
-    }
-}
+const {control, label, waitFor, outbox, lobby, sound} = game(page, shots, errors);
 async function tap(name) {
     const at = await waitFor(name + ' on screen', () => control(name));
     await page.touchscreen.tap(at.x, at.y);
 }
-async function outbox() {
-    return page.evaluate(() => {
-        try {
-            return Module.FS.readFile('/save/analytics/metrics.jsonl', {encoding: 'utf8'});
-        } catch (e) {
-            return '';
-        }
-    }).then((text) => text.split('\n').filter(Boolean).map((l) => JSON.parse(l)));
-}
 const events = (lines, name) => lines.filter((l) => l.type === 'event' && l.name === name);
-const lobby = () => waitFor('the lobby', () => control('LobbyStartButton'), 60000);
 
 // 1. The first visit: the loading screen's bar fills from the first paint, then the lobby.
 await page.evaluateOnNewDocument(() => {
@@ -161,8 +105,6 @@ if (shape.scroll[0] > phone.width || shape.scroll[1] > phone.height)
     fail(`the page scrolls: ${shape.scroll}`);
 step('the lobby fills the phone at its pixel ratio');
 
-const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
-                                          Module.SDL2.audioContext.state);
 // Headless chromium lets sound start before any tap whatever its autoplay flag says, so the
 // rule itself is not seen here; what is checked is that sound runs once the player has tapped.
 const soundBefore = await sound();
@@ -386,7 +328,7 @@ await desk.evaluateOnNewDocument(() => {
     Object.defineProperty(window, 'indexedDB', {value: undefined});
 });
 await desk.goto(url, {waitUntil: 'load'});
-const deskControl = (name) => control(name, desk);
+const deskControl = game(desk).control;
 const deskWait = async (what, test) => {
     for (let i = 0; i < 300; ++i) {
         if (await test().catch(() => null)) return;
@@ -441,7 +383,7 @@ refuse = false;
 const retry = await flaky.$('#retry');
 const box = await retry.boundingBox();
 await flaky.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
-await waitFor('the lobby after trying again', () => control('LobbyStartButton', flaky), 60000);
+await waitFor('the lobby after trying again', () => game(flaky).control('LobbyStartButton'), 60000);
 await fresh.close();
 step(`a failed load says "${why}", and trying again reaches the lobby`);
 
