@@ -2,37 +2,19 @@
 // address hooks ("?level=7", "?software") shows and keeps the saved level as it was, also
 // after the page saves and is opened again.
 //   node tests/web/save-link-test.mjs URL
-import puppeteer from 'puppeteer-core';
+import {fail, game, launch, sleep} from './browser.mjs';
 
 const url = process.argv[2];
-const chromium = process.env.BRIMBLE_CHROMIUM || '/usr/bin/chromium';
-function fail(message) {
-    console.error('save link test: FAIL: ' + message);
-    process.exit(1);
-}
 const step = (message) => console.log('save link test: ' + message);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({executablePath: chromium, headless: true, args});
+const browser = await launch();
 const timer = setTimeout(() => fail('timed out'), 120000);
 const context = await browser.createBrowserContext();  // a fresh profile: a new player
 const page = await context.newPage();
 await page.setViewport({width: 960, height: 540});
 
-async function lobbyLevel() {
-    const end = Date.now() + 60000;
-    for (;;) {
-        const text = await page.evaluate(() => {
-            if (!window.Module || !Module.calledRun) return '';
-            return Module.ccall('brimble_label_text', 'string', ['string'], ['LobbyLevelText']);
-        }).catch(() => '');
-        if (text) return text;
-        if (Date.now() > end) fail('the lobby never showed its level');
-        await sleep(100);
-    }
-}
+const {label, waitFor} = game(page);
+const lobbyLevel = () => waitFor('the lobby\'s level', () => label('LobbyLevelText'), 60000);
 // Another tab in front hides the page, and a hidden page saves to IndexedDB.
 async function hideAndSave() {
     const saves = await page.evaluate(() => Module.brimbleStorage.saves);
