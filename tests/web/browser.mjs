@@ -63,6 +63,16 @@ export function game(on, shots = '', errors = []) {
             await sleep(100);
         }
     }
+    // Where a control is once its middle has stopped moving (a screen dropping in), so that a
+    // tap lands where the control will be when the page reads it.
+    const atRest = (name) => waitFor(name + ' at rest', async () => {
+        const before = await control(name);
+        if (!before) return null;
+        await sleep(50);
+        const after = await control(name);
+        const still = after && Math.abs(after.x - before.x) < 0.5 && Math.abs(after.y - before.y) < 0.5;
+        return still ? after : null;
+    });
     const outbox = () => on.evaluate(() => {
         try {
             return Module.FS.readFile('/save/analytics/metrics.jsonl', {encoding: 'utf8'});
@@ -74,5 +84,5 @@ export function game(on, shots = '', errors = []) {
     const lobby = () => waitFor('the lobby', () => control('LobbyStartButton'), 60000);
     const sound = () => on.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
                                           Module.SDL2.audioContext.state);
-    return {control, label, waitFor, outbox, events, lobby, sound};
+    return {control, atRest, label, waitFor, outbox, events, lobby, sound};
 }

@@ -33,9 +33,9 @@ async function shot(name) {
     fs.mkdirSync(shots, {recursive: true});
     await page.screenshot({path: path.join(shots, name + '.png')});
 }
-const {control, label, waitFor, outbox, lobby, sound} = game(page, shots, errors);
+const {control, atRest, label, waitFor, outbox, lobby, sound} = game(page, shots, errors);
 async function tap(name) {
-    const at = await waitFor(name + ' on screen', () => control(name));
+    const at = await atRest(name);
     await page.touchscreen.tap(at.x, at.y);
 }
 const events = (lines, name) => lines.filter((l) => l.type === 'event' && l.name === name);

@@ -24,7 +24,7 @@ async function phonePage(context) {
     return page;
 }
 async function tap(page, name) {
-    const at = await game(page, shots).waitFor(name + ' on screen', () => game(page).control(name));
+    const at = await game(page, shots).atRest(name);
     await page.touchscreen.tap(at.x, at.y);
 }
 // Hides `page` as a phone does when another app comes up: another tab in front.
